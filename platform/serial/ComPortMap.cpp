@@ -1,1 +1,32 @@
-// in progress
+#include "platform/serial/ComPortMap.h"
+
+#include <cstdlib>
+
+#include "platform/profile/PrivateProfile.h"
+
+namespace platform {
+
+ComDevice ComPortDevice(int portNumber, const std::string& iniPath) {
+    const std::string name = "COM" + std::to_string(portNumber);
+    if (const char* env = std::getenv(("QUILMO_" + name).c_str()); env && *env) return {env, false};
+    ProfileDocument ini;
+    std::string configured;
+    if (!iniPath.empty() && ini.Load(iniPath) == ProfileLoad::Loaded && ini.Get("Ports", name, &configured) &&
+        !configured.empty()) {
+        return {configured, false};
+    }
+    return {"/dev/ttyS" + std::to_string(portNumber - 1), true};
+}
+
+std::unique_ptr<SerialPort> OpenComPort(int portNumber, const std::string& iniPath, PortStatus& status,
+                                        std::string* devicePath) {
+    ComDevice device = ComPortDevice(portNumber, iniPath);
+    if (devicePath) *devicePath = device.path;
+    if (portNumber < 1) {
+        status = {PortError::NotFound, {}};
+        return nullptr;
+    }
+    return OpenTermiosPort(device.path, status, device.isDefault);
+}
+
+}  // namespace platform

@@ -53,11 +53,9 @@ public:
     // why) when the device refused them or reports something else.
     virtual bool Configure(const LineSettings& settings) = 0;
 
-    // Number of received bytes waiting; -1 when the device has vanished.
-    virtual int BytesWaiting() = 0;
-
     // Reads at most `size` waiting bytes without blocking. Returns the count
-    // (0 when nothing is waiting) or -1 on a failed read.
+    // (0 when nothing is waiting) or -1 on a failed read; HasVanished() then
+    // tells whether the device is gone for good.
     virtual int Read(char* buffer, size_t size) = 0;
 
     // Writes the bytes, waiting at most `timeoutMs` for the driver to accept
@@ -83,8 +81,11 @@ protected:
     PortStatus m_status;
 };
 
-// Opens the device at `path` for exclusive use. On failure returns null and
-// fills `status` with the cause.
-std::unique_ptr<SerialPort> OpenTermiosPort(const std::string& path, PortStatus& status);
+// Opens the device at `path` for exclusive use (flock and TIOCEXCL), without
+// becoming its controlling terminal. On failure returns null and fills
+// `status` with the cause. With `rejectPhantomUart`, a port whose UART type
+// the kernel reports as unknown counts as not serial.
+std::unique_ptr<SerialPort> OpenTermiosPort(const std::string& path, PortStatus& status,
+                                            bool rejectPhantomUart = false);
 
 }  // namespace platform

@@ -29,7 +29,6 @@ public:
     explicit SimulatedPort(SerialPeer& peer);
 
     bool Configure(const LineSettings& settings) override;
-    int BytesWaiting() override;
     int Read(char* buffer, size_t size) override;
     size_t Write(const char* data, size_t size, uint32_t timeoutMs) override;
     WaitResult WaitReadable(uint32_t timeoutMs) override;

@@ -68,3 +68,17 @@ std::u32string Cp932ToUtf32(std::string_view cp932) {
 }
 
 }  // namespace platform
+
+#include <map>
+#include <memory>
+
+namespace platform {
+
+const char* Cp932Literal(const char* utf8) {
+    static std::map<std::string, std::unique_ptr<std::string>> cache;
+    auto& slot = cache[utf8];
+    if (!slot) slot = std::make_unique<std::string>(Utf8ToCp932(utf8));
+    return slot->c_str();
+}
+
+}  // namespace platform

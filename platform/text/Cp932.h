@@ -18,3 +18,11 @@ inline bool IsCp932LeadByte(unsigned char b) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+// The CP932 form of a UTF-8 literal, converted once and kept for the life of
+// the process. For the program's own fixed texts only.
+const char* Cp932Literal(const char* utf8);
+
+}  // namespace platform

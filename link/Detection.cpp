@@ -1,0 +1,182 @@
+#include "link/Detection.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "link/TaTransactions.h"
+#include "model/Decimal.h"
+#include "platform/text/Cp932.h"
+
+const IdentificationRule IdentificationTable[6] = {
+    {"5R50", true, 1, "PX-LN4470 ", true},
+    {"5R51", true, 2, "PX-LN4470 Ver2 ", true},
+    {"5RR0", true, 3, "PX-LN4471 ", false},
+    {"Vexa-256/KP    ", true, 4, "Vexa-256/KP ", false},
+    {"5R5", false, 10, "LN4470 ", true},
+    {"5RR", false, 11, "LN4471 ", false},
+};
+
+namespace {
+
+constexpr uint32_t kBaudRate = 19200;
+
+std::string PortReason(const CComLink& link) {
+    return platform::DescribePortStatus("COM" + std::to_string(link.m_nComPort), link.m_openStatus);
+}
+
+std::string Printable(const char* cp932) { return "'" + platform::Cp932ToUtf8(cp932) + "'"; }
+
+// Reads "%d %d": the port and model; a missing number counts as 0.
+void ParseCommandLine(const char* cmdLine, int* port, int* model) {
+    const char* p = cmdLine;
+    *port = *model = 0;
+    ParseDecimal(p, port);
+    while (*p == ' ') ++p;
+    while (*p && *p != ' ') ++p;
+    ParseDecimal(p, model);
+}
+
+bool PrepareAndOpen(CComLink& link, int nComPort) {
+    link.m_nComPort = static_cast<uint8_t>(nComPort);
+    link.m_nBaudRate = kBaudRate;
+    link.CreateLinkEvents();
+    return link.OpenPort() != 0;
+}
+
+// "AT", "ATE0V1", "ATI3", each waiting for "OK"; true when all three got it.
+// A scan stops at the first that does not; the command-line try sends all.
+bool AskIdentification(CComLink& link, bool stopAtFailure) {
+    static const char* const kCommands[] = {"AT", "ATE0V1", "ATI3"};
+    for (const char* command : kCommands) {
+        link.SendLine(command);
+        if (link.WaitReply("OK") != REPLY_OK && stopAtFailure) return false;
+    }
+    return true;
+}
+
+bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result) {
+    int port = 0, model = 0;
+    ParseCommandLine(cmdLine, &port, &model);
+    if (port < 1 || port > 255) {
+        result.rejected.push_back({port, "COM" + std::to_string(port) + ": not a port number (command line)"});
+        return false;
+    }
+    if (!PrepareAndOpen(link, port)) {
+        result.rejected.push_back({port, PortReason(link) + " (command line)"});
+        link.ReleaseLink();
+        return false;
+    }
+    link.m_bLinkActive = true;
+    AskIdentification(link, false);
+    const IdentificationRule* rule = IdentifyAdapter(link.m_szPrevLine, false);
+    std::string reason;
+    if (!rule) reason = "identification not recognised: " + Printable(link.m_szPrevLine);
+    else if (rule->model != model) reason = "model " + std::to_string(rule->model) + " found, " + std::to_string(model) + " asked";
+    else if (!SetModel(link, rule->model)) reason = "model " + std::to_string(rule->model) + " not supported";
+    if (!reason.empty()) {
+        result.rejected.push_back({port, "COM" + std::to_string(port) + ": " + reason + " (command line)"});
+        link.m_bLinkActive = false;
+        link.ReleaseLink();
+        return false;
+    }
+    result.bAccepted = true;
+    result.bFromCommandLine = true;
+    result.nComPort = port;
+    result.nModel = rule->model;
+    ReadAllSettings(link);
+    return true;
+}
+
+// Tries one scanned port; the identified rule, or null (port released).
+const IdentificationRule* TryScannedPort(CComLink& link, int port, DetectionResult& result) {
+    if (!PrepareAndOpen(link, port)) {
+        result.rejected.push_back({port, PortReason(link)});
+        link.ReleaseLink();
+        return nullptr;
+    }
+    link.m_bLinkActive = true;
+    const IdentificationRule* rule = nullptr;
+    std::string reason;
+    if (!AskIdentification(link, true)) reason = "no answer";
+    else if (!(rule = IdentifyAdapter(link.m_szPrevLine, true)))
+        reason = "identification not recognised: " + Printable(link.m_szPrevLine);
+    if (!rule) {
+        result.rejected.push_back({port, "COM" + std::to_string(port) + ": " + reason});
+        link.m_bLinkActive = false;
+        link.ReleaseLink();
+    }
+    return rule;
+}
+
+std::string FoundMessage(int port, const IdentificationRule& rule) {
+    const char* format = rule.model < 10 ? "COM%d に %sがみつかりました。"
+                                         : "COM%d に %sがみつかりましたが、サポートしていないバージョンです。";
+    char text[kTextBufferSize];
+    std::snprintf(text, sizeof text, platform::Cp932Literal(format), port, rule.name);
+    return text;
+}
+
+}  // namespace
+
+const IdentificationRule* IdentifyAdapter(const char* line, bool allowPrefix) {
+    for (const IdentificationRule& rule : IdentificationTable) {
+        if (rule.exact && std::strcmp(line, rule.line) == 0) return &rule;
+    }
+    if (!allowPrefix) return nullptr;
+    for (const IdentificationRule& rule : IdentificationTable) {
+        if (!rule.exact && std::strncmp(line, rule.line, 3) == 0) return &rule;
+    }
+    return nullptr;
+}
+
+bool SetModel(CComLink& link, int nModel) {
+    link.m_pRecords[0].m_nModel = nModel;
+    link.m_pRecords[1].m_nModel = nModel;
+    return nModel == 1 || nModel == 2 || nModel == 10;
+}
+
+void ReadAllSettings(CComLink& link) {
+    link.m_bLinkActive = true;
+    link.SendLine("ATE1");
+    link.WaitReply("OK");
+    ReadSettingsDump(link);
+    // The port's read time-outs change here on the original platform; reads
+    // here only ever take what has arrived, so there is nothing to set.
+}
+
+DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi& ui) {
+    DetectionResult result;
+    if (cmdLine && *cmdLine && TryCommandLine(link, cmdLine, result)) return result;
+
+    ui.ShowStatusPopup(platform::Cp932Literal("ＣＯＭポートを検出しています．．．"));
+    const IdentificationRule* rule = nullptr;
+    int port = 1;
+    for (; port <= 4 && !rule; ++port) rule = TryScannedPort(link, port, result);
+    --port;
+    ui.CloseStatusPopup();
+
+    if (!rule || !SetModel(link, rule->model)) {
+        if (rule) {
+            result.rejected.push_back({port, "COM" + std::to_string(port) + ": model " + std::to_string(rule->model) +
+                                                 " (" + rule->name + ") not supported"});
+        }
+        result.message = platform::Cp932Literal("ＣＯＭポートにＴＡがみつかりません");
+        ui.ShowWarning(result.message.c_str());
+        link.m_bLinkActive = false;
+        ui.FocusMain();
+        if (link.m_bPortOpen) link.ReleaseLink();
+        return result;
+    }
+    CopyText(link.m_szPrevLine, sizeof link.m_szPrevLine, rule->name);
+    result.bAccepted = true;
+    result.nComPort = port;
+    result.nModel = rule->model;
+    result.message = FoundMessage(port, *rule);
+    ui.ShowStatusPopup(result.message.c_str());
+    ReadAllSettings(link);
+    ui.RepaintMain();
+    ui.Pause(2000);
+    ui.CloseStatusPopup();
+    ui.FocusMain();
+    return result;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Finding the adapter: the port and model from the command line first, then
+// a scan of COM1 to COM4; identification by the reply to "ATI3"; and, for an
+// accepted model, the first full read of both ports' settings.
+#include <string>
+#include <vector>
+
+#include "link/ComLink.h"
+
+// What detection shows the user. The main window draws status popups and a
+// warning box; the command-line tool prints lines.
+class CDetectionUi {
+public:
+    virtual ~CDetectionUi() = default;
+    virtual void ShowStatusPopup(const char* text) = 0;  // replaces any shown one
+    virtual void CloseStatusPopup() = 0;
+    virtual void ShowWarning(const char* text) = 0;
+    virtual void RepaintMain() {}
+    virtual void Pause(unsigned ms) {}
+    virtual void FocusMain() {}
+};
+
+struct IdentificationRule {
+    const char* line;
+    bool exact;  // otherwise the first three characters
+    int model;
+    const char* name;
+    bool accepted;
+};
+extern const IdentificationRule IdentificationTable[6];
+
+// The rule matching `line`, or null. Prefix rules apply only when allowed.
+const IdentificationRule* IdentifyAdapter(const char* line, bool allowPrefix);
+
+// Writes the model into both records; true for the supported models 1, 2, 10.
+bool SetModel(CComLink& link, int nModel);
+
+// A port that was tried and not used, and why (plain ASCII, for a log).
+struct PortAttempt {
+    int nComPort = 0;
+    std::string reason;
+};
+
+struct DetectionResult {
+    bool bAccepted = false;
+    bool bFromCommandLine = false;
+    int nComPort = 0;
+    int nModel = 0;
+    std::string message;  // the popup or warning text, CP932
+    std::vector<PortAttempt> rejected;
+};
+
+DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi& ui);
+
+// The first full read: echo on, then every setting of both ports.
+void ReadAllSettings(CComLink& link);

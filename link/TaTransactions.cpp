@@ -1,0 +1,116 @@
+#include "link/TaTransactions.h"
+
+namespace {
+
+int SendAndWait(CComLink& link, const char* text) {
+    link.SendLine(text);
+    return link.WaitReply("OK");
+}
+
+void SendForwardingBlock(CComLink& link) {
+    static const int kTel1Settings[] = {8, 14, 9, 13, 10, 11, 12, 2};
+    static const int kTel2Settings[] = {8, 14, 9, 13, 10, 11, 12};
+    for (int n : kTel1Settings) SendSetting(link, link.m_pRecords[0], n);
+    for (int n : kTel2Settings) SendSetting(link, link.m_pRecords[1], n);
+}
+
+int ReadSpeedDialNumbers(CComLink& link) {
+    link.m_nParseSpeedDial = 1;
+    SendAndWait(link, "AT\\T1");
+    link.m_nParseSpeedDial = 2;
+    SendAndWait(link, "AT\\T2");
+    link.m_nParseSpeedDial = 0;
+    return link.m_bCdSeen ? 0 : 1;
+}
+
+void ReadClock(CComLink& link) {
+    link.m_bParseDate = true;
+    SendAndWait(link, "AT&T");
+    link.m_bParseDate = false;
+}
+
+int BitsOf(int tel1, int tel2) { return (tel1 != 0 ? 1 : 0) + 2 * (tel2 != 0 ? 1 : 0); }
+
+// Stores the state, shows it, and writes the setting for TEL1 then TEL2.
+int ApplyToggle(CComLink& link, CToggleDisplay* display, int nToggle, int nSetting, int nState) {
+    if (display) display->ShowToggle(nToggle, nState, true);
+    SendSetting(link, link.m_pRecords[0], nSetting);
+    SendSetting(link, link.m_pRecords[1], nSetting);
+    return nState;
+}
+
+}  // namespace
+
+int SendSetting(CComLink& link, const CAnaSetting& record, int nSetting) {
+    char command[kTextBufferSize];
+    record.FormatCommand(nSetting, command);
+    return SendAndWait(link, command);
+}
+
+void ReadSettingsDump(CComLink& link) {
+    link.m_bParseDump = true;
+    SendAndWait(link, "AT\\T");
+    link.m_bParseDump = false;
+}
+
+int RunTaCommand(CComLink& link, int nTransaction, const char* text) {
+    switch (nTransaction) {
+        case TA_SEND:
+            SendAndWait(link, text);
+            return 1;
+        case TA_CONTRACT_CHECK:
+            link.m_bCdSeen = false;
+            SendAndWait(link, text);
+            return link.m_bCdSeen ? 0 : 1;
+        case TA_FORWARDING:
+            SendForwardingBlock(link);
+            return 1;
+        case TA_READ_SPEEDDIAL:
+            return ReadSpeedDialNumbers(link);
+        case TA_READ_CLOCK:
+            ReadClock(link);
+            return 1;
+        default:
+            return 1;
+    }
+}
+
+int ToggleForwarding(CComLink& link, CToggleDisplay* display) {
+    CAnaSetting& tel1 = link.m_pRecords[0];
+    CAnaSetting& tel2 = link.m_pRecords[1];
+    const int state = BitsOf(tel1.m_anaTyakusinnTennsou, tel2.m_anaTyakusinnTennsou);
+    const bool perPort = tel1.HasSelfAddress() || tel2.HasSelfAddress() || tel1.m_anaPrivateCall != 0 ||
+                         tel2.m_anaPrivateCall != 0;
+    int next;
+    if (perPort) next = (state + 1) % 4;
+    else next = tel1.m_anaTyakusinnTennsou != 0 ? 0 : 3;
+    tel1.m_anaTyakusinnTennsou = (next & 1) ? 1 : 0;
+    tel2.m_anaTyakusinnTennsou = (next & 2) ? 1 : 0;
+    return ApplyToggle(link, display, TOGGLE_FORWARDING, 7, next);
+}
+
+int ToggleRelay(CComLink& link, CToggleDisplay* display) {
+    CAnaSetting& tel1 = link.m_pRecords[0];
+    CAnaSetting& tel2 = link.m_pRecords[1];
+    const bool free1 = tel1.m_anaCallBack == 0 && tel1.m_anaTyakusinnTennsou == 0;
+    const bool free2 = tel2.m_anaCallBack == 0 && tel2.m_anaTyakusinnTennsou == 0;
+    int next = 0;
+    switch (BitsOf(tel1.m_anaTyuukei, tel2.m_anaTyuukei)) {
+        case 0: next = free1 ? 1 : (free2 ? 2 : 0); break;
+        case 1: next = free2 ? 2 : 0; break;
+        case 2: next = (free1 && free2) ? 3 : 0; break;
+        default: next = 0; break;
+    }
+    tel1.m_anaTyuukei = (next & 1) ? 1 : 0;
+    tel2.m_anaTyuukei = (next & 2) ? 1 : 0;
+    return ApplyToggle(link, display, TOGGLE_RELAY, 1, next);
+}
+
+int ToggleCallBack(CComLink& link, CToggleDisplay* display) {
+    CAnaSetting& tel1 = link.m_pRecords[0];
+    CAnaSetting& tel2 = link.m_pRecords[1];
+    const int next = (BitsOf(tel1.m_anaCallBack, tel2.m_anaCallBack) + 1) % 4;
+    tel1.m_anaCallBack = (next & 1) ? tel1.m_nCallBackOnValue : 0;
+    tel2.m_anaCallBack = (next & 2) ? tel2.m_nCallBackOnValue : 0;
+    return ApplyToggle(link, display, TOGGLE_CALLBACK, 0, next);
+}

@@ -1,0 +1,103 @@
+#pragma once
+// All settings of one analog telephone port: the numbered setting fields, the
+// speed-dial slots and the port's own numbers. Texts are CP932 bytes in
+// fixed, NUL-terminated buffers.
+#include <cstddef>
+
+#include "model/SettingTables.h"
+
+class CTaCommandSender;
+
+class CAnaSetting {
+public:
+    CAnaSetting();
+
+    int m_nModel = 0;
+    int m_nPort = 1;
+    int m_anaCallBack;                    // 0
+    int m_anaTyuukei;                     // 1
+    int m_anaPrivateCall;                 // 2
+    int m_anaSikibetuTyakusinn;           // 3
+    int m_anaGijiNariwake;                // 4
+    int m_anaMornningCall;                // 5
+    char m_anaMornningCallTime[20];       // 6
+    int m_anaTyakusinnTennsou;            // 7
+    char m_anaTyakusinnTennsouNo[20];     // 8
+    int m_anaTyakusinnCallCnt;            // 9
+    int m_anaTyakusinnTalkie;             // 10
+    char m_anaTyakusinnRemoteSetAdr[5];   // 11
+    char m_anaTyakusinnRemoteDelAdr[5];   // 12
+    int m_anaFreeTensou;                  // 13
+    char m_anaOkkakeTennsouNo[20];        // 14
+    int m_anaTyakusinn;                   // 15
+    int m_anaTuikaYobidasi;               // 16
+    int m_anaHassinnsyaNo;                // 17
+    char m_anaGenteiTyakusinn[20];        // 18
+    char m_anaGenteiSubAddress[20];       // 19
+    int m_anaKisyu;                       // 20
+    int m_anaDialFinishTimer;             // 21
+    int m_anaHistory;                     // 22
+    int m_anaFaxMukodou;                  // 23
+    int m_anaHook;                        // 24
+    int m_anaHookValidTime;               // 25
+    int m_anaOnHookTime;                  // 26
+    int m_anaHookFinishTime;              // 27
+    int m_anaInlineBell;                  // 28
+    int m_anaLocalDisConnect;             // 29
+    int m_anaTalkVolume;                  // 30
+    int m_anaBellFrequence;               // 31
+    int m_anaTonePalse;                   // 32
+    int m_anaAlfaLcr;                     // 33
+    char m_anaAlfaLcrNo[20];              // 34
+    char m_anaSetTime[20];                // 35
+    int m_anaLcdLight;                    // 36
+    char m_anaTansyukuNo[kSpeedDialSlotCount][30];
+    char m_anaDialNo[40];
+    char m_anaSubDialNo[40];
+    int m_nCallBackOnValue = 1;
+
+    // Applies a blank dump line for every code, which resets every setting.
+    void InitFromCodeTable();
+    bool HasSelfAddress() const;
+
+    // Reply parsers: each ignores lines that do not have its shape.
+    void ParseDumpLine(const char* line);
+    void ParseDumpLine(int nSetting, const char* line);
+    void ParseSpeedDialLine(const char* line);
+    void ParseDateLine(const char* line);
+
+    // Formatters: each fills a buffer of kTextBufferSize bytes.
+    void FormatCommand(int nSetting, char* text) const;
+    void FormatSpeedDialCommand(int nSlot, char* text) const;
+    void FormatDisplayLine(int nSetting, char* text) const;
+    void FormatDumpText(int nSetting, char* text) const;
+
+    // Settings-file values; "++++++++" marks a setting that is not stored.
+    void FormatFileValue(int nSetting, char* text) const;
+    void ParseFileValue(int nSetting, const char* text);
+
+    // File operations on this record's section "TEL<port>". Saving returns
+    // false when the file could not be written; loading sends every value
+    // read as its write command and returns false when the file could not
+    // be read (the values are applied and sent all the same).
+    bool SaveSettingsFile(const char* path) const;
+    bool LoadSettingsFile(const char* path, CTaCommandSender& sender);
+    bool SaveSpeedDialFile(const char* path) const;
+    bool LoadSpeedDialFile(const char* path, CTaCommandSender& sender);
+
+    // Where a setting's value lives: a number, or a text buffer and its size.
+    struct Field {
+        int* number = nullptr;
+        char* text = nullptr;
+        size_t size = 0;
+    };
+    Field FieldOf(int nSetting);
+    const int* NumberField(int nSetting) const;
+    const char* TextField(int nSetting) const;
+};
+
+// The two ports: element 0 is TEL1, element 1 is TEL2.
+extern CAnaSetting g_anaSetting[2];
+
+// Copies `src` into a buffer of `size` bytes, cut to size-1 bytes.
+void CopyText(char* dest, size_t size, const char* src);

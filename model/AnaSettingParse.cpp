@@ -1,0 +1,79 @@
+// The parsers of the adapter's replies: the settings dump, the speed-dial
+// lists and the clock line.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "model/AnaSetting.h"
+#include "model/Decimal.h"
+
+namespace {
+
+// Columns [first, first + count) of the line, cut at the end of the line.
+std::string Columns(const char* line, size_t length, size_t first, size_t count) {
+    if (first >= length) return {};
+    return std::string(line + first, std::min(count, length - first));
+}
+
+std::string CutAtSpace(std::string text) {
+    size_t space = text.find(' ');
+    if (space != std::string::npos) text.resize(space);
+    return text;
+}
+
+}  // namespace
+
+void CAnaSetting::ParseDumpLine(const char* line) {
+    for (int n = 0; n < kSettingCount; ++n) ParseDumpLine(n, line);
+}
+
+void CAnaSetting::ParseDumpLine(int nSetting, const char* line) {
+    if (!IsSettingNumber(nSetting)) return;
+    const size_t length = std::strlen(line);
+    const size_t half = m_nPort == 1 ? 0 : 30;
+    std::string code = Columns(line, length, half, 4);
+    if (code.size() < 4 || std::memcmp(code.data(), SettingCodeTable[nSetting], 4) != 0) return;
+    std::string value = CutAtSpace(Columns(line, length, half + 6, 19));
+
+    if (nSetting == 37) return;
+    if (nSetting == 38 || nSetting == 39) {
+        std::string marked = "*" + value;
+        char* target = nSetting == 38 ? m_anaGenteiTyakusinn : m_anaGenteiSubAddress;
+        CopyText(target, 20, marked.c_str());
+        return;
+    }
+    Field field = FieldOf(nSetting);
+    if (field.number) {
+        ParseDecimal(value.c_str(), field.number);
+        if (nSetting == 0) m_nCallBackOnValue = *field.number == 2 ? 2 : 1;
+    } else if (field.text) {
+        CopyText(field.text, field.size, value.c_str());
+    }
+}
+
+void CAnaSetting::ParseSpeedDialLine(const char* line) {
+    const size_t length = std::strlen(line);
+    if (length <= 30 || line[0] == ' ') return;
+    if (std::strstr(line, "AT") || std::strstr(line, "OK")) return;
+    const size_t entries[2] = {0, 28};
+    for (size_t first : entries) {
+        int slot = 0;
+        ParseDecimal(Columns(line, length, first, 2).c_str(), &slot);
+        std::string dial = CutAtSpace(Columns(line, length, first + 3, 21));
+        if (slot >= 0 && slot < kSpeedDialSlotCount) {
+            CopyText(m_anaTansyukuNo[slot], sizeof m_anaTansyukuNo[slot], dial.c_str());
+        }
+    }
+}
+
+void CAnaSetting::ParseDateLine(const char* line) {
+    if (std::strlen(line) < 14 || line[2] != '-') return;
+    const size_t fields[5] = {0, 3, 6, 9, 12};
+    char digits[11];
+    for (int i = 0; i < 5; ++i) {
+        digits[i * 2] = line[fields[i]];
+        digits[i * 2 + 1] = line[fields[i] + 1];
+    }
+    digits[10] = '\0';
+    CopyText(m_anaSetTime, sizeof m_anaSetTime, digits);
+}

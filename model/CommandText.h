@@ -1,0 +1,6 @@
+#pragma once
+// Texts that go into an AT command line after its code: telephone numbers,
+// codes and dial strings. They come from files and the user, so they may not
+// carry anything that ends the value or the line early or starts another
+// command: no control character, no space, no "#" and no ";".
+bool IsSafeCommandText(const char* text);

@@ -1,0 +1,21 @@
+#include "model/Decimal.h"
+
+#include <climits>
+
+bool ParseDecimal(const char* text, int* value) {
+    const char* p = text;
+    while (*p == ' ') ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = (*p++ == '-');
+    long long result = 0;
+    bool any = false;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        any = true;
+        if (result <= static_cast<long long>(INT_MAX) + 1) result = result * 10 + (*p - '0');
+    }
+    if (negative) result = -result;
+    if (result > INT_MAX) result = INT_MAX;
+    if (result < INT_MIN) result = INT_MIN;
+    *value = any ? static_cast<int>(result) : 0;
+    return any;
+}
