@@ -1,0 +1,164 @@
+#include <string>
+
+#include "tests/link/LinkFixture.h"
+
+namespace {
+
+class ComLink : public LinkFixture {
+protected:
+    void SetUp() override {
+        LinkFixture::SetUp();
+        Open();
+    }
+    // Sends `command` and returns WaitReply("OK").
+    int Transact(const std::string& command) {
+        link.SendLine(command.c_str());
+        return link.WaitReply("OK");
+    }
+};
+
+}  // namespace
+
+TEST_F(ComLink, OpenAppliesTheLineSettings) {
+    EXPECT_TRUE(link.m_bPortOpen);
+    EXPECT_EQ(port->Settings().baudRate, 19200u);
+    EXPECT_TRUE(port->Settings().rtsCtsFlowControl);
+    EXPECT_FALSE(port->Settings().xonXoffFlowControl);
+    EXPECT_TRUE(port->Dtr());
+    link.ReleaseLink();
+    EXPECT_FALSE(link.m_bPortOpen);
+}
+
+TEST_F(ComLink, ReplyResults) {
+    const struct {
+        const char* reply;
+        int expected;
+    } cases[] = {
+        {"5R50\r\n\r\nOK\r\n", REPLY_OK},
+        {"NO CARRIER\r\n", REPLY_NO_CARRIER},
+        {"ERROR\r\n", REPLY_ERROR},
+        {"OK ERROR\r\n", REPLY_OK},
+        {"\r\nERROR\r\nOK\r\n", REPLY_ERROR},
+        {"OK", REPLY_TIMEOUT},       // no line end
+        {"OK\n", REPLY_TIMEOUT},     // a LF without CR does not end the line
+        {"x\nOK\r\n", REPLY_OK},
+    };
+    for (const auto& c : cases) {
+        peer.Reply("AT", c.reply);
+        EXPECT_EQ(Transact("AT"), c.expected) << c.reply;
+        port->Purge();
+    }
+}
+
+TEST_F(ComLink, KeepsTheLastTwoLines) {
+    peer.Reply("ATI3", "5R50\r\n\r\nOK\r\n");
+    ASSERT_EQ(Transact("ATI3"), REPLY_OK);
+    EXPECT_STREQ(link.m_szPrevLine, "5R50");
+    EXPECT_STREQ(link.m_szLastLine, "OK");
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"5R50", "OK"}));
+}
+
+TEST_F(ComLink, ErrorAndNoCarrierLinesAreNotLogged) {
+    peer.Reply("AT", "ERROR\r\n");
+    Transact("AT");
+    peer.Reply("AT", "NO CARRIER\r\n");
+    Transact("AT");
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(ComLink, CdLinesSetTheFlagAndTheWaitGoesOn) {
+    peer.Reply("AT\\T3", "ABCD\r\nOK\r\n");
+    EXPECT_EQ(Transact("AT\\T3"), REPLY_OK);
+    EXPECT_TRUE(link.m_bCdSeen);
+}
+
+TEST_F(ComLink, LinesSplitOverPollsAreJoined) {
+    peer.script["AT"] = {{0, "5R"}, {40, "50\r"}, {80, "\nOK\r\n"}};
+    const uint64_t start = Now();
+    EXPECT_EQ(Transact("AT"), REPLY_OK);
+    EXPECT_STREQ(link.m_szPrevLine, "5R50");
+    EXPECT_EQ(Now() - start, 80u);
+}
+
+TEST_F(ComLink, SilenceTimesOutAfterThreeSeconds) {
+    peer.silent = true;
+    const uint64_t start = Now();
+    EXPECT_EQ(Transact("AT"), REPLY_TIMEOUT);
+    EXPECT_GT(Now() - start, 3000u);
+    EXPECT_LE(Now() - start, 3001u);
+}
+
+TEST_F(ComLink, TheLimitCountsFromTheStartNotFromTheLastByte) {
+    peer.script["AT"] = {{1000, "a\r\n"}, {2000, "b\r\n"}, {2900, "c\r\n"}, {3500, "OK\r\n"}};
+    EXPECT_EQ(Transact("AT"), REPLY_TIMEOUT);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a", "b", "c"}));
+    // What came late is there for the next wait.
+    clockScope.clock.Advance(1000);
+    EXPECT_EQ(link.WaitReply("OK"), REPLY_OK);
+}
+
+TEST_F(ComLink, OverlongLinesAreDroppedWithoutHarm) {
+    const std::string longest(254, 'x');
+    peer.Reply("AT", longest + "\r\n" + std::string(600, 'y') + "\r\nOK\r\n");
+    EXPECT_EQ(Transact("AT"), REPLY_OK);
+    ASSERT_GE(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines.front(), longest);
+    EXPECT_STREQ(link.m_szLastLine, "OK");
+    for (const std::string& line : log.lines) EXPECT_LT(line.size(), 256u);
+}
+
+TEST_F(ComLink, InactiveLinkSendsNothingAndFailsAtOnce) {
+    link.m_bLinkActive = false;
+    const uint64_t start = Now();
+    EXPECT_FALSE(link.SendLine("AT"));
+    EXPECT_EQ(link.WaitReply("OK"), REPLY_ERROR);
+    EXPECT_TRUE(peer.received.empty());
+    EXPECT_EQ(Now(), start);
+}
+
+TEST_F(ComLink, EmptyCommandSendsOneCr) {
+    EXPECT_EQ(Transact(""), REPLY_OK);
+    EXPECT_EQ(peer.received, (std::vector<std::string>{""}));
+}
+
+TEST_F(ComLink, LineEndsInsideACommandAreRefused) {
+    for (const char* text : {"AT\rATZ", "AT\n"}) {
+        const uint64_t start = Now();
+        EXPECT_FALSE(link.SendLine(text));
+        EXPECT_EQ(link.WaitReply("OK"), REPLY_ERROR);
+        EXPECT_EQ(Now(), start);
+    }
+    EXPECT_TRUE(peer.received.empty());
+    EXPECT_EQ(Transact("AT"), REPLY_OK);  // the next transaction is normal again
+}
+
+TEST_F(ComLink, AFailingReadIsShownOncePerWait) {
+    peer.silent = true;
+    port->FailNextReads(50);
+    EXPECT_EQ(Transact("AT"), REPLY_TIMEOUT);
+    EXPECT_EQ(ui.messages.size(), 1u);
+    port->FailNextReads(3);
+    Transact("AT");
+    EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST_F(ComLink, AVanishedDeviceEndsTheWaitAndLaterOnesAtOnce) {
+    peer.hungUp = true;
+    const uint64_t start = Now();
+    EXPECT_EQ(Transact("AT"), REPLY_TIMEOUT);
+    EXPECT_EQ(Transact("AT"), REPLY_TIMEOUT);
+    EXPECT_EQ(Now(), start);
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(ComLink, SwitchedOnParsersReceiveTheLines) {
+    std::string dump = "1*    2                       1*    1";
+    peer.Reply("AT\\T", "AT\\T\r\r\n" + dump + "\r\n\r\nOK\r\n");
+    Transact("AT\\T");
+    EXPECT_EQ(records[0].m_anaCallBack, 0);  // parser off
+    link.m_bParseDump = true;
+    Transact("AT\\T");
+    EXPECT_EQ(records[0].m_anaCallBack, 2);
+    EXPECT_EQ(records[1].m_anaCallBack, 1);
+    EXPECT_EQ(log.lines.back(), "OK");
+}

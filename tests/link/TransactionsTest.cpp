@@ -1,0 +1,142 @@
+#include <cstring>
+#include <string>
+
+#include "link/TaTransactions.h"
+#include "tests/link/LinkFixture.h"
+
+namespace {
+
+class RecordingDisplay : public CToggleDisplay {
+public:
+    void ShowToggle(int nToggle, int nState, bool bRedrawNow) override {
+        shown.push_back(std::to_string(nToggle) + ":" + std::to_string(nState) + (bRedrawNow ? "!" : ""));
+    }
+    std::vector<std::string> shown;
+};
+
+class Transactions : public LinkFixture {
+protected:
+    void SetUp() override {
+        LinkFixture::SetUp();
+        Open();
+        // Records as a fresh read leaves them: no own address.
+        records[0].m_anaGenteiTyakusinn[0] = records[1].m_anaGenteiTyakusinn[0] = '\0';
+    }
+    RecordingDisplay display;
+};
+
+std::string SpeedDialLine(const char* slot1, const char* dial1, const char* slot2, const char* dial2) {
+    std::string line(52, ' ');
+    line.replace(0, 2, slot1);
+    line.replace(3, std::strlen(dial1), dial1);
+    line.replace(28, 2, slot2);
+    line.replace(31, std::strlen(dial2), dial2);
+    return line;
+}
+
+}  // namespace
+
+TEST_F(Transactions, SendWaitsForOkAndReturnsOne) {
+    peer.Reply("AT\\T1/1*1", "ERROR\r\n");
+    EXPECT_EQ(RunTaCommand(link, TA_SEND, "AT\\T1/1*1"), 1);
+    EXPECT_EQ(RunTaCommand(link, 99, "ignored"), 1);
+    EXPECT_EQ(peer.received, (std::vector<std::string>{"AT\\T1/1*1"}));
+}
+
+TEST_F(Transactions, ContractCheckReportsACdLine) {
+    peer.Reply("AT\\T3", "CD\r\nOK\r\n");
+    EXPECT_EQ(RunTaCommand(link, TA_CONTRACT_CHECK, "AT\\T3"), 0);
+    peer.Reply("AT\\T3", "OK\r\n");
+    EXPECT_EQ(RunTaCommand(link, TA_CONTRACT_CHECK, "AT\\T3"), 1);
+}
+
+TEST_F(Transactions, ForwardingBlockOrder) {
+    std::strcpy(records[0].m_anaTyakusinnTennsouNo, "0311");
+    records[0].m_anaPrivateCall = 3;
+    RunTaCommand(link, TA_FORWARDING, nullptr);
+    EXPECT_EQ(peer.received,
+              (std::vector<std::string>{"AT\\T1/2*20311#", "AT\\T1/2*8#", "AT\\T1/2*30", "AT\\T1/2*70", "AT\\T1/2*40",
+                                        "AT\\T1/2*5", "AT\\T1/2*6", "AT\\T1/9*93", "AT\\T2/2*2#", "AT\\T2/2*8#",
+                                        "AT\\T2/2*30", "AT\\T2/2*70", "AT\\T2/2*40", "AT\\T2/2*5", "AT\\T2/2*6"}));
+}
+
+TEST_F(Transactions, SpeedDialReadFillsBothPorts) {
+    peer.Reply("AT\\T1", SpeedDialLine("00", "0311112222", "01", "0322223333") + "\r\nOK\r\n");
+    peer.Reply("AT\\T2", SpeedDialLine("39", "0644445555", "38", "117") + "\r\nOK\r\n");
+    EXPECT_EQ(RunTaCommand(link, TA_READ_SPEEDDIAL, ""), 1);
+    EXPECT_STREQ(records[0].m_anaTansyukuNo[1], "0322223333");
+    EXPECT_STREQ(records[1].m_anaTansyukuNo[39], "0644445555");
+    EXPECT_STREQ(records[1].m_anaTansyukuNo[38], "117");
+    EXPECT_EQ(link.m_nParseSpeedDial, 0);
+    link.m_bCdSeen = true;  // not cleared by this transaction
+    EXPECT_EQ(RunTaCommand(link, TA_READ_SPEEDDIAL, ""), 0);
+}
+
+TEST_F(Transactions, ClockReadFillsTel1Only) {
+    peer.Reply("AT&T", "98-07-15 12:34\r\nOK\r\n");
+    EXPECT_EQ(RunTaCommand(link, TA_READ_CLOCK, ""), 1);
+    EXPECT_STREQ(records[0].m_anaSetTime, "9807151234");
+    EXPECT_STREQ(records[1].m_anaSetTime, "");
+    EXPECT_FALSE(link.m_bParseDate);
+}
+
+TEST_F(Transactions, ForwardingToggleForBothPortsTogether) {
+    const int expected[] = {3, 0, 3};
+    for (int state : expected) EXPECT_EQ(ToggleForwarding(link, &display), state);
+    records[0].m_anaTyakusinnTennsou = 0;
+    records[1].m_anaTyakusinnTennsou = 1;  // TEL2 only: goes to both
+    EXPECT_EQ(ToggleForwarding(link, &display), 3);
+    EXPECT_EQ(display.shown, (std::vector<std::string>{"0:3!", "0:0!", "0:3!", "0:3!"}));
+    EXPECT_EQ(peer.received[0], "AT\\T1/2*1");
+    EXPECT_EQ(peer.received[1], "AT\\T2/2*1");
+}
+
+TEST_F(Transactions, ForwardingTogglePerPortWithAnOwnAddress) {
+    std::strcpy(records[0].m_anaGenteiTyakusinn, "0311");
+    for (int state : {1, 2, 3, 0}) EXPECT_EQ(ToggleForwarding(link, &display), state);
+    records[0].m_anaGenteiTyakusinn[0] = '\0';
+    records[1].m_anaPrivateCall = 1;
+    EXPECT_EQ(ToggleForwarding(link, &display), 1);
+}
+
+TEST_F(Transactions, RelayToggleTable) {
+    const struct {
+        int relay1, relay2;
+        bool free1, free2;
+        int expected;
+    } cases[] = {
+        {0, 0, true, true, 1},   {0, 0, false, true, 2}, {0, 0, false, false, 0},
+        {1, 0, true, true, 2},   {1, 0, true, false, 0}, {0, 1, true, true, 3},
+        {0, 1, false, true, 0},  {1, 1, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        records[0].m_anaTyuukei = c.relay1;
+        records[1].m_anaTyuukei = c.relay2;
+        records[0].m_anaCallBack = c.free1 ? 0 : 1;
+        records[1].m_anaTyakusinnTennsou = c.free2 ? 0 : 1;
+        EXPECT_EQ(ToggleRelay(link, nullptr), c.expected) << c.relay1 << c.relay2 << c.free1 << c.free2;
+        EXPECT_EQ(records[0].m_anaTyuukei, c.expected & 1);
+        EXPECT_EQ(records[1].m_anaTyuukei, (c.expected >> 1) & 1);
+    }
+}
+
+TEST_F(Transactions, CallbackToggleUsesTheOnValues) {
+    records[0].m_nCallBackOnValue = 2;
+    EXPECT_EQ(ToggleCallBack(link, &display), 1);
+    EXPECT_EQ(records[0].m_anaCallBack, 2);
+    EXPECT_EQ(peer.received, (std::vector<std::string>{"AT\\T1/1*2", "AT\\T2/1*0"}));
+    EXPECT_EQ(ToggleCallBack(link, &display), 2);
+    EXPECT_EQ(records[0].m_anaCallBack, 0);
+    EXPECT_EQ(records[1].m_anaCallBack, 1);
+    EXPECT_EQ(ToggleCallBack(link, &display), 3);
+    EXPECT_EQ(ToggleCallBack(link, &display), 0);
+}
+
+TEST_F(Transactions, WithoutAnAdapterTogglesChangeRecordsButSendNothing) {
+    link.m_bLinkActive = false;
+    const uint64_t start = Now();
+    EXPECT_EQ(ToggleCallBack(link, &display), 1);
+    EXPECT_EQ(records[0].m_anaCallBack, 1);
+    EXPECT_TRUE(peer.received.empty());
+    EXPECT_EQ(Now(), start);
+}
