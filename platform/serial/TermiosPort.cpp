@@ -94,7 +94,9 @@ bool TermiosPort::Configure(const LineSettings& settings) {
     if (settings.xonXoffFlowControl) tio.c_iflag |= IXON | IXOFF;
     tio.c_cc[VSTART] = 0x11;
     tio.c_cc[VSTOP] = 0x13;
-    tio.c_cc[VMIN] = 0;
+    // With VMIN 0 a tty read returns 0 when nothing is waiting, which could
+    // not be told from a hang-up; with VMIN 1 and O_NONBLOCK it says EAGAIN.
+    tio.c_cc[VMIN] = 1;
     tio.c_cc[VTIME] = 0;
     if (tcsetattr(m_fd, TCSANOW, &tio) != 0) {
         m_status = {PortError::ConfigFailed, std::strerror(errno)};

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine if needed, builds, starts the simulated
+# adapter on a pseudo-terminal as COM1 and runs the program against it.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc 2>/dev/null || echo 2)"
+
+state_dir="${XDG_STATE_HOME:-$HOME/.local/state}/quilmo"
+mkdir -p "$state_dir"
+out=$(mktemp)
+build/bin/tasim --model 1 --state "$state_dir/tasim.state" >"$out" &
+tasim_pid=$!
+trap 'kill $tasim_pid 2>/dev/null; wait $tasim_pid 2>/dev/null; rm -f "$out"' EXIT
+device=""
+for _ in $(seq 50); do
+  device=$(head -n 1 "$out")
+  [ -n "$device" ] && break
+  sleep 0.1
+done
+[ -n "$device" ] || { echo "tasim did not start" >&2; exit 1; }
+echo "Simulated adapter on $device (COM1)"
+export QUILMO_COM1="$device"
+
+if [ -x build/bin/quilmo ]; then
+  build/bin/quilmo "$@"
+else
+  build/bin/quilmo-cli list
+fi

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/serial/ComPortMap.h"
+#include "platform/serial/SerialPort.h"
+
+namespace {
+
+// A pseudo-terminal pair: the test plays the device on the master side.
+class Pty : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[128];
+        ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+        path = name;
+    }
+    void TearDown() override {
+        if (master >= 0) close(master);
+        if (slave >= 0) close(slave);
+    }
+    std::unique_ptr<platform::SerialPort> Open() {
+        platform::PortStatus status;
+        auto port = platform::OpenTermiosPort(path, status);
+        EXPECT_EQ(status.error, platform::PortError::None);
+        return port;
+    }
+    int master = -1, slave = -1;
+    std::string path;
+};
+
+}  // namespace
+
+TEST_F(Pty, ConfiguresRaw8N1WithHandshake) {
+    auto port = Open();
+    ASSERT_TRUE(port);
+    ASSERT_TRUE(port->Configure(platform::LineSettings{}));
+    termios tio{};
+    ASSERT_EQ(tcgetattr(slave, &tio), 0);
+    EXPECT_EQ(cfgetospeed(&tio), B19200);
+    EXPECT_EQ(tio.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_FALSE(tio.c_cflag & PARENB);
+    EXPECT_TRUE(tio.c_cflag & CRTSCTS);
+    EXPECT_FALSE(tio.c_lflag & (ICANON | ECHO));
+    port->SetDtr(true);  // a pty has no modem lines: no harm done
+}
+
+TEST_F(Pty, ReadsWhatArrivesAndWaitsWithoutSpinning) {
+    auto port = Open();
+    ASSERT_TRUE(port && port->Configure(platform::LineSettings{}));
+    char buf[100];
+    EXPECT_EQ(port->Read(buf, sizeof buf), 0);
+    EXPECT_EQ(port->WaitReadable(30), platform::WaitResult::Timeout);
+    ASSERT_EQ(write(master, "OK\r\n", 4), 4);
+    EXPECT_EQ(port->WaitReadable(1000), platform::WaitResult::Ready);
+    EXPECT_EQ(port->Read(buf, sizeof buf), 4);
+    EXPECT_EQ(port->Write("AT\r", 3, 1000), 3u);
+    char echo[8] = {};
+    ASSERT_EQ(read(master, echo, sizeof echo), 3);
+    EXPECT_STREQ(echo, "AT\r");
+    EXPECT_FALSE(port->HasVanished());
+}
+
+TEST_F(Pty, AHungUpDeviceIsSeenAsVanished) {
+    auto port = Open();
+    ASSERT_TRUE(port && port->Configure(platform::LineSettings{}));
+    close(master);
+    master = -1;
+    // The hang-up wakes the wait at once; the next read tells it for good.
+    EXPECT_NE(port->WaitReadable(1000), platform::WaitResult::Timeout);
+    char buf[8];
+    EXPECT_EQ(port->Read(buf, sizeof buf), -1);
+    EXPECT_TRUE(port->HasVanished());
+}
+
+TEST_F(Pty, SecondOpenIsRefusedAsBusy) {
+    auto port = Open();
+    ASSERT_TRUE(port);
+    platform::PortStatus status;
+    EXPECT_FALSE(platform::OpenTermiosPort(path, status));
+    EXPECT_EQ(status.error, platform::PortError::Busy);
+    EXPECT_EQ(platform::DescribePortStatus("COM1", status), "COM1: in use by another program");
+}
+
+TEST(SerialOpen, FailuresKeepTheirCause) {
+    platform::PortStatus status;
+    EXPECT_FALSE(platform::OpenTermiosPort("/dev/quilmo-no-such-port", status));
+    EXPECT_EQ(status.error, platform::PortError::NotFound);
+    EXPECT_FALSE(platform::OpenTermiosPort("/dev/null", status));
+    EXPECT_EQ(status.error, platform::PortError::NotSerial);
+    platform::PortStatus denied{platform::PortError::PermissionDenied, "dialout"};
+    EXPECT_EQ(platform::DescribePortStatus("COM2", denied), "COM2: permission denied (join the group 'dialout')");
+}
+
+TEST(ComPortMap, EnvironmentThenIniThenDefault) {
+    char pattern[] = "/tmp/quilmo-ports-XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    const std::string ini = dir + "/Quilmo.ini";
+    std::ofstream(ini) << "[ports]\r\ncom2=/dev/serial/by-id/usb-ta\r\n";
+    unsetenv("QUILMO_COM2");
+    setenv("QUILMO_COM3", "/dev/pts/42", 1);
+    EXPECT_EQ(platform::ComPortDevice(2, ini).path, "/dev/serial/by-id/usb-ta");
+    EXPECT_EQ(platform::ComPortDevice(3, ini).path, "/dev/pts/42");
+    platform::ComDevice fallback = platform::ComPortDevice(4, ini);
+    EXPECT_EQ(fallback.path, "/dev/ttyS3");
+    EXPECT_TRUE(fallback.isDefault);
+    setenv("QUILMO_COM2", "/dev/pts/7", 1);
+    EXPECT_EQ(platform::ComPortDevice(2, ini).path, "/dev/pts/7");
+    unsetenv("QUILMO_COM2");
+    unsetenv("QUILMO_COM3");
+    std::system(("rm -rf " + dir).c_str());
+}
