@@ -196,12 +196,17 @@ void PtyServer::OnDeviceEvents() {
 }
 
 // Gives the program the chance to read the last reply before the line
-// drops, for a bounded time.
+// drops, for a bounded time. Bytes written to the master reach the device's
+// input queue a moment later, so the queue must stay empty for a while.
 void PtyServer::WaitUntilHostHasRead() {
+    constexpr int kQuietChecks = 5;
     uint64_t limit = NowUs() + kHostReadLimitUs;
-    int waiting = 0;
-    while (ioctl(m_slave, FIONREAD, &waiting) == 0 && waiting > 0 && NowUs() < limit) {
+    int quiet = 0;
+    while (quiet < kQuietChecks && NowUs() < limit) {
         poll(nullptr, 0, 10);
+        int waiting = 0;
+        if (ioctl(m_slave, FIONREAD, &waiting) != 0) break;
+        quiet = waiting == 0 ? quiet + 1 : 0;
     }
 }
 
