@@ -109,5 +109,27 @@ TEST(AdapterPeer, HangsUpOnceTheLastReplyIsDelivered) {
     EXPECT_EQ(peer.NextOutputTimeMs(), UINT64_MAX);
 }
 
+// Through the in-process port on a virtual clock, a paced dump takes the
+// line time of its bytes and nothing more.
+TEST(AdapterPeer, PacesThroughTheSimulatedPortOnAVirtualClock) {
+    platform::VirtualClock clock;
+    platform::SetCurrentClock(&clock);
+    Engine engine;
+    AdapterPeer peer(engine, true);
+    platform::SimulatedPort port(peer);
+    uint64_t start = clock.NowMs();
+    ASSERT_EQ(port.Write("AT\\T\r", 5, 1000), 5u);
+    std::string received;
+    while (!received.ends_with("\r\nOK\r\n") && clock.NowMs() - start < 5000) {
+        if (port.WaitReadable(3000) != platform::WaitResult::Ready) break;
+        char buffer[100];
+        int n = port.Read(buffer, sizeof buffer);
+        if (n > 0) received.append(buffer, static_cast<size_t>(n));
+    }
+    platform::SetCurrentClock(nullptr);
+    ASSERT_TRUE(received.ends_with("\r\nOK\r\n"));
+    EXPECT_EQ(clock.NowMs() - start, CeilMs(LineTimeUs(received.size())));
+}
+
 }  // namespace
 }  // namespace tasim
