@@ -36,8 +36,9 @@ protected:
         return names;
     }
 
-    std::string ReadFile() const {
-        std::ifstream in(m_path, std::ios::binary);
+    std::string ReadFile() const { return ReadFile(m_path); }
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
@@ -128,6 +129,8 @@ TEST_F(StateFileTest, CorruptFilesGiveTheFactoryStateAndSayWhy) {
         EXPECT_EQ(state, AdapterState::Factory()) << reason;
         EXPECT_NE(message.find(m_path), std::string::npos) << message;
         EXPECT_NE(message.find(reason), std::string::npos) << message;
+        EXPECT_EQ(ReadFile(m_path + ".corrupt"), text) << "the corrupt file is kept";
+        EXPECT_EQ(access(m_path.c_str(), F_OK), -1) << "and a later save cannot overwrite it";
     }
 }
 

@@ -200,7 +200,9 @@ TEST(TasimExecutable, CorruptStateFileIsReportedAndFactoryStateUsed) {
     close(fd);
     EXPECT_EQ(tasim.Stop(SIGTERM), 0);
     EXPECT_NE(tasim.StandardError().find("corrupt"), std::string::npos);
+    EXPECT_EQ(ReadFile(state + ".corrupt"), "[tasim]\nversion=1\nthis is not a state file\n");
     unlink(state.c_str());
+    unlink((state + ".corrupt").c_str());
 }
 
 TEST(TasimExecutable, HangUpFaultDropsTheLineAndExits) {

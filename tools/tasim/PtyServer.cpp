@@ -145,14 +145,29 @@ bool PtyServer::ReadHost() {
     ssize_t n = read(m_master, buffer, sizeof buffer);
     if (n < 0) {
         if (errno == EAGAIN || errno == EINTR) return true;
-        // EIO: no descriptor of the device is open. Ours always is, so this
-        // is a real failure rather than the program closing its port.
+        if (errno == EIO) return ReopenDevice();
         m_failure = ErrorText("read from the pseudo-terminal");
         return false;
     }
     if (n == 0) return true;
     m_engine.OnHostBytes(std::string_view(buffer, static_cast<size_t>(n)));
     m_schedule.Push(m_engine.TakeOutput(), NowUs());
+    return true;
+}
+
+// EIO means no descriptor of the device is open: ours was hung up (a
+// vhangup by a session that had the device as its terminal). Opening it
+// again restores the line; the pause keeps a device that keeps failing from
+// turning the loop into a spin.
+bool PtyServer::ReopenDevice() {
+    poll(nullptr, 0, 50);
+    if (m_slave >= 0) close(m_slave);
+    m_slave = open(m_devicePath.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    std::string error;
+    if (m_slave < 0 || !ConfigureRaw(error)) {
+        m_failure = m_slave < 0 ? ErrorText("cannot reopen the device") : error;
+        return false;
+    }
     return true;
 }
 

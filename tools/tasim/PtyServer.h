@@ -36,6 +36,7 @@ private:
     bool ConfigureRaw(std::string& error);
     void WatchDevice();
     bool ReadHost();
+    bool ReopenDevice();
     bool WriteArrived();
     void OnDeviceEvents();
     void WaitUntilHostHasRead();

@@ -180,7 +180,10 @@ StateFileResult LoadStateFile(const std::string& path, AdapterState& state, std:
     AdapterState loaded = AdapterState::Factory();
     std::string problem = StateParser(loaded).Parse(text);
     if (!problem.empty()) {
+        // Kept aside so that saving the state later cannot destroy it.
+        std::string aside = path + ".corrupt";
         message = "state file " + path + " is corrupt (" + problem + "); using the factory state";
+        if (rename(path.c_str(), aside.c_str()) == 0) message += "; the file was moved to " + aside;
         return StateFileResult::Corrupt;
     }
     state = loaded;

@@ -13,7 +13,8 @@ namespace tasim {
 enum class StateFileResult {
     Loaded,
     Missing,  // no file: the factory state
-    Corrupt,  // unreadable or malformed: the factory state, and why in the message
+    Corrupt,  // unreadable or malformed: the factory state, and why in the message;
+              // a malformed file is moved aside to <path>.corrupt
 };
 
 StateFileResult LoadStateFile(const std::string& path, AdapterState& state, std::string& message);
