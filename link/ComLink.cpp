@@ -77,11 +77,12 @@ bool CComLink::SendLine(const char* text) {
         m_bSendRefused = true;
         return false;
     }
-    for (const char* p = text;; ++p) {
-        const char byte = *p ? *p : '\r';
-        m_hComm->Write(&byte, 1, kByteWriteTimeoutMs);
-        if (!*p) break;
-    }
+    // The line and its CR go to the driver in one write: the same bytes in
+    // the same order on the wire, without a system call per byte. Each byte
+    // keeps its own second to be accepted.
+    std::string line(text);
+    line += '\r';
+    m_hComm->Write(line.data(), line.size(), static_cast<uint32_t>(kByteWriteTimeoutMs * line.size()));
     return true;
 }
 

@@ -1,9 +1,6 @@
 // quilmo-cli against tasim on a pseudo-terminal, as a user would run them.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +9,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/TasimProcess.h"
 
 namespace {
 
@@ -48,35 +45,11 @@ protected:
     }
 
     void StartTasim(std::vector<std::string> args = {}) {
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        args.insert(args.begin(), {kBin + "/tasim", "--state", dir + "/tasim.state", "--log", dir + "/commands.log"});
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-        ASSERT_EQ(posix_spawn(&tasimPid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        close(pipeFds[1]);
-        tasimOut = fdopen(pipeFds[0], "r");
-        char line[256] = {};
-        ASSERT_TRUE(std::fgets(line, sizeof line, tasimOut));
-        device = line;
-        device.erase(device.find_last_not_of("\r\n") + 1);
-        ASSERT_FALSE(device.empty());
+        args.insert(args.begin(), {"--state", dir + "/tasim.state", "--log", dir + "/commands.log"});
+        ASSERT_TRUE(tasim.Start(kBin + "/tasim", args));
+        device = tasim.Device();
     }
-    void StopTasim() {
-        if (tasimPid > 0) {
-            kill(tasimPid, SIGTERM);
-            waitpid(tasimPid, nullptr, 0);
-            tasimPid = -1;
-        }
-        if (tasimOut) std::fclose(tasimOut);
-        tasimOut = nullptr;
-    }
+    void StopTasim() { tasim.Stop(); }
 
     CliRun Cli(const std::string& args) {
         const std::string out = dir + "/out", err = dir + "/err";
@@ -92,8 +65,7 @@ protected:
     std::string CommandLog() { return ReadFile(dir + "/commands.log"); }
 
     std::string dir, device;
-    pid_t tasimPid = -1;
-    FILE* tasimOut = nullptr;
+    TasimProcess tasim;
 };
 
 }  // namespace
