@@ -19,6 +19,7 @@ namespace {
 
 constexpr uint64_t kSaveQuietUs = 1000000;
 constexpr uint64_t kHostReadLimitUs = 2000000;
+constexpr uint64_t kPacedWakeUs = 2000;
 
 uint64_t NowUs() {
     timespec ts{};
@@ -134,6 +135,9 @@ PtyServer::StopReason PtyServer::Run(const volatile int& stopRequested, const st
 int PtyServer::PollTimeoutUs(uint64_t nowUs, uint64_t lastInputUs, bool saveDue) const {
     uint64_t wakeUs = UINT64_MAX;
     if (m_unwritten.empty()) wakeUs = m_schedule.NextArrivalUs();
+    // Paced bytes are written a few at a time rather than one wake-up per
+    // byte: the rate stays exact, the host sees them at most 2 ms later.
+    if (wakeUs != UINT64_MAX && wakeUs > nowUs && m_schedule.Paced()) wakeUs = std::max(wakeUs, nowUs + kPacedWakeUs);
     if (saveDue) wakeUs = std::min(wakeUs, lastInputUs + kSaveQuietUs);
     if (wakeUs == UINT64_MAX) return -1;
     if (wakeUs <= nowUs) return 0;
