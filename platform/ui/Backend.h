@@ -1,0 +1,51 @@
+#pragma once
+// What a display backend does for the window system: native top-level
+// windows, getting pixels onto the screen, and native events, which it turns
+// into calls on WindowSystem. Private to the platform layer.
+#include <cstdint>
+#include <string>
+
+#include "platform/gfx/Geometry.h"
+#include "platform/gfx/Surface.h"
+#include "platform/ui/Hwnd.h"
+
+namespace platform {
+
+struct TopLevelInfo {
+    Rect client;          // screen coordinates of the client area
+    std::string title;    // CP932
+    uint32_t style = 0;
+    uint32_t exStyle = 0;
+    Hwnd owner;
+    bool placedBySystem = false;  // created with CW_USEDEFAULT position
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual bool IsHeadless() const = 0;
+    virtual Size ScreenSize() const = 0;
+    virtual int Dpi() const = 0;
+
+    virtual void CreateTopLevel(Hwnd hwnd, const TopLevelInfo& info) {}
+    virtual void DestroyTopLevel(Hwnd hwnd) {}
+    virtual void ShowTopLevel(Hwnd hwnd, bool show) {}
+    virtual void MoveTopLevel(Hwnd hwnd, const Rect& client) {}
+    virtual void SetTitle(Hwnd hwnd, const std::string& title) {}
+    virtual void RaiseTopLevel(Hwnd hwnd) {}
+    // Pixels of the top-level client area changed inside rect.
+    virtual void Present(Hwnd hwnd, const Surface& surface, const Rect& rect) {}
+
+    // Turns pending native events into window-system input; never waits.
+    virtual void PollEvents() {}
+    // Waits up to timeoutMs (negative: no limit) for something to happen.
+    // Returns false when nothing can ever happen (the loop would hang).
+    virtual bool Wait(int64_t timeoutMs) = 0;
+
+    // Another program's top-level window, by exact caption (CP932); 0: none.
+    virtual uint64_t FindForeignWindow(const std::string& title) { return 0; }
+    virtual bool CloseForeignWindow(uint64_t id) { return false; }
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// Starting and stopping the window system: the one place that chooses the
+// display backend.
+#include <string>
+
+#include "platform/gfx/Geometry.h"
+
+namespace platform {
+
+enum class BackendChoice {
+    Automatic,  // X11 when a display can be opened, else headless
+    X11,        // a display is required
+    Headless,   // no display: windows render into memory
+};
+
+struct UiOptions {
+    BackendChoice backend = BackendChoice::Automatic;
+    Size headlessScreen{1024, 768};
+};
+
+// Returns false with *error set when the chosen backend cannot start (X11
+// asked for, or the Japanese fonts missing). QUILMO_HEADLESS=1 in the
+// environment makes Automatic choose headless.
+bool StartUi(const UiOptions& options, std::string* error);
+void StopUi();
+bool IsUiStarted();
+bool IsHeadless();
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+// The backend without a display: windows render into their surfaces only,
+// time is a virtual clock that moves when a test says so, and input comes
+// from the test API (Headless.h).
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "platform/system/Tick.h"
+#include "platform/ui/Backend.h"
+
+namespace platform {
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(Size screen);
+    ~HeadlessBackend() override;
+
+    bool IsHeadless() const override { return true; }
+    Size ScreenSize() const override { return m_screen; }
+    int Dpi() const override { return 96; }
+    // Runs the next idle action, if any; without one nothing can happen.
+    bool Wait(int64_t timeoutMs) override;
+    uint64_t FindForeignWindow(const std::string& title) override;
+    bool CloseForeignWindow(uint64_t id) override;
+
+    void SetScreenSize(Size screen) { m_screen = screen; }
+    VirtualClock& Clock() { return m_clock; }
+    void AddIdleAction(std::function<void()> action) { m_idle.push_back(std::move(action)); }
+    bool RunIdleAction();
+
+    uint64_t AddForeignWindow(const std::string& title);
+    int ForeignCloseCount(uint64_t id) const;
+
+    void NoteQuit(int code) {
+        m_quitSeen = true;
+        m_exitCode = code;
+    }
+    bool QuitSeen() const { return m_quitSeen; }
+    int ExitCode() const { return m_exitCode; }
+
+private:
+    struct Foreign {
+        std::string title;
+        int closes = 0;
+    };
+    Size m_screen;
+    VirtualClock m_clock;
+    std::deque<std::function<void()>> m_idle;
+    std::map<uint64_t, Foreign> m_foreign;
+    uint64_t m_nextForeign = 1;
+    bool m_quitSeen = false;
+    int m_exitCode = 0;
+};
+
+}  // namespace platform
