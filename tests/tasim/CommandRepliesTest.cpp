@@ -287,3 +287,40 @@ TEST(Clock, ReportsAndSetsTheAdapterTime) {
 
 }  // namespace
 }  // namespace tasim
+
+namespace tasim {
+namespace {
+
+// Whatever lines arrive, the adapter only ever holds values it would accept
+// from a write, so its dump and lists keep their columns.
+TEST(RandomCommandLines, NeverLeaveTheStateOutsideWhatTheAdapterAccepts) {
+    const std::string alphabet = "AT\\/*#0123456789&ETVIZ";
+    const std::string prefixes[] = {"AT\\T1/", "AT\\T2/", "AT\\T1/0*", "AT\\T2/5*", "AT&T", "AT"};
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    Engine engine;
+    for (int i = 0; i < 20000; ++i) {
+        std::string line = prefixes[next() % std::size(prefixes)];
+        for (uint32_t n = next() % 24; n > 0; --n) line += alphabet[next() % alphabet.size()];
+        engine.OnHostBytes(line + "\r");
+        engine.TakeOutput();
+    }
+    const AdapterState& state = engine.State();
+    for (const PortState& port : state.ports) {
+        for (const SettingSpec& spec : SettingSpecs()) {
+            if (spec.number >= kSettingCount) continue;
+            EXPECT_EQ(NormalizeValue(spec, port.values[spec.number]), port.values[spec.number]) << spec.number;
+        }
+        for (const std::string& dial : port.speedDial) EXPECT_TRUE(IsValidDial(dial)) << dial;
+    }
+    Send(engine, "ATE0V1");
+    for (const std::string& line : test::InfoLines(Send(engine, "AT\\T"))) EXPECT_EQ(line.size(), 55u) << line;
+    for (const std::string& line : test::InfoLines(Send(engine, "AT\\T2"))) EXPECT_EQ(line.size(), 52u) << line;
+    EXPECT_NE(state, AdapterState::Factory()) << "the random lines should have changed something";
+}
+
+}  // namespace
+}  // namespace tasim
