@@ -54,6 +54,14 @@ bool AskIdentification(CComLink& link, bool stopAtFailure) {
     return true;
 }
 
+std::string FoundMessage(int port, const IdentificationRule& rule) {
+    const char* format = rule.model < 10 ? "COM%d に %sがみつかりました。"
+                                         : "COM%d に %sがみつかりましたが、サポートしていないバージョンです。";
+    char text[kTextBufferSize];
+    std::snprintf(text, sizeof text, platform::Cp932Literal(format), port, rule.name);
+    return text;
+}
+
 bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result) {
     int port = 0, model = 0;
     ParseCommandLine(cmdLine, &port, &model);
@@ -83,6 +91,7 @@ bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result
     result.bFromCommandLine = true;
     result.nComPort = port;
     result.nModel = rule->model;
+    result.message = FoundMessage(port, *rule);  // not shown on this path; for logs and tools
     ReadAllSettings(link);
     return true;
 }
@@ -106,14 +115,6 @@ const IdentificationRule* TryScannedPort(CComLink& link, int port, DetectionResu
         link.ReleaseLink();
     }
     return rule;
-}
-
-std::string FoundMessage(int port, const IdentificationRule& rule) {
-    const char* format = rule.model < 10 ? "COM%d に %sがみつかりました。"
-                                         : "COM%d に %sがみつかりましたが、サポートしていないバージョンです。";
-    char text[kTextBufferSize];
-    std::snprintf(text, sizeof text, platform::Cp932Literal(format), port, rule.name);
-    return text;
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ struct DetectionResult {
     bool bFromCommandLine = false;
     int nComPort = 0;
     int nModel = 0;
-    std::string message;  // the popup or warning text, CP932
+    std::string message;  // the found or not-found message, CP932
     std::vector<PortAttempt> rejected;
 };
 
