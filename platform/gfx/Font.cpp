@@ -30,11 +30,13 @@ std::string FontFamilyFor(std::string_view faceNameCp932) {
 
 bool Font::Create(const LogFont& log) {
     m_log = log;
-    FontRequest request{FontFamilyFor(log.faceName), log.height, log.weight, log.italic};
+    FontRequest request{FontFamilyFor(log.faceName), log.height, log.weight, log.italic, false};
+    request.emIsCell = request.family == kFixedGothic || request.family == kProportionalGothic;
     std::string error;
     m_face = FontFace::Get(request, &error);
     if (!m_face && request.family != kProportionalGothic) {
         request.family = kProportionalGothic;
+        request.emIsCell = true;
         m_face = FontFace::Get(request, &error);
     }
     if (!m_face) {
@@ -63,7 +65,7 @@ bool CheckJapaneseFonts(std::string* message) {
     std::string missing;
     for (const char* family : {kFixedGothic, kProportionalGothic}) {
         std::string error;
-        if (!FontFace::Get(FontRequest{family, 12, FW_NORMAL, false}, &error)) {
+        if (!FontFace::Get(FontRequest{family, 12, FW_NORMAL, false, true}, &error)) {
             missing += missing.empty() ? family : std::string(" and ") + family;
         }
     }

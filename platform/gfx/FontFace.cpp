@@ -35,7 +35,7 @@ FT_Library Library() {
 struct FontFile {
     std::string path;
     int index = 0;
-    int weight = FC_WEIGHT_REGULAR;
+    bool needsEmbolden = false;  // asked for bold, the file is not
 };
 
 // Asks fontconfig for the family by its exact name: fontconfig would answer
@@ -61,7 +61,12 @@ bool FindFontFile(const std::string& family, bool bold, FontFile* out) {
     if (found && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         out->path = reinterpret_cast<const char*>(file);
         FcPatternGetInteger(match, FC_INDEX, 0, &out->index);
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &out->weight);
+        // fontconfig marks a regular face matched for bold as to be emboldened.
+        FcBool embolden = FcFalse;
+        FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
+        int weight = FC_WEIGHT_REGULAR;
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        out->needsEmbolden = bold && (embolden || weight < FC_WEIGHT_DEMIBOLD);
     } else {
         found = false;
     }
@@ -74,9 +79,9 @@ int RoundDiv(long long a, long long b) { return static_cast<int>((a + b / 2) / b
 }  // namespace
 
 std::shared_ptr<FontFace> FontFace::Get(const FontRequest& request, std::string* error) {
-    using Key = std::tuple<std::string, int, int, bool>;
+    using Key = std::tuple<std::string, int, int, bool, bool>;
     static std::map<Key, std::weak_ptr<FontFace>> faces;
-    Key key{request.family, request.height, request.weight >= 600 ? 700 : 400, request.italic};
+    Key key{request.family, request.height, request.weight >= 600 ? 700 : 400, request.italic, request.emIsCell};
     if (auto existing = faces[key].lock()) return existing;
 
     FT_Library library = Library();
@@ -106,20 +111,25 @@ std::shared_ptr<FontFace> FontFace::Get(const FontRequest& request, std::string*
     }
     int cellUnits = std::max(winAscent + winDescent, 1);
     int height = request.height == 0 ? 12 : request.height;
-    int em = height > 0 ? RoundDiv(static_cast<long long>(height) * upem, cellUnits) : -height;
+    int em = height > 0 && !request.emIsCell ? RoundDiv(static_cast<long long>(height) * upem, cellUnits) : std::abs(height);
     em = std::clamp(em, 1, 1000);
     FT_Set_Pixel_Sizes(ftFace, 0, em);
 
     std::shared_ptr<FontFace> face(new FontFace);
     face->m_impl = std::make_unique<Impl>();
     face->m_impl->face = ftFace;
-    face->m_impl->embolden = bold && file.weight < FC_WEIGHT_DEMIBOLD;
+    face->m_impl->embolden = file.needsEmbolden;
     face->m_impl->oblique = request.italic && !(ftFace->style_flags & FT_STYLE_FLAG_ITALIC);
     face->m_family = request.family;
 
     FontMetrics& m = face->m_metrics;
-    m.ascent = RoundDiv(static_cast<long long>(winAscent) * em, upem);
-    m.descent = RoundDiv(static_cast<long long>(winDescent) * em, upem);
+    if (request.emIsCell) {
+        m.ascent = RoundDiv(static_cast<long long>(winAscent) * em, cellUnits);
+        m.descent = em - m.ascent;
+    } else {
+        m.ascent = RoundDiv(static_cast<long long>(winAscent) * em, upem);
+        m.descent = RoundDiv(static_cast<long long>(winDescent) * em, upem);
+    }
     if (height > 0 && m.ascent + m.descent != height) m.descent = height - m.ascent;
     m.height = m.ascent + m.descent;
     m.internalLeading = std::max(m.height - em, 0);
@@ -141,7 +151,9 @@ const Glyph& FontFace::GlyphFor(char32_t ch) {
     Glyph& glyph = m_impl->cache[ch];
     FT_Face face = m_impl->face;
     FT_UInt index = FT_Get_Char_Index(face, ch);
-    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0) return glyph;
+    // Full hinting (the monochrome target snaps stems in both directions),
+    // rendered with grey anti-aliasing: crisp at the small sizes of dialogs.
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) != 0) return glyph;
     FT_GlyphSlot slot = face->glyph;
     int extra = 0;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {

@@ -34,6 +34,9 @@ struct FontRequest {
     int height = 0;      // > 0: cell height; < 0: character (em) height
     int weight = 400;
     bool italic = false;
+    // The face stands in for one whose em fills the cell (the desktop
+    // Gothic faces): a positive height is then the em size.
+    bool emIsCell = false;
 };
 
 class FontFace {
