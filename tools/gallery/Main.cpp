@@ -2,6 +2,8 @@
 //   quilmo-gallery --out DIR      writes PNG pictures (no display needed)
 //   quilmo-gallery --x11          opens the same in real windows
 //   --report-clicks               prints each click a window receives
+//   --x11 --close-other TITLE     opens nothing: finds another program's
+//                                 window by its caption and closes it
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -205,7 +207,7 @@ Surface Zoom(const Surface& src, const Rect& area, int factor) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: quilmo-gallery --out DIR | --x11 [--report-clicks]\n");
+    std::fprintf(stderr, "usage: quilmo-gallery --out DIR | --x11 [--report-clicks] | --x11 --close-other TITLE\n");
     return 2;
 }
 
@@ -214,10 +216,12 @@ int Usage() {
 int main(int argc, char** argv) {
     std::string out;
     bool x11 = false;
+    std::string closeOther;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
         else if (!std::strcmp(argv[i], "--x11")) x11 = true;
         else if (!std::strcmp(argv[i], "--report-clicks")) GalleryWindow::SetReportClicks(true);
+        else if (!std::strcmp(argv[i], "--close-other") && i + 1 < argc) closeOther = argv[++i];
         else return Usage();
     }
     if (out.empty() == !x11) return Usage();
@@ -228,6 +232,13 @@ int main(int argc, char** argv) {
     if (!StartUi(options, &error)) {
         std::fprintf(stderr, "quilmo-gallery: %s\n", error.c_str());
         return 1;
+    }
+    if (!closeOther.empty()) {
+        Hwnd other = FindWindow(Utf8ToCp932(closeOther));
+        bool closed = other && PostMessage(other, WM_CLOSE);
+        std::printf("%s\n", closed ? "closed" : "not found");
+        StopUi();
+        return closed ? 0 : 1;
     }
     Gallery g;
     OpenAll(g);
