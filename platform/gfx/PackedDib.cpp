@@ -139,27 +139,59 @@ void PackedDib::Draw(Surface& target, int x, int y, const Rect& src, const Rect&
     }
 
     // Run-length encoded: pairs of (count, value); count 0 starts an escape.
+    // A line is first decoded into palette indices, remembering which
+    // stretches the data defined, and then mapped to pixels in one pass.
     const bool rle4 = m_compression == BI_RLE4;
+    std::vector<uint8_t> indices(static_cast<size_t>(m_width));
+    struct Stretch {
+        int from, to;
+    };
+    std::vector<Stretch> defined;
     size_t pos = 0;
     int64_t line = 0;
     int64_t px = 0;
+    bool visible = sink.RowVisible(pictureRow(0));
+
+    auto define = [&](int64_t from, int64_t count) {  // returns the clipped start and length
+        int64_t to = std::min<int64_t>(from + count, m_width);
+        if (from >= to) return std::pair<int, int>{0, 0};
+        if (!defined.empty() && defined.back().to == from) defined.back().to = static_cast<int>(to);
+        else defined.push_back({static_cast<int>(from), static_cast<int>(to)});
+        return std::pair<int, int>{static_cast<int>(from), static_cast<int>(to - from)};
+    };
+    auto finishLine = [&] {
+        if (visible && !defined.empty()) {
+            uint32_t* out = sink.RowPtr(pictureRow(line));
+            for (const Stretch& d : defined) {
+                int from = std::max(d.from, sink.Left()), to = std::min(d.to, sink.Right());
+                for (int x = from; x < to; ++x) out[x] = m_table[indices[x]];
+            }
+        }
+        defined.clear();
+    };
+    auto nextLines = [&](int64_t count) {
+        finishLine();
+        line += count;
+        visible = line < m_height && sink.RowVisible(pictureRow(line));
+    };
+
     while (pos + 2 <= size && line < m_height) {
         uint8_t count = bits[pos];
         uint8_t value = bits[pos + 1];
         pos += 2;
         if (count > 0) {
-            int py = pictureRow(line);
-            if (px < m_width && sink.RowVisible(py)) {
+            if (visible) {
+                auto [from, n] = define(px, count);
                 if (!rle4) {
-                    sink.Run(py, static_cast<int>(px), count, m_table[value]);
-                } else {
-                    uint32_t a = m_table[value >> 4];
-                    uint32_t b = m_table[value & 15];
-                    if (a == b) {
-                        sink.Run(py, static_cast<int>(px), count, a);
+                    uint8_t* out = indices.data() + from;
+                    if (n <= 16) {
+                        for (int i = 0; i < n; ++i) out[i] = value;
                     } else {
-                        for (int i = 0; i < count; ++i) sink.Run(py, static_cast<int>(px + i), 1, (i & 1) ? b : a);
+                        std::memset(out, value, static_cast<size_t>(n));
                     }
+                } else {
+                    uint8_t pair[2] = {static_cast<uint8_t>(value >> 4), static_cast<uint8_t>(value & 15)};
+                    for (int i = 0; i < n; ++i) indices[from + i] = pair[(from + i - px) & 1];
                 }
             }
             px += count;
@@ -167,34 +199,48 @@ void PackedDib::Draw(Surface& target, int x, int y, const Rect& src, const Rect&
         }
         switch (value) {
         case 0:  // end of line
-            ++line;
+            nextLines(1);
             px = 0;
             break;
         case 1:  // end of bitmap
+            finishLine();
             return;
         case 2:  // delta
-            if (pos + 2 > size) return;
+            if (pos + 2 > size) {
+                finishLine();
+                return;
+            }
             px += bits[pos];
-            line += bits[pos + 1];
+            if (bits[pos + 1] > 0) nextLines(bits[pos + 1]);
             pos += 2;
             break;
         default: {  // absolute run of `value` pixels, padded to 16 bits
             size_t bytes = rle4 ? (value + 1u) / 2u : value;
             size_t have = std::min(bytes, size - pos);
-            int py = pictureRow(line);
-            if (sink.RowVisible(py)) {
-                int pixels = rle4 ? static_cast<int>(std::min<size_t>(value, have * 2)) : static_cast<int>(have);
-                for (int i = 0; i < pixels && px + i < m_width; ++i) {
-                    uint8_t index = rle4 ? ((bits[pos + i / 2] >> ((i & 1) ? 0 : 4)) & 15) : bits[pos + i];
-                    sink.Run(py, static_cast<int>(px + i), 1, m_table[index]);
+            int pixels = rle4 ? static_cast<int>(std::min<size_t>(value, have * 2)) : static_cast<int>(have);
+            const uint8_t* run = bits + pos;
+            if (visible) {
+                auto [from, n] = define(px, pixels);
+                int skip = static_cast<int>(from - px);
+                if (!rle4) {
+                    std::memcpy(indices.data() + from, run + skip, static_cast<size_t>(n));
+                } else {
+                    for (int i = 0; i < n; ++i) {
+                        int k = skip + i;
+                        indices[from + i] = (run[k / 2] >> ((k & 1) ? 0 : 4)) & 15;
+                    }
                 }
             }
-            if (have < bytes) return;
+            if (have < bytes) {
+                finishLine();
+                return;
+            }
             px += value;
             pos += bytes + (bytes & 1);
         }
         }
     }
+    finishLine();
 }
 
 }  // namespace platform
