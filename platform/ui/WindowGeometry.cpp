@@ -151,6 +151,10 @@ bool WindowSystem::SetWindowPos(Window& w, Hwnd insertAfter, int x, int y, int c
             RaiseTopLevel(w);
         }
     }
+    if ((flags & SWP_FRAMECHANGED) && visible) {
+        w.m_frameDirty = true;
+        if (!w.m_parent) m_backend->SetTitle(w.m_hwnd, w.m_text);
+    }
     Size client = ClientSize(w);
     if (!w.m_parent) {
         if (sized && w.m_surface) {

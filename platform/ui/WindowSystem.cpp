@@ -56,7 +56,9 @@ bool WindowSystem::CreateWindow(Window& w, const CreateParams& p) {
         int x = p.x == CW_USEDEFAULT ? 0 : p.x, y = p.y == CW_USEDEFAULT ? 0 : p.y;
         int cw = p.width == CW_USEDEFAULT ? 0 : p.width, ch = p.height == CW_USEDEFAULT ? 0 : p.height;
         w.m_rect = Rect::FromSize(x, y, std::max(cw, 0), std::max(ch, 0));
-        parentOrOwner->m_children.insert(parentOrOwner->m_children.begin(), &w);
+        // Later children go below earlier ones: the first-created control is
+        // the first in tab order and on top.
+        parentOrOwner->m_children.push_back(&w);
     } else {
         w.m_parent = nullptr;
         w.m_owner = parentOrOwner ? TopLevelOf(parentOrOwner) : nullptr;

@@ -269,10 +269,12 @@ private:
             if (db) XrmDestroyDatabase(db);
             if (dpi >= 48 && dpi <= 480) return dpi;
         }
+        // Without a configured text resolution, the physical one; near 96 it
+        // is a normal display whose millimetres were rounded.
         int mm = DisplayWidthMM(m_dpy, m_screen);
         if (mm > 0) {
             int dpi = static_cast<int>(std::lround(DisplayWidth(m_dpy, m_screen) * 25.4 / mm));
-            if (dpi >= 48 && dpi <= 480) return dpi;
+            if (dpi >= 48 && dpi <= 480 && std::abs(dpi - 96) > 8) return dpi;
         }
         return 96;
     }

@@ -88,8 +88,12 @@ TEST_F(GeometryTest, ZOrderDecidesWhichSiblingIsHit) {
     ASSERT_TRUE(a.CreateChild(top.Handle(), {10, 10, 100, 100}, 1));
     ASSERT_TRUE(b.CreateChild(top.Handle(), {50, 50, 150, 150}, 2));
     Point overlap = ClientToScreen(top.Handle(), {60, 60});
-    EXPECT_EQ(WindowFromPoint(overlap), b.Handle());  // created later: on top
-    SetWindowPos(b.Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // Created first, first in tab order: on top.
+    EXPECT_EQ(GetChildren(top.Handle()), (std::vector<Hwnd>{a.Handle(), b.Handle()}));
+    EXPECT_EQ(WindowFromPoint(overlap), a.Handle());
+    SetWindowPos(a.Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(WindowFromPoint(overlap), b.Handle());
+    SetWindowPos(a.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_EQ(WindowFromPoint(overlap), a.Handle());
     ShowWindow(a.Handle(), SW_HIDE);
     EXPECT_EQ(WindowFromPoint(overlap), b.Handle());

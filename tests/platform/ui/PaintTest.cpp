@@ -93,8 +93,8 @@ TEST_F(PaintTest, SiblingsAboveAreClippedAndHidingRevealsWhatIsUnder) {
     PaintWith(lower, Rgb(0, 255, 0), nullptr);
     PaintWith(upper, Rgb(0, 0, 255), nullptr);
     ASSERT_TRUE(top.CreateTop("sib", {0, 0, 100, 100}, WS_CAPTION | WS_CLIPCHILDREN));
-    ASSERT_TRUE(lower.CreateChild(top.Handle(), {10, 10, 60, 60}, 1));
     ASSERT_TRUE(upper.CreateChild(top.Handle(), {40, 40, 90, 90}, 2));
+    ASSERT_TRUE(lower.CreateChild(top.Handle(), {10, 10, 60, 60}, 1));
     headless::RunUntilIdle();
     InvalidateRect(lower.Handle(), nullptr, false);
     headless::RunUntilIdle();
