@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/Color.h"
 #include "platform/gfx/Surface.h"
@@ -22,6 +23,8 @@ class PackedDib {
 public:
     PackedDib() = default;
     explicit PackedDib(std::span<const uint8_t> data);
+    // A view of a temporary would dangle.
+    explicit PackedDib(std::vector<uint8_t>&&) = delete;
 
     bool IsValid() const { return m_valid; }
     // Why the header was refused; empty for a valid one.

@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, DibDecodeTest, ::testing::ValuesIn(kCases), []
 });
 
 TEST(PackedDibTest, TwentyFourBitsAreBlueGreenRed) {
-    std::vector<uint8_t> bits{10, 20, 30, 40, 50, 60, 0, 0};  // two pixels, padded row
-    PackedDib dib(MakeDib({2, 1, 24, BI_RGB, 0, 0}, bits));
+    std::vector<uint8_t> data = MakeDib({2, 1, 24, BI_RGB, 0, 0}, {10, 20, 30, 40, 50, 60, 0, 0});
+    PackedDib dib(data);
     ASSERT_TRUE(dib.IsValid());
     Surface s(2, 1);
     dib.Draw(s, 0, 0, {0, 0, 2, 1}, s.Bounds());
@@ -135,7 +135,8 @@ TEST(PackedDibTest, RefusesHeadersItCannotDraw) {
         {"huge", {100000, 4, 8, BI_RGB}},
     };
     for (const Bad& b : bad) {
-        PackedDib dib(MakeDib(b.spec, {0, 0, 0, 0}));
+        std::vector<uint8_t> data = MakeDib(b.spec, {0, 0, 0, 0});
+        PackedDib dib(data);
         EXPECT_FALSE(dib.IsValid()) << b.why;
         Surface s(4, 4, 7);
         dib.Draw(s, 0, 0, {0, 0, 4, 4}, s.Bounds());
@@ -149,10 +150,15 @@ TEST(PackedDibTest, RefusesHeadersItCannotDraw) {
 }
 
 TEST(PackedDibTest, ColourCountFollowsTheHeader) {
-    EXPECT_EQ(PackedDib(MakeDib({1, 1, 8, BI_RGB, 16, 0}, {0})).ColorCount(), 256u);
-    EXPECT_EQ(PackedDib(MakeDib({1, 1, 8, BI_RGB, 16, 16}, {0})).ColorCount(), 16u);
-    EXPECT_EQ(PackedDib(MakeDib({1, 1, 24, BI_RGB, 0, 0}, {0})).ColorCount(), 0u);
-    PackedDib dib(MakeDib({1, 1, 4, BI_RGB, 16, 0}, {0}));
+    auto count = [](const DibSpec& spec) {
+        std::vector<uint8_t> data = MakeDib(spec, {0});
+        return PackedDib(data).ColorCount();
+    };
+    EXPECT_EQ(count({1, 1, 8, BI_RGB, 16, 0}), 256u);
+    EXPECT_EQ(count({1, 1, 8, BI_RGB, 16, 16}), 16u);
+    EXPECT_EQ(count({1, 1, 24, BI_RGB, 0, 0}), 0u);
+    std::vector<uint8_t> data = MakeDib({1, 1, 4, BI_RGB, 16, 0}, {0});
+    PackedDib dib(data);
     EXPECT_EQ(dib.TableColor(3), TestColor(3));
     EXPECT_EQ(dib.TableColor(16), Rgb(0, 0, 0));
 }
@@ -202,7 +208,8 @@ TEST(StretchDIBitsTest, WholePictureAndOneRectangleWithSourceYFromTheBottom) {
 }
 
 TEST(StretchDIBitsTest, ClipsToTheDeviceContext) {
-    PackedDib dib(Gradient());
+    std::vector<uint8_t> data = Gradient();
+    PackedDib dib(data);
     Bitmap target(4, 4, kUntouched);
     MemoryDc dc;
     dc.SelectBitmap(&target);
@@ -214,7 +221,8 @@ TEST(StretchDIBitsTest, ClipsToTheDeviceContext) {
 }
 
 TEST(BitmapTest, FromDibDecodesWithUndefinedPixelsBlack) {
-    Bitmap b = Bitmap::FromDib(PackedDib(MakeDib({3, 1, 8, BI_RLE8}, {1, 4, 0, 1})));
+    std::vector<uint8_t> data = MakeDib({3, 1, 8, BI_RLE8}, {1, 4, 0, 1});
+    Bitmap b = Bitmap::FromDib(PackedDib(data));
     ASSERT_EQ(b.Width(), 3);
     EXPECT_EQ(b.Pixels().ColorAt(0, 0), TestColor(4));
     EXPECT_EQ(b.Pixels().ColorAt(1, 0), Rgb(0, 0, 0));
