@@ -69,9 +69,10 @@ std::vector<uint8_t> Encode(const std::vector<uint8_t>& indices, const Surface& 
 
 // A pressed picture keeps the base picture's index wherever the two
 // drawings agree, so that whatever is copied from it lines up exactly; the
-// table entries those pixels do not need are given to the pressed looks.
+// table entries those pixels do not need are given to the pressed looks,
+// unless the pressed picture must keep the base table.
 std::vector<uint8_t> EncodePressed(const Surface& base, const std::vector<uint8_t>& baseIndices,
-                                   const std::vector<Color>& baseTable, const Surface& pressed) {
+                                   const std::vector<Color>& baseTable, const Surface& pressed, bool ownTable) {
     size_t count = baseIndices.size();
     std::vector<bool> changed(count);
     std::set<uint8_t> kept;
@@ -81,7 +82,7 @@ std::vector<uint8_t> EncodePressed(const Surface& base, const std::vector<uint8_
     }
     for (size_t i = 0; i < kExactColours.size(); ++i) kept.insert(uint8_t(i));
     std::vector<uint8_t> freeEntries;
-    for (int i = 0; i < 256; ++i) {
+    for (int i = 0; i < 256 && ownTable; ++i) {
         if (!kept.count(uint8_t(i))) freeEntries.push_back(uint8_t(i));
     }
     Quantizer quantizer;
@@ -110,11 +111,12 @@ void AddScreens(std::vector<ArtResource>& out) {
     std::vector<uint8_t> topIndices = Indices(top, mapper);
     std::vector<uint8_t> mottoIndices = Indices(motto, mapper);
     out.push_back({"TOPVIEW", 0, Encode(topIndices, top, 8, platform::BI_RLE8, table)});
-    out.push_back({"TOPVIEW2", 0, EncodePressed(top, topIndices, table, top2)});
+    out.push_back({"TOPVIEW2", 0, EncodePressed(top, topIndices, table, top2, true)});
     out.push_back({"MOTTO", 0, Encode(mottoIndices, motto, 8, platform::BI_RLE8, table)});
-    out.push_back({"MOTTO2", 0, EncodePressed(motto, mottoIndices, table, motto2)});
-    out.push_back({"SARANI", 0, Encode(Indices(sarani, mapper), sarani, 8, platform::BI_RLE8, table)});
-    out.push_back({"SARANI2", 0, Encode(Indices(sarani2, mapper), sarani2, 8, platform::BI_RLE8, table)});
+    out.push_back({"MOTTO2", 0, EncodePressed(motto, mottoIndices, table, motto2, true)});
+    std::vector<uint8_t> saraniIndices = Indices(sarani, mapper);
+    out.push_back({"SARANI", 0, Encode(saraniIndices, sarani, 8, platform::BI_RLE8, table)});
+    out.push_back({"SARANI2", 0, EncodePressed(sarani, saraniIndices, table, sarani2, false)});
 }
 
 std::vector<uint8_t> EncodeAlone(const Surface& picture, int bits, uint32_t compression, Color exact) {

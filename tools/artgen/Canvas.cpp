@@ -127,8 +127,10 @@ void Canvas::Bevel(const Rect& box, const Sdf& shape, float width, float light, 
     }
 }
 
-void Canvas::Text(int x, int y, std::string_view utf8, const platform::Font& font, platform::Color colour) {
+void Canvas::Text(int x, int y, std::string_view utf8, const platform::Font& font, platform::Color colour,
+                  const Rect* clip) {
     platform::Dc dc(&m_surface);
+    if (clip) dc.IntersectClipRect(*clip);
     dc.SelectFont(&font);
     dc.SetBkMode(platform::TRANSPARENT);
     dc.SetTextColor(colour);

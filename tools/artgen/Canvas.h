@@ -49,7 +49,9 @@ public:
 
     // Text in UTF-8 with the desktop Gothic faces; the reference point is
     // the top-left of the text cell.
-    void Text(int x, int y, std::string_view utf8, const platform::Font& font, platform::Color colour);
+    // With a clip rectangle, nothing is drawn outside it.
+    void Text(int x, int y, std::string_view utf8, const platform::Font& font, platform::Color colour,
+              const platform::Rect* clip = nullptr);
     platform::Size TextSize(std::string_view utf8, const platform::Font& font);
     // Centres the text in the box, with an optional one-pixel shadow or
     // highlight below it.

@@ -80,7 +80,7 @@ void DrawBalloonKey(Canvas& canvas, bool on) {
             float dx = (x - (plate.left + plate.right) / 2.0f) / plate.Width();
             return Mix(Rgbf{40, 120, 40}, Rgbf{24, 40, 20}, std::min(1.0f, dx * dx * 5));
         });
-        canvas.CentredText(plate, "ON", font, Rgb(150, 255, 140), Rgb(0, 40, 0), true);
+        canvas.CentredText(plate, "ON", font, Rgb(110, 255, 100), Rgb(0, 40, 0), true);
     } else {
         canvas.CentredText(plate, "OFF", font, Rgb(232, 40, 32), Rgb(0, 0, 0), true);
     }

@@ -153,7 +153,7 @@ void DrawLamp(Canvas& canvas, const Rect& lamp, std::string_view label, bool lit
     platform::Color ink = lit ? Rgb(int(colour.r), int(colour.g), int(colour.b)) : Rgb(74, 70, 64);
     platform::Size size = canvas.TextSize(label, font);
     int x = glass.left + (glass.Width() - size.cx) / 2, y = glass.top + (glass.Height() - size.cy) / 2;
-    canvas.Text(x, y, label, font, ink);
+    canvas.Text(x, y, label, font, ink, &glass);
     // A glint on the glass.
     canvas.Fill(glass, RoundRectSdf(glass.left + 1, glass.top + 1, glass.right - 1, glass.top + 4, 1.5f), {255, 255, 255},
                 lit ? 0.12f : 0.08f);
