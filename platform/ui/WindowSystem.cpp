@@ -14,8 +14,12 @@ WindowSystem* WindowSystem::s_instance = nullptr;
 WindowSystem::WindowSystem(std::unique_ptr<Backend> backend) : m_backend(std::move(backend)) { s_instance = this; }
 
 WindowSystem::~WindowSystem() {
-    // Destroy what is left, owned windows first, while the backend still exists.
-    while (!m_topLevels.empty()) Destroy(*m_topLevels.back());
+    // Destroy what is left while the backend still exists.
+    std::vector<Hwnd> left;
+    for (Window* t : m_topLevels) left.push_back(t->m_hwnd);
+    for (Hwnd h : left) {
+        if (Window* w = Lookup(h)) Destroy(*w);
+    }
     s_instance = nullptr;
 }
 

@@ -15,8 +15,9 @@ public:
 
     GalleryWindow(std::string titleUtf8, Painter painter) : m_title(std::move(titleUtf8)), m_painter(std::move(painter)) {}
 
-    // A captioned window with a fixed border around a client area of w x h.
-    bool CreateTop(int x, int y, int w, int h, platform::Hwnd owner = {});
+    // A captioned window with a fixed border around a client area of w x h;
+    // with tool set, the small caption of a status popup, without a close box.
+    bool CreateTop(int x, int y, int w, int h, platform::Hwnd owner = {}, bool tool = false);
 
     static void SetReportClicks(bool on) { s_reportClicks = on; }
     static int OpenCount() { return s_open; }

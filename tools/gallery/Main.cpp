@@ -162,10 +162,11 @@ public:
 ChildPanel g_panel;
 
 void OpenAll(Gallery& g) {
-    auto add = [&](const char* title, GalleryWindow::Painter painter, int x, int y, int w, int h, Hwnd owner = {}) {
+    auto add = [&](const char* title, GalleryWindow::Painter painter, int x, int y, int w, int h, Hwnd owner = {},
+                   bool tool = false) {
         g.windows.push_back(std::make_unique<GalleryWindow>(title, std::move(painter)));
         GalleryWindow* win = g.windows.back().get();
-        win->CreateTop(x, y, w, h, owner);
+        win->CreateTop(x, y, w, h, owner, tool);
         ShowWindow(win->Handle(), SW_SHOW);
         return win;
     };
@@ -194,7 +195,7 @@ void OpenAll(Gallery& g) {
         dc.FillRect(client, Rgb(192, 192, 192));
         dc.SetBkMode(TRANSPARENT);
         dc.TextOut(20, 10, Sjis("ＣＯＭ１を調べています"));
-    }, owner.left + 200, owner.top + 250, 180, 32, g.main->Handle());
+    }, owner.left + 200, owner.top + 250, 180, 32, g.main->Handle(), true);
 }
 
 // Nearest-neighbour enlargement, to judge glyphs pixel by pixel.
