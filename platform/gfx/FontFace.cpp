@@ -80,9 +80,11 @@ int RoundDiv(long long a, long long b) { return static_cast<int>((a + b / 2) / b
 
 std::shared_ptr<FontFace> FontFace::Get(const FontRequest& request, std::string* error) {
     using Key = std::tuple<std::string, int, int, bool, bool>;
-    static std::map<Key, std::weak_ptr<FontFace>> faces;
+    // Faces stay loaded with their glyphs: the program creates and deletes
+    // the same few fonts around every paint.
+    static std::map<Key, std::shared_ptr<FontFace>> faces;
     Key key{request.family, request.height, request.weight >= 600 ? 700 : 400, request.italic, request.emIsCell};
-    if (auto existing = faces[key].lock()) return existing;
+    if (auto existing = faces.find(key); existing != faces.end()) return existing->second;
 
     FT_Library library = Library();
     FontFile file;
