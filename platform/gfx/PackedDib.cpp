@@ -1,7 +1,6 @@
 #include "platform/gfx/PackedDib.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform {
 namespace {
@@ -28,14 +27,14 @@ public:
     int Left() const { return m_area.left; }
     int Right() const { return m_area.right; }
 
-    uint32_t* RowPtr(int y) { return m_target.Row(y + m_dy) + m_dx; }
-
-    void Run(int y, int x, int count, uint32_t pixel) {
-        if (!RowVisible(y)) return;
-        int from = std::max(x, m_area.left);
-        int to = std::min(x + count, m_area.right);
-        if (from < to) std::fill(RowPtr(y) + from, RowPtr(y) + to, pixel);
-    }
+    // Row y of the picture, indexed by picture x.
+    struct RowRef {
+        uint32_t* start = nullptr;
+        int dx = 0;
+        explicit operator bool() const { return start != nullptr; }
+        uint32_t& operator[](int64_t x) const { return start[x + dx]; }
+    };
+    RowRef RowPtr(int y) { return {m_target.Row(y + m_dy), m_dx}; }
 
 private:
     Surface& m_target;
@@ -122,7 +121,7 @@ void PackedDib::Draw(Surface& target, int x, int y, const Rect& src, const Rect&
             const uint8_t* row = bits + offset;
             size_t available = std::min(stride, size - offset);
             int xEnd = std::min<int64_t>(sink.Right(), static_cast<int64_t>(available) * 8 / m_bitCount);
-            uint32_t* out = sink.RowPtr(py);
+            PixelSink::RowRef out = sink.RowPtr(py);
             for (int px = sink.Left(); px < xEnd; ++px) {
                 switch (m_bitCount) {
                 case 1: out[px] = m_table[(row[px >> 3] >> (7 - (px & 7))) & 1]; break;
@@ -139,59 +138,31 @@ void PackedDib::Draw(Surface& target, int x, int y, const Rect& src, const Rect&
     }
 
     // Run-length encoded: pairs of (count, value); count 0 starts an escape.
-    // A line is first decoded into palette indices, remembering which
-    // stretches the data defined, and then mapped to pixels in one pass.
+    // Pixels go straight into the visible part of the current line.
     const bool rle4 = m_compression == BI_RLE4;
-    std::vector<uint8_t> indices(static_cast<size_t>(m_width));
-    struct Stretch {
-        int from, to;
-    };
-    std::vector<Stretch> defined;
+    const int64_t left = sink.Left(), right = sink.Right();
     size_t pos = 0;
     int64_t line = 0;
     int64_t px = 0;
-    bool visible = sink.RowVisible(pictureRow(0));
-
-    auto define = [&](int64_t from, int64_t count) {  // returns the clipped start and length
-        int64_t to = std::min<int64_t>(from + count, m_width);
-        if (from >= to) return std::pair<int, int>{0, 0};
-        if (!defined.empty() && defined.back().to == from) defined.back().to = static_cast<int>(to);
-        else defined.push_back({static_cast<int>(from), static_cast<int>(to)});
-        return std::pair<int, int>{static_cast<int>(from), static_cast<int>(to - from)};
+    PixelSink::RowRef row;  // empty while the line is not visible
+    auto enterLine = [&] {
+        row = line < m_height && sink.RowVisible(pictureRow(line)) ? sink.RowPtr(pictureRow(line)) : PixelSink::RowRef{};
     };
-    auto finishLine = [&] {
-        if (visible && !defined.empty()) {
-            uint32_t* out = sink.RowPtr(pictureRow(line));
-            for (const Stretch& d : defined) {
-                int from = std::max(d.from, sink.Left()), to = std::min(d.to, sink.Right());
-                for (int x = from; x < to; ++x) out[x] = m_table[indices[x]];
-            }
-        }
-        defined.clear();
-    };
-    auto nextLines = [&](int64_t count) {
-        finishLine();
-        line += count;
-        visible = line < m_height && sink.RowVisible(pictureRow(line));
-    };
+    enterLine();
 
     while (pos + 2 <= size && line < m_height) {
         uint8_t count = bits[pos];
         uint8_t value = bits[pos + 1];
         pos += 2;
         if (count > 0) {
-            if (visible) {
-                auto [from, n] = define(px, count);
+            if (row) {
+                int64_t from = std::max(px, left), to = std::min(px + count, right);
                 if (!rle4) {
-                    uint8_t* out = indices.data() + from;
-                    if (n <= 16) {
-                        for (int i = 0; i < n; ++i) out[i] = value;
-                    } else {
-                        std::memset(out, value, static_cast<size_t>(n));
-                    }
+                    uint32_t pixel = m_table[value];
+                    for (int64_t x = from; x < to; ++x) row[x] = pixel;
                 } else {
-                    uint8_t pair[2] = {static_cast<uint8_t>(value >> 4), static_cast<uint8_t>(value & 15)};
-                    for (int i = 0; i < n; ++i) indices[from + i] = pair[(from + i - px) & 1];
+                    uint32_t pair[2] = {m_table[value >> 4], m_table[value & 15]};
+                    for (int64_t x = from; x < to; ++x) row[x] = pair[(x - px) & 1];
                 }
             }
             px += count;
@@ -199,48 +170,43 @@ void PackedDib::Draw(Surface& target, int x, int y, const Rect& src, const Rect&
         }
         switch (value) {
         case 0:  // end of line
-            nextLines(1);
+            ++line;
             px = 0;
+            enterLine();
             break;
         case 1:  // end of bitmap
-            finishLine();
             return;
         case 2:  // delta
-            if (pos + 2 > size) {
-                finishLine();
-                return;
-            }
+            if (pos + 2 > size) return;
             px += bits[pos];
-            if (bits[pos + 1] > 0) nextLines(bits[pos + 1]);
+            if (bits[pos + 1] > 0) {
+                line += bits[pos + 1];
+                enterLine();
+            }
             pos += 2;
             break;
         default: {  // absolute run of `value` pixels, padded to 16 bits
             size_t bytes = rle4 ? (value + 1u) / 2u : value;
             size_t have = std::min(bytes, size - pos);
-            int pixels = rle4 ? static_cast<int>(std::min<size_t>(value, have * 2)) : static_cast<int>(have);
+            int64_t pixels = rle4 ? static_cast<int64_t>(std::min<size_t>(value, have * 2)) : static_cast<int64_t>(have);
             const uint8_t* run = bits + pos;
-            if (visible) {
-                auto [from, n] = define(px, pixels);
-                int skip = static_cast<int>(from - px);
+            if (row) {
+                int64_t from = std::max(px, left), to = std::min(px + pixels, right);
                 if (!rle4) {
-                    std::memcpy(indices.data() + from, run + skip, static_cast<size_t>(n));
+                    for (int64_t x = from; x < to; ++x) row[x] = m_table[run[x - px]];
                 } else {
-                    for (int i = 0; i < n; ++i) {
-                        int k = skip + i;
-                        indices[from + i] = (run[k / 2] >> ((k & 1) ? 0 : 4)) & 15;
+                    for (int64_t x = from; x < to; ++x) {
+                        int64_t k = x - px;
+                        row[x] = m_table[(run[k / 2] >> ((k & 1) ? 0 : 4)) & 15];
                     }
                 }
             }
-            if (have < bytes) {
-                finishLine();
-                return;
-            }
+            if (have < bytes) return;
             px += value;
             pos += bytes + (bytes & 1);
         }
         }
     }
-    finishLine();
 }
 
 }  // namespace platform
