@@ -140,6 +140,31 @@ void Dc::DrawEdge(Rect* rect, unsigned edge, unsigned flags) {
     if (flags & BF_ADJUST) *rect = r;
 }
 
+void Dc::DrawFocusRect(const Rect& r) {
+    if (!m_target || r.IsEmpty()) return;
+    auto invert = [&](int x, int y) {
+        Point p{x + m_origin.x, y + m_origin.y};
+        for (const Rect& c : m_clip) {
+            if (c.Contains(p)) {
+                m_target->Row(p.y)[p.x] ^= 0x00FFFFFF;
+                return;
+            }
+        }
+    };
+    // Each outline pixel once, a checkerboard along the edges.
+    auto dot = [&](int x, int y) {
+        if (((x - r.left) + (y - r.top)) % 2 == 0) invert(x, y);
+    };
+    for (int x = r.left; x < r.right; ++x) {
+        dot(x, r.top);
+        if (r.bottom - 1 > r.top) dot(x, r.bottom - 1);
+    }
+    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+        dot(r.left, y);
+        if (r.right - 1 > r.left) dot(r.right - 1, y);
+    }
+}
+
 bool Dc::BitBlt(int x, int y, int w, int h, const Dc& src, int sx, int sy) {
     if (!m_target || !src.m_target || w <= 0 || h <= 0) return false;
     // Only pixels inside the source surface move; the rest stay untouched.

@@ -93,6 +93,10 @@ public:
     // The classic 3-D edges; with BF_ADJUST *r shrinks by the edge drawn.
     void DrawEdge(Rect* r, unsigned edge, unsigned flags);
 
+    // The dotted focus rectangle: every other pixel of the outline inverted,
+    // so drawing it twice removes it.
+    void DrawFocusRect(const Rect& r);
+
     // Copies w x h pixels from src (its logical coordinates) to this one.
     bool BitBlt(int x, int y, int w, int h, const Dc& src, int sx, int sy);
     // Draws part of a packed DIB at 1:1: the source rectangle's y is counted

@@ -82,6 +82,10 @@ void Click(Hwnd hwnd, Point client, MouseButton button) {
     MouseUp(hwnd, client, button);
 }
 
+void ClickCloseBox(Hwnd top) {
+    if (WindowSystem* ws = WindowSystem::Get()) ws->OnNativeClose(GetTopLevel(top));
+}
+
 void KeyDown(int vk, char32_t ch) {
     bool shift = GetKeyState(VK_SHIFT) & 0x8000;
     QueueKey(vk, true, ch ? ch : CharOfKey(vk, shift));

@@ -29,6 +29,11 @@ void MouseUp(Hwnd hwnd, Point client, MouseButton button = MouseButton::Left);
 // Move, down and up.
 void Click(Hwnd hwnd, Point client, MouseButton button = MouseButton::Left);
 
+// The close box in the caption of a top-level window (WM_SYSCOMMAND
+// SC_CLOSE, whose default processing closes the window). Ignored while the
+// window is disabled, as a real close box is.
+void ClickCloseBox(Hwnd top);
+
 // Keys go to the focus window. ch 0 derives the character from the key.
 void KeyDown(int vk, char32_t ch = 0);
 void KeyUp(int vk);

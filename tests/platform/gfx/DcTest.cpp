@@ -67,6 +67,24 @@ TEST(DcTest, RaisedAndSunkenEdgesUseTheClassicColours) {
     EXPECT_EQ(s.ColorAt(8, 8), GetSysColor(SysColor::Light));
 }
 
+TEST(DcTest, FocusRectangleIsDottedAndGoesAwayWhenDrawnAgain) {
+    Bitmap b(8, 6, kWhite);
+    MemoryDc dc;
+    dc.SelectBitmap(&b);
+    dc.DrawFocusRect({1, 1, 7, 5});
+    const Surface& s = b.Pixels();
+    EXPECT_EQ(s.ColorAt(1, 1), Rgb(0, 0, 0));
+    EXPECT_EQ(s.ColorAt(2, 1), kWhite);
+    EXPECT_EQ(s.ColorAt(3, 1), Rgb(0, 0, 0));
+    EXPECT_EQ(s.ColorAt(1, 2), kWhite);
+    EXPECT_EQ(s.ColorAt(1, 3), Rgb(0, 0, 0));
+    EXPECT_EQ(s.ColorAt(3, 3), kWhite);  // inside untouched
+    dc.DrawFocusRect({1, 1, 7, 5});
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(s.ColorAt(x, y), kWhite);
+    }
+}
+
 TEST(DcTest, BitBltCopiesBetweenMemoryContextsAndClipsAtTheSource) {
     Bitmap src(4, 4, kRed), dst(8, 8, kWhite);
     src.Pixels().SetPixelAt(0, 0, PixelOf(Rgb(0, 0, 255)));

@@ -23,7 +23,9 @@ std::vector<std::string> Render(const std::vector<uint8_t>& data, int width, int
     for (int y = 0; y < surface.Height(); ++y) {
         for (int x = 0; x < surface.Width(); ++x) {
             bool inside = x >= kMargin && y >= kMargin && x < kMargin + width && y < kMargin + height;
-            if (!inside) EXPECT_EQ(surface.ColorAt(x, y), kUntouched) << "written outside at " << x << "," << y;
+            if (!inside) {
+                EXPECT_EQ(surface.ColorAt(x, y), kUntouched) << "written outside at " << x << "," << y;
+            }
         }
     }
     std::vector<std::string> rows;

@@ -131,6 +131,26 @@ TEST_F(MessageCoreTest, DestroyingTheMainWindowEndsTheLoop) {
     EXPECT_EQ(headless::ExitCode(), 0);
 }
 
+TEST_F(MessageCoreTest, CloseBoxSendsCloseUnlessTheWindowIsDisabled) {
+    TestWindow w;
+    ASSERT_TRUE(w.CreateTop("close", {0, 0, 80, 80}));
+    w.handlers[WM_CLOSE] = [](uint32_t, WParam, LParam) { return LResult{0}; };  // refuses
+    EnableWindow(w.Handle(), false);
+    headless::ClickCloseBox(w.Handle());
+    headless::RunUntilIdle();
+    EXPECT_EQ(w.Count(WM_CLOSE), 0);
+    EnableWindow(w.Handle(), true);
+    headless::ClickCloseBox(w.Handle());
+    headless::RunUntilIdle();
+    EXPECT_EQ(w.Count(WM_SYSCOMMAND), 1);
+    EXPECT_EQ(w.Count(WM_CLOSE), 1);
+    EXPECT_TRUE(IsWindow(w.Handle()));
+    w.handlers.erase(WM_CLOSE);
+    headless::ClickCloseBox(w.Handle());
+    headless::RunUntilIdle();
+    EXPECT_FALSE(IsWindow(w.Handle()));
+}
+
 TEST_F(MessageCoreTest, OwnedWindowsAreDestroyedBeforeTheirOwner) {
     TestWindow owner, popup;
     ASSERT_TRUE(owner.CreateTop("owner", {0, 0, 100, 100}));

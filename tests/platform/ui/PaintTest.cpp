@@ -73,7 +73,7 @@ TEST_F(PaintTest, ClipChildrenKeepsTheParentOffItsChildren) {
         TestWindow top, child;
         PaintWith(top, Rgb(255, 0, 0), nullptr);
         PaintWith(child, Rgb(0, 0, 255), nullptr);
-        ASSERT_TRUE(top.CreateTop("clip", {0, 0, 100, 100}, WS_CAPTION | (clipChildren ? WS_CLIPCHILDREN : 0)));
+        ASSERT_TRUE(top.CreateTop("clip", {0, 0, 100, 100}, WS_CAPTION | (clipChildren ? uint32_t{WS_CLIPCHILDREN} : 0u)));
         ASSERT_TRUE(child.CreateChild(top.Handle(), {20, 20, 40, 40}, 1));
         headless::RunUntilIdle();
         int childPaints = child.Count(WM_PAINT);
