@@ -12,6 +12,8 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 if [ "${QUILMO_SANITIZE:-0}" = "1" ]; then
+  # The build runs the artwork generator, so the suppressions apply to it too.
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILMO_SANITIZE=ON -DQUILMO_BENCH=OFF
   cmake --build build-asan -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
