@@ -6,6 +6,7 @@
 //                                 window by its caption and closes it
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,6 +227,11 @@ int main(int argc, char** argv) {
         else return Usage();
     }
     if (out.empty() == !x11) return Usage();
+    std::error_code made;
+    if (!out.empty() && (std::filesystem::create_directories(out, made), made)) {
+        std::fprintf(stderr, "quilmo-gallery: cannot create %s: %s\n", out.c_str(), made.message().c_str());
+        return 1;
+    }
 
     UiOptions options;
     options.backend = x11 ? BackendChoice::X11 : BackendChoice::Headless;
