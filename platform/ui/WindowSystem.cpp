@@ -228,30 +228,32 @@ LResult WindowSystem::DefWindowProc(Window& w, uint32_t message, WParam wParam, 
     }
 }
 
+namespace {
+
+Message StampedMessage(Hwnd h, uint32_t message, WParam wParam, LParam lParam) {
+    Message m;
+    m.hwnd = h;
+    m.message = message;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    m.time = CurrentClock().NowMs();
+    return m;
+}
+
+}  // namespace
+
 bool WindowSystem::Post(Hwnd h, uint32_t message, WParam wParam, LParam lParam) {
     if (h && !Lookup(h)) {
         auto foreign = m_foreign.find(h.value);
         if (foreign != m_foreign.end() && message == WM_CLOSE) return m_backend->CloseForeignWindow(foreign->second);
         return false;
     }
-    Message m;
-    m.hwnd = h;
-    m.message = message;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.time = CurrentClock().NowMs();
-    m_posted.push_back(m);
+    m_posted.push_back(StampedMessage(h, message, wParam, lParam));
     return true;
 }
 
 void WindowSystem::PostFront(Hwnd h, uint32_t message, WParam wParam, LParam lParam) {
-    Message m;
-    m.hwnd = h;
-    m.message = message;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.time = CurrentClock().NowMs();
-    m_posted.push_front(m);
+    m_posted.push_front(StampedMessage(h, message, wParam, lParam));
 }
 
 void WindowSystem::PostQuit(int code) {
