@@ -13,6 +13,7 @@
 
 #include "GalleryPictures.h"
 #include "GalleryWindow.h"
+#include "sheets/Sheets.h"
 #include "platform/gfx/Png.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/MessageLoop.h"
@@ -279,6 +280,9 @@ int main(int argc, char** argv) {
     Surface crop(area.Width(), area.Height());
     crop.CopyFrom(screen, area, 0, 0);
     save("windows.png", crop);
+    for (auto& w : g.windows) ShowWindow(w->Handle(), SW_HIDE);
+    gallery::SheetContext sheets{save};
+    gallery::RunSheets(sheets);
     StopUi();
     return failures ? 1 : 0;
 }

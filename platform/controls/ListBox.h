@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/controls/Control.h"
+
+namespace platform {
+
+class ListBox : public Control {
+public:
+    LResult WindowProc(uint32_t message, WParam wParam, LParam lParam) override;
+};
+
+}  // namespace platform

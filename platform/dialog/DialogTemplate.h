@@ -1,0 +1,71 @@
+#pragma once
+// Dialog templates as data: the dialog's style, size in dialog units, font
+// and caption, and its controls in template order (which is the tab order
+// and decides the radio groups). Dialog units convert to pixels from the
+// template font's average character width (x) and height (y): a dialog unit
+// is a quarter of the width and an eighth of the height.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/controls/Controls.h"
+#include "platform/gfx/Font.h"
+#include "platform/gfx/Geometry.h"
+
+namespace platform {
+
+// Dialog styles.
+enum : uint32_t {
+    DS_SETFONT = 0x40,
+    DS_MODALFRAME = 0x80,
+    DS_3DLOOK = 0x4,
+    DS_CONTROL = 0x400,
+    DS_CENTER = 0x800,
+};
+
+struct DialogItem {
+    ControlKind kind = ControlKind::Static;
+    int id = -1;
+    std::string text;  // CP932; a bitmap static names its bitmap here
+    uint32_t style = 0;  // WS_CHILD and WS_VISIBLE are added when the item is created
+    uint32_t exStyle = 0;
+    bool hidden = false;  // created without WS_VISIBLE
+    int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
+};
+
+struct DialogTemplate {
+    int id = 0;               // resource id, for finding and for help
+    uint32_t style = 0;       // WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME ..., or WS_CHILD for pages
+    uint32_t exStyle = 0;
+    int x = 0, y = 0, cx = 0, cy = 0;  // dialog units; cx, cy the client area
+    std::string caption;      // CP932
+    std::string faceName;     // CP932, e.g. "ＭＳ Ｐゴシック"
+    int pointSize = 9;
+    std::vector<DialogItem> items;
+
+    // A copy with another font size (the large-font copy of a page).
+    DialogTemplate WithPointSize(int points) const;
+};
+
+// The pixel height of a point size at a display resolution (dots per inch).
+int PointsToPixels(int points, int dpi = 96);
+
+// Base units of a font: average character width and height in pixels.
+struct DialogBaseUnits {
+    int x = 6;
+    int y = 12;
+};
+DialogBaseUnits BaseUnitsOf(const Font& font);
+Rect DialogUnitsToPixels(const DialogBaseUnits& units, int x, int y, int cx, int cy);
+
+// Bitmaps of bitmap statics (SS_BITMAP), found by the item's text; the
+// bitmap must outlive the dialog. Without a lookup such statics stay empty.
+class PackedDib;
+void SetDialogBitmapLookup(const PackedDib* (*lookup)(std::string_view name));
+const PackedDib* FindDialogBitmap(std::string_view name);
+
+// Templates of the program, found by id (registered once at start-up).
+void RegisterDialogTemplate(const DialogTemplate* tmpl);
+const DialogTemplate* FindDialogTemplate(int id);
+
+}  // namespace platform
