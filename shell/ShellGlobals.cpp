@@ -1,0 +1,6 @@
+#include "shell/ShellGlobals.h"
+
+bool g_bBalloonHelp = true;
+int g_nScreenAspectX = 96;
+char g_szCmdLine[256] = "";
+platform::Font g_fontShared;
