@@ -1,0 +1,106 @@
+// List boxes and combo boxes: normal, focused, disabled, scrolled, dropped.
+#include <memory>
+#include <string>
+
+#include "GalleryWindow.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ListBox.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/WindowApi.h"
+#include "platform/ui/headless/Headless.h"
+#include "sheets/Sheets.h"
+
+using namespace platform;
+
+namespace gallery {
+namespace {
+
+const char* const kSettingLines[] = {
+    "         コールバック：0", "             中継制御：1", "     プライベートコール：0",
+    "             識別着信：0", "         擬似なりわけ：0", "             着信転送：0",
+    "           着信転送先：0312345678", "     着信転送呼出回数：5",   "       着信転送トーキ：1",
+    "   リモート設定暗証番号：1234", "   リモート解除暗証番号：5678", "       フリー転送制御：0",
+    "       追っかけ転送先：", "             着信種別：0", "         追加呼出遅延：0",
+};
+
+const char* const kHookTimes[] = {"約 0.03秒", "約 0.1秒", "約 0.2秒", "約 0.3秒", "約 0.4秒",
+                                  "約 0.5秒",  "約 0.6秒", "約 0.7秒", "約 0.8秒", "約 0.9秒"};
+
+struct Host {
+    std::unique_ptr<GalleryWindow> window;
+    Hwnd Handle() const { return window->Handle(); }
+};
+
+Host MakeHost(const char* title, int w, int h) {
+    Host host;
+    host.window = std::make_unique<GalleryWindow>(title, [](Dc& dc, const Rect& client) {
+        dc.FillRect(client, GetSysColor(SysColor::Face));
+    });
+    host.window->CreateTop(40, 40, w, h);
+    ShowWindow(host.Handle(), SW_SHOW);
+    return host;
+}
+
+Hwnd AddControl(Hwnd parent, ControlKind kind, uint32_t style, Rect r, const Font& font, int id) {
+    ControlSpec spec;
+    spec.kind = kind;
+    spec.id = id;
+    spec.style = style | WS_VISIBLE | WS_TABSTOP;
+    spec.exStyle = WS_EX_CLIENTEDGE;
+    spec.rect = r;
+    spec.font = &font;
+    return CreateControl(parent, spec);
+}
+
+void Append(Hwnd list, const char* utf8) {
+    std::string line = Utf8ToCp932(utf8);
+    SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LParam>(line.c_str()));
+}
+
+void ListSheet(SheetContext& context) {
+    static Font fixed(LogFont{12, 0, FW_NORMAL, false, false, false, Utf8ToCp932("ＭＳ ゴシック")});
+    static Font proportional(LogFont{12, 0, FW_NORMAL, false, false, false, Utf8ToCp932("ＭＳ Ｐゴシック")});
+    constexpr uint32_t kListStyle = WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+
+    struct ListCase {
+        const char* name;
+        bool focused;
+        bool enabled;
+        int selection;
+    } lists[] = {
+        {"listbox-normal.png", false, true, 6},
+        {"listbox-focused.png", true, true, 9},
+        {"listbox-disabled.png", false, false, 6},
+    };
+    for (const ListCase& c : lists) {
+        Host host = MakeHost("list box", 240, 140);
+        Hwnd list = AddControl(host.Handle(), ControlKind::ListBox, kListStyle, Rect::FromSize(10, 10, 220, 120), fixed, 1001);
+        for (const char* line : kSettingLines) Append(list, line);
+        SendMessage(list, LB_SETCURSEL, static_cast<WParam>(c.selection));
+        if (c.focused) SetFocus(list);
+        EnableWindow(list, c.enabled);
+        headless::RunUntilIdle();
+        context.save(c.name, headless::WindowImage(host.Handle()));
+        host.window->DestroyWindow();
+    }
+    {
+        Host host = MakeHost("list box", 240, 140);
+        Hwnd list = AddControl(host.Handle(), ControlKind::ListBox, kListStyle, Rect::FromSize(10, 10, 220, 120), fixed, 1001);
+        for (const char* line : kSettingLines) Append(list, line);
+        SendMessage(list, LB_SETTOPINDEX, 3);
+        SendMessage(list, LB_SETCURSEL, 5);
+        SetFocus(list);
+        Rect client = GetClientRect(list);
+        headless::MouseDown(list, {client.right - 8, client.bottom - 4});
+        headless::RunUntilIdle();
+        context.save("listbox-arrow-pressed.png", headless::WindowImage(host.Handle()));
+        headless::MouseUp(list, {client.right - 8, client.bottom - 4});
+        headless::RunUntilIdle();
+        host.window->DestroyWindow();
+    }
+}
+
+Sheet listSheet("list", ListSheet);
+
+}  // namespace
+}  // namespace gallery
