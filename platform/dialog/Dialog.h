@@ -1,11 +1,17 @@
 #pragma once
 // Dialogs built from templates: modal (DoModal runs a nested loop with the
 // owner disabled and returns what EndDialog was given) and modeless (a child
-// dialog placed in its parent, such as a page). The dialog creates its
-// controls, gives them the template font, and provides the keyboard
-// navigation: Tab and Shift+Tab over tab stops, arrow keys inside a radio
-// group, Enter for the default button, Esc for cancel. The close box is
-// cancel too.
+// dialog placed in its parent, such as a page, or a popup). The dialog
+// creates its controls in template order (the tab order), gives them the
+// template font, and provides the keyboard navigation: Tab and Shift+Tab
+// over tab stops (into a radio group at its checked button), arrow keys
+// inside a group (checking the automatic radio button moved to), Enter for
+// the default button, Esc for cancel. Controls that want these keys
+// (WM_GETDLGCODE) keep them. The close box is cancel too.
+//
+// A popup dialog whose template has DS_CENTER or gives the position 0,0 is
+// centred over its owner (over the screen without one), kept on the screen;
+// other positions are dialog units from the owner's client area.
 //
 // Handlers are bound per message, per command (control id and notification
 // code) and per WM_NOTIFY (control id and code). A handler may end or
@@ -16,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialog/DialogTemplate.h"
@@ -34,22 +41,26 @@ public:
     void SetTemplate(const DialogTemplate* tmpl) { m_template = tmpl; }
     const DialogTemplate* Template() const { return m_template; }
 
-    // Modal: creates the dialog owned by owner (its top-level window), runs it
-    // until EndDialog and destroys it. Returns the EndDialog value, or -1
-    // when the dialog could not be created.
+    // Modal: creates the dialog owned by owner's top-level window (without
+    // one: the active window, else the main window), runs it until EndDialog
+    // and destroys it. Returns the EndDialog value, or -1 when the dialog
+    // could not be created or was destroyed without EndDialog.
     int DoModal(Hwnd owner = kNoWindow);
     // Modeless: creates the dialog (a child one when the template has
     // WS_CHILD) in parent and returns whether it exists. Template position
-    // is in parent client coordinates.
+    // is in parent client coordinates. Shown when the template has
+    // WS_VISIBLE.
     bool CreateModeless(Hwnd parent);
     // Modeless from a template given here (for example a copy with another
     // font size); the template need not outlive the call.
     bool CreateIndirect(const DialogTemplate& tmpl, Hwnd parent);
     // Ends a modal dialog with result; a modeless one is destroyed.
     void EndDialog(int result);
+    bool IsModal() const { return m_modal; }
 
     // Runs DoDataExchange: true takes the members from the controls (and
     // validates, with a message box on failure), false loads the controls.
+    // False when a validation failed.
     bool UpdateData(bool saveAndValidate = true);
 
     // Items.
@@ -65,14 +76,22 @@ public:
     void CheckRadioButton(int first, int last, int check);
     void EnableDlgItem(int id, bool enable);
     void ShowDlgItem(int id, bool show);
-    // Moves the focus to a control (handles the default button's look).
+    // Moves the focus to a control (handles the default button's look and
+    // selects the text of an edit).
     void GotoDlgCtrl(Hwnd control);
+    // The next (or previous) visible, enabled WS_TABSTOP control after
+    // control, wrapping around; a radio button stands for its group's
+    // checked button.
+    Hwnd GetNextDlgTabItem(Hwnd control, bool previous = false) const;
+    // The next (or previous) control of control's group that can take the
+    // focus, wrapping around inside the group.
+    Hwnd GetNextDlgGroupItem(Hwnd control, bool previous = false) const;
     // The font the template asked for.
     const Font* DialogFont() const { return m_font.get(); }
     DialogBaseUnits BaseUnits() const { return m_units; }
     Rect MapDialogRect(int x, int y, int cx, int cy) const;
 
-    // Handler binding.
+    // Handler binding. Binding again replaces the handler.
     using MessageHandler = std::function<LResult(WParam, LParam)>;
     using CommandHandler = std::function<void()>;
     using NotifyHandler = std::function<LResult(NmHdr&)>;
@@ -97,19 +116,31 @@ protected:
 
 private:
     bool CreateFromTemplate(const DialogTemplate& tmpl, Hwnd parent, bool modal);
+    Rect PlaceWindow(const DialogTemplate& tmpl, Hwnd parent, uint32_t style, uint32_t exStyle) const;
     bool CreateItems(const DialogTemplate& tmpl);
-    bool HandleDialogKey(Message& message);
-    bool DispatchCommand(int id, int code);
+    bool HandleDialogKey(const Message& message);
+    void SetDefaultLook(Hwnd focus);
+    Hwnd FirstTabStop() const;
+    void DispatchCommand(int id, int code);
     LResult DispatchNotify(NmHdr& header);
 
     const DialogTemplate* m_template = nullptr;
     std::unique_ptr<Font> m_font;
     DialogBaseUnits m_units;
     bool m_modal = false;
+    bool m_ended = false;  // EndDialog before the modal loop ran
+    int m_result = -1;
     int m_defaultId = IDOK;
+    Hwnd m_lastFocus;  // restored when the dialog gets the focus back
     std::map<uint32_t, MessageHandler> m_messageHandlers;
     std::map<std::pair<int, int>, CommandHandler> m_commandHandlers;
     std::map<std::pair<int, uint32_t>, NotifyHandler> m_notifyHandlers;
 };
+
+// A radio button: a "Button" of the radio kinds, or a control that answers
+// WM_GETDLGCODE with DLGC_RADIOBUTTON.
+bool IsRadioButton(Hwnd control);
+// The radio buttons of the group that starts at first, in template order.
+std::vector<Hwnd> RadioGroup(Hwnd first);
 
 }  // namespace platform

@@ -2,7 +2,18 @@
 
 #include <map>
 
+#include "platform/gfx/Dc.h"
+
 namespace platform {
+namespace {
+
+// a * b / c rounded to the nearest whole number, halves away from zero.
+int MulDiv(int a, int b, int c) {
+    long long p = static_cast<long long>(a) * b;
+    return static_cast<int>(p >= 0 ? (p + c / 2) / c : -((-p + c / 2) / c));
+}
+
+}  // namespace
 
 DialogTemplate DialogTemplate::WithPointSize(int points) const {
     DialogTemplate copy = *this;
@@ -10,9 +21,27 @@ DialogTemplate DialogTemplate::WithPointSize(int points) const {
     return copy;
 }
 
-int PointsToPixels(int points, int dpi) {
-    // Rounded to the nearest pixel, as the desktop's MulDiv does.
-    return (points * dpi + 36) / 72;
+int PointsToPixels(int points, int dpi) { return MulDiv(points, dpi, 72); }
+
+LogFont DialogLogFont(const DialogTemplate& tmpl, int dpi) {
+    LogFont log;
+    log.height = -PointsToPixels(tmpl.pointSize, dpi);
+    log.faceName = tmpl.faceName;
+    return log;
+}
+
+DialogBaseUnits BaseUnitsOf(const Font& font) {
+    MemoryDc dc;
+    dc.SelectFont(&font);
+    int extent = dc.GetTextExtentPoint("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz").cx;
+    DialogBaseUnits units;
+    if (extent > 0) units.x = (extent / 26 + 1) / 2;
+    if (int height = dc.GetTextMetrics().height; height > 0) units.y = height;
+    return units;
+}
+
+Rect DialogUnitsToPixels(const DialogBaseUnits& units, int x, int y, int cx, int cy) {
+    return Rect::FromSize(MulDiv(x, units.x, 4), MulDiv(y, units.y, 8), MulDiv(cx, units.x, 4), MulDiv(cy, units.y, 8));
 }
 
 namespace {

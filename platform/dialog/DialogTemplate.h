@@ -4,6 +4,13 @@
 // and decides the radio groups). Dialog units convert to pixels from the
 // template font's average character width (x) and height (y): a dialog unit
 // is a quarter of the width and an eighth of the height.
+//
+// Item styles are the window and control styles: WS_GROUP, WS_TABSTOP,
+// WS_DISABLED, WS_BORDER, and the BS_, SS_, ES_, LBS_, CBS_, TBS_ and UDS_
+// bits of ControlMessages.h (BS_AUTORADIOBUTTON, BS_DEFPUSHBUTTON,
+// BS_MULTILINE, ES_AUTOHSCROLL, LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+// SS_BLACKFRAME, SS_BITMAP ...). A bordered edit or list box gets the sunken
+// 3-D edge (WS_EX_CLIENTEDGE) in place of WS_BORDER, as dialogs show them.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,12 +57,20 @@ struct DialogTemplate {
 // The pixel height of a point size at a display resolution (dots per inch).
 int PointsToPixels(int points, int dpi = 96);
 
-// Base units of a font: average character width and height in pixels.
+// The template's font at a display resolution: the character height (a
+// negative LogFont height) of its point size, as the desktop creates it.
+LogFont DialogLogFont(const DialogTemplate& tmpl, int dpi);
+
+// Base units of a font: average character width and height in pixels. The
+// width is that of "A".."Z" and "a".."z", halved and rounded as the desktop
+// does ((extent / 26 + 1) / 2); the height is the text metric height.
 struct DialogBaseUnits {
     int x = 6;
     int y = 12;
 };
 DialogBaseUnits BaseUnitsOf(const Font& font);
+// Position and size each rounded to the nearest pixel: x * units.x / 4,
+// y * units.y / 8.
 Rect DialogUnitsToPixels(const DialogBaseUnits& units, int x, int y, int cx, int cy);
 
 // Bitmaps of bitmap statics (SS_BITMAP), found by the item's text; the

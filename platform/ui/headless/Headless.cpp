@@ -72,6 +72,10 @@ void SetScreenSize(Size screen) {
     if (HeadlessBackend* b = Backend()) b->SetScreenSize(screen);
 }
 
+void SetDpi(int dpi) {
+    if (HeadlessBackend* b = Backend()) b->SetDpi(dpi);
+}
+
 void MouseMove(Hwnd hwnd, Point client) { QueueMouse(hwnd, client, MouseAction::Move, MouseButton::None); }
 void MouseDown(Hwnd hwnd, Point client, MouseButton button) { QueueMouse(hwnd, client, MouseAction::Down, button); }
 void MouseUp(Hwnd hwnd, Point client, MouseButton button) { QueueMouse(hwnd, client, MouseAction::Up, button); }

@@ -19,6 +19,9 @@ namespace platform::headless {
 bool Start(Size screen = {1024, 768}, std::string* error = nullptr);
 void Stop();
 void SetScreenSize(Size screen);
+// The display resolution in dots per inch (96 at start; 120 is a large-font
+// display).
+void SetDpi(int dpi);
 
 // Mouse input at client coordinates of hwnd, queued as the pointer would
 // produce it: the message goes to the window that is really there (a popup

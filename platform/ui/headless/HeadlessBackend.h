@@ -18,13 +18,14 @@ public:
 
     bool IsHeadless() const override { return true; }
     Size ScreenSize() const override { return m_screen; }
-    int Dpi() const override { return 96; }
+    int Dpi() const override { return m_dpi; }
     // Runs the next idle action, if any; without one nothing can happen.
     bool Wait(int64_t timeoutMs) override;
     uint64_t FindForeignWindow(const std::string& title) override;
     bool CloseForeignWindow(uint64_t id) override;
 
     void SetScreenSize(Size screen) { m_screen = screen; }
+    void SetDpi(int dpi) { m_dpi = dpi; }
     VirtualClock& Clock() { return m_clock; }
     void AddIdleAction(std::function<void()> action) { m_idle.push_back(std::move(action)); }
     bool RunIdleAction();
@@ -45,6 +46,7 @@ private:
         int closes = 0;
     };
     Size m_screen;
+    int m_dpi = 96;
     VirtualClock m_clock;
     std::deque<std::function<void()>> m_idle;
     std::map<uint64_t, Foreign> m_foreign;
