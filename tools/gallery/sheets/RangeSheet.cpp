@@ -1,0 +1,101 @@
+// Tab controls, trackbars and up-down controls in their states.
+#include <memory>
+#include <string>
+
+#include "GalleryWindow.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/Trackbar.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/WindowApi.h"
+#include "platform/ui/headless/Headless.h"
+#include "sheets/Sheets.h"
+
+using namespace platform;
+
+namespace gallery {
+namespace {
+
+std::unique_ptr<GalleryWindow> FaceWindow(int w, int h) {
+    auto window = std::make_unique<GalleryWindow>("Range controls", [](Dc& dc, const Rect& client) {
+        dc.FillRect(client, GetSysColor(SysColor::Face));
+    });
+    window->CreateTop(20, 20, w, h);
+    ShowWindow(window->Handle(), SW_SHOW);
+    return window;
+}
+
+const Font& SharedFont() {
+    static Font font(LogFont{12, 0, FW_NORMAL, false, false, false, Utf8ToCp932("ＭＳ ゴシック")});
+    return font;
+}
+
+Hwnd Make(Hwnd parent, ControlKind kind, int id, uint32_t style, Rect r, const char* textUtf8 = "") {
+    std::string text = Utf8ToCp932(textUtf8);
+    ControlSpec spec;
+    spec.kind = kind;
+    spec.id = id;
+    spec.text = text;
+    spec.style = style | WS_VISIBLE;
+    spec.rect = r;
+    spec.font = &SharedFont();
+    return CreateControl(parent, spec);
+}
+
+Point Center(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+Rect ThumbOf(Hwnd trackbar) {
+    auto* t = dynamic_cast<Trackbar*>(WindowFromHandle(trackbar));
+    return t ? t->ThumbRect() : Rect{};
+}
+
+void Snap(SheetContext& context, const std::string& name, Hwnd top) {
+    headless::RunUntilIdle();
+    context.save(name, headless::ClientImage(top));
+}
+
+void TrackbarSheet(SheetContext& context) {
+    auto w = FaceWindow(360, 250);
+    Hwnd top = w->Handle();
+    struct Bar {
+        uint32_t style;
+        Rect rect;
+        int pos;
+    } bars[] = {
+        {TBS_HORZ | TBS_AUTOTICKS, {10, 10, 170, 45}, 2},
+        {TBS_HORZ | TBS_TOP | TBS_AUTOTICKS, {10, 55, 170, 90}, 3},
+        {TBS_HORZ | TBS_BOTH | TBS_AUTOTICKS, {10, 100, 170, 145}, 0},
+        {TBS_HORZ | TBS_NOTICKS, {10, 155, 170, 185}, 4},
+        {TBS_HORZ | TBS_BOTH, {10, 195, 170, 240}, 1},
+        {TBS_VERT | TBS_AUTOTICKS, {190, 10, 225, 240}, 4},
+        {TBS_VERT | TBS_LEFT | TBS_AUTOTICKS, {240, 10, 275, 240}, 0},
+        {TBS_VERT | TBS_BOTH | TBS_AUTOTICKS, {290, 10, 335, 240}, 9},
+    };
+    for (size_t i = 0; i < std::size(bars); ++i) {
+        Hwnd h = Make(top, ControlKind::Trackbar, 100 + static_cast<int>(i), bars[i].style | WS_TABSTOP, bars[i].rect);
+        bool vertical = bars[i].style & TBS_VERT;
+        SendMessage(h, TBM_SETRANGE, 0, MakeLParam(0, vertical ? 9 : 4));
+        SendMessage(h, TBM_SETPOS, 1, bars[i].pos);
+    }
+    Snap(context, "trackbar-normal.png", top);
+
+    Hwnd first = GetDlgItem(top, 100);
+    SetFocus(first);
+    Snap(context, "trackbar-focused.png", top);
+
+    Rect thumb = ThumbOf(first);
+    headless::MouseDown(first, Center(thumb));
+    headless::MouseMove(first, {Center(thumb).x + 20, Center(thumb).y});
+    Snap(context, "trackbar-dragging.png", top);
+    headless::MouseUp(first, Point{Center(thumb).x + 20, Center(thumb).y});
+    SetFocus(kNoWindow);
+
+    for (size_t i = 0; i < std::size(bars); ++i) EnableWindow(GetDlgItem(top, 100 + static_cast<int>(i)), false);
+    Snap(context, "trackbar-disabled.png", top);
+    DestroyWindow(top);
+    headless::RunUntilIdle();
+}
+
+const Sheet trackbars("trackbar", TrackbarSheet);
+
+}  // namespace
+}  // namespace gallery
