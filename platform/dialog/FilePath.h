@@ -1,0 +1,25 @@
+#pragma once
+// Path texts of the file dialogs, worked on as strings: '/' is the only
+// separator ('\' is an ordinary byte, and a CP932 trail byte may be one).
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+bool IsAbsolutePath(std::string_view path);
+// folder joined with name; an absolute name stands alone.
+std::string JoinPath(std::string_view folder, std::string_view name);
+// Removes "." and empty parts and resolves ".." without looking at the
+// disk; ".." above the root stays at the root. Absolute in, absolute out.
+std::string NormalizePath(std::string_view path);
+// "/a/b" gives "/a"; the root stays the root.
+std::string ParentFolder(std::string_view path);
+// The last part of a path ("" for the root or a path ending in '/').
+std::string FileNamePart(std::string_view path);
+// Whether a file name has an extension: a dot that is neither its first
+// nor its last character.
+bool HasExtension(std::string_view name);
+// name + "." + ext when name has no extension and ext is not empty.
+std::string WithDefaultExtension(std::string_view name, std::string_view ext);
+
+}  // namespace platform
