@@ -51,8 +51,11 @@ void CMiniMess::CreatePopup(std::string_view caption, const WindowClass& windowC
     p.title = std::string(caption);
     p.x = parent.left + parent.Width() / 2;
     p.y = parent.top + parent.Height() / 2 + 40;
-    p.width = 0;
-    p.height = 0;
+    // Asked for with no size; the desktop's minimum is a frame around one
+    // client pixel, which is what lets the first paint come and size it.
+    Rect minimum = AdjustWindowRect({0, 0, 1, 1}, kPopupStyle, kPopupExStyle);
+    p.width = minimum.Width();
+    p.height = minimum.Height();
     p.parent = m_hwndParent;
     // Deleted with its window only once it has one, so that a failed
     // creation never leaves the creator a dangling pointer.

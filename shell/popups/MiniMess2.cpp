@@ -30,7 +30,7 @@ const CreditsLine kCreditsLines[] = {
     {46, "Sayo Kumoyama", Rgb(255, 0, 0)},
     {62, "Main Program", Rgb(0, 0, 0)},
     {74, "Tobio Hanazawa", Rgb(0, 0, 255)},
-    {94, "Thanks for using Quilmo!", Rgb(0, 0, 0)},
+    {94, "Enjoy Quilmo!", Rgb(0, 0, 0)},
 };
 
 void DrawFigure(Dc& dc, int id, int x, int y) {
