@@ -1,4 +1,11 @@
 #pragma once
+// The single-line edit: a white sunken field with a blinking caret, mouse
+// and keyboard selection, a byte limit and the process clipboard. Positions
+// (EM_GETSEL, EM_SETSEL) are byte offsets into the CP932 text; the caret
+// never stands inside a double-byte character.
+#include <string>
+#include <string_view>
+
 #include "platform/controls/Control.h"
 
 namespace platform {
@@ -6,6 +13,55 @@ namespace platform {
 class Edit : public Control {
 public:
     LResult WindowProc(uint32_t message, WParam wParam, LParam lParam) override;
+
+private:
+    LResult OnCreate();
+    void OnPaint();
+    void OnFocus(bool gained);
+    void OnKeyDown(int vk);
+    void OnChar(char32_t ch);
+    void OnButtonDown(Point p, bool doubleClick);
+    void OnMouseMove(Point p);
+    void OnTimer();
+
+    void SetText(std::string_view text);
+    LResult GetText(char* buffer, size_t size) const;
+    void SetSel(int start, int end);
+    LResult GetSel(int* start, int* end) const;
+
+    // Puts text in place of the selection as far as the limit allows; the
+    // parent hears EN_MAXTEXT when some was refused and EN_UPDATE, EN_CHANGE
+    // when the text changed. False when the edit is gone afterwards.
+    bool ReplaceSelection(std::string_view text, bool byUser);
+    void Copy();
+    void Cut();
+    void Paste();
+    void DeleteChar(bool forward);
+    void MoveCaret(size_t to, bool extend);
+    void SelectAll() { SetSel(0, -1); }
+
+    size_t SelStart() const { return std::min(m_anchor, m_caret); }
+    size_t SelEnd() const { return std::max(m_anchor, m_caret); }
+    bool HasSelection() const { return m_anchor != m_caret; }
+    bool IsReadOnly() const;
+    // What is shown: the text, or one '*' per character of a password.
+    std::string DisplayText() const;
+    // Pixel offsets, in the displayed text, of each byte offset that starts a character.
+    int XOfPos(size_t pos) const;
+    size_t PosAtX(int x) const;
+    Rect TextArea() const;
+    int TextTop() const;
+    void ScrollToCaret();
+    void ShowCaretNow();
+    std::string Prepare(std::string_view text, bool pasted) const;
+
+    std::string m_text;
+    size_t m_caret = 0;
+    size_t m_anchor = 0;
+    int m_scroll = 0;
+    size_t m_limit = 30000;
+    bool m_caretOn = false;
+    bool m_selecting = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestWindow.h"
+#include "platform/controls/Clipboard.h"
+#include "platform/controls/Edit.h"
+#include "platform/text/Cp932.h"
+
+namespace platform::test {
+namespace {
+
+constexpr int kEditId = 1100;
+constexpr uint32_t kAutoScroll = ES_AUTOHSCROLL;
+
+class EditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(headless::Start());
+        ASSERT_TRUE(parent.CreateTop("edits", {0, 0, 300, 120}));
+    }
+    void TearDown() override {
+        parent.DestroyWindow();
+        headless::Stop();
+    }
+
+    Hwnd MakeEdit(uint32_t style, std::string_view text = {}, int width = 200) {
+        ControlSpec spec;
+        spec.kind = ControlKind::Edit;
+        spec.id = kEditId;
+        spec.text = text;
+        spec.style = style | WS_VISIBLE | WS_TABSTOP;
+        spec.exStyle = WS_EX_CLIENTEDGE;
+        spec.rect = Rect::FromSize(10, 10, width, 22);
+        Hwnd edit = CreateControl(parent.Handle(), spec);
+        SetFocus(edit);
+        headless::RunUntilIdle();
+        parent.log.clear();
+        return edit;
+    }
+
+    std::vector<int> Notifications() const {
+        std::vector<int> codes;
+        for (const Received& r : parent.Of(WM_COMMAND)) {
+            if (LoWord(r.wParam) == kEditId) codes.push_back(HiWord(r.wParam));
+        }
+        return codes;
+    }
+    int CountOf(int code) const {
+        int n = 0;
+        for (int c : Notifications()) n += c == code;
+        return n;
+    }
+    static std::pair<int, int> Sel(Hwnd edit) {
+        int start = -1, end = -1;
+        SendMessage(edit, EM_GETSEL, reinterpret_cast<WParam>(&start), reinterpret_cast<LParam>(&end));
+        return {start, end};
+    }
+    static void Press(int vk, bool shift = false, bool ctrl = false) {
+        if (shift) headless::KeyDown(VK_SHIFT);
+        if (ctrl) headless::KeyDown(VK_CONTROL);
+        headless::PressKey(vk);
+        if (ctrl) headless::KeyUp(VK_CONTROL);
+        if (shift) headless::KeyUp(VK_SHIFT);
+        headless::RunUntilIdle();
+    }
+    static void Type(std::string_view text) {
+        headless::TypeText(text);
+        headless::RunUntilIdle();
+    }
+
+    TestWindow parent;
+};
+
+TEST_F(EditTest, TypingStopsAtTheLimitWithMaxTextAndChangesNotifyInOrder) {
+    Hwnd edit = MakeEdit(kAutoScroll);
+    SendMessage(edit, EM_LIMITTEXT, 5);
+    EXPECT_EQ(SendMessage(edit, EM_GETLIMITTEXT), 5);
+    Type("abcdefg");
+    EXPECT_EQ(GetWindowText(edit), "abcde");
+    EXPECT_EQ(CountOf(EN_CHANGE), 5);
+    EXPECT_EQ(CountOf(EN_MAXTEXT), 2);
+    std::vector<int> codes = Notifications();
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(codes[0], EN_UPDATE);
+    EXPECT_EQ(codes[1], EN_CHANGE);
+
+    // A selection makes room: typing replaces it.
+    Press(VK_LEFT, true);
+    Type("z");
+    EXPECT_EQ(GetWindowText(edit), "abcdz");
+}
+
+TEST_F(EditTest, StylesFilterAndConvertWhatIsTyped) {
+    struct Case {
+        uint32_t style;
+        const char* typed;
+        const char* text;
+    } cases[] = {
+        {ES_NUMBER, "a1b2 3", "123"},
+        {ES_UPPERCASE, "abC1", "ABC1"},
+        {ES_LOWERCASE, "ABc1", "abc1"},
+        {ES_READONLY, "abc", "old"},
+    };
+    for (const Case& c : cases) {
+        Hwnd edit = MakeEdit(kAutoScroll | c.style, c.style == ES_READONLY ? "old" : "");
+        Type(c.typed);
+        EXPECT_EQ(GetWindowText(edit), c.text) << c.typed;
+        DestroyWindow(edit);
+    }
+}
+
+TEST_F(EditTest, ShiftArrowsHomeEndSelectAndTypingReplaces) {
+    Hwnd edit = MakeEdit(kAutoScroll, "hello");
+    SendMessage(edit, EM_SETSEL, 5, 5);
+    Press(VK_LEFT, true);
+    Press(VK_LEFT, true);
+    EXPECT_EQ(Sel(edit), (std::pair{3, 5}));
+    Press(VK_HOME, true);
+    EXPECT_EQ(Sel(edit), (std::pair{0, 5}));
+    Press(VK_RIGHT);  // collapses to the end of the selection
+    EXPECT_EQ(Sel(edit), (std::pair{5, 5}));
+    Press(VK_HOME);
+    Press(VK_RIGHT);
+    Press(VK_END, true);
+    EXPECT_EQ(Sel(edit), (std::pair{1, 5}));
+    Type("ipo");
+    EXPECT_EQ(GetWindowText(edit), "hipo");
+
+    SendMessage(edit, EM_SETSEL, 0, static_cast<LParam>(-1));
+    EXPECT_EQ(Sel(edit), (std::pair{0, 4}));
+    SendMessage(edit, EM_SETSEL, static_cast<WParam>(-1), 0);
+    EXPECT_EQ(Sel(edit).first, Sel(edit).second);
+    EXPECT_EQ(SendMessage(edit, WM_GETDLGCODE), static_cast<LResult>(DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL));
+}
+
+TEST_F(EditTest, MouseDragAndShiftClickSelect) {
+    Hwnd edit = MakeEdit(kAutoScroll, "0123456789");
+    headless::AdvanceClock(1000);
+    headless::MouseDown(edit, {1, 8});
+    headless::MouseMove(edit, {150, 8});
+    headless::MouseUp(edit, {150, 8});
+    headless::RunUntilIdle();
+    EXPECT_EQ(Sel(edit), (std::pair{0, 10}));
+    EXPECT_EQ(GetCapture(), kNoWindow);
+
+    headless::AdvanceClock(1000);
+    headless::Click(edit, {150, 8});
+    headless::RunUntilIdle();
+    EXPECT_EQ(Sel(edit), (std::pair{10, 10}));
+    headless::AdvanceClock(1000);
+    headless::KeyDown(VK_SHIFT);
+    headless::Click(edit, {1, 8});
+    headless::KeyUp(VK_SHIFT);
+    headless::RunUntilIdle();
+    EXPECT_EQ(Sel(edit), (std::pair{0, 10}));
+
+    // The selection is drawn highlighted while focused.
+    Surface image = headless::ClientImage(edit);
+    bool highlighted = false;
+    for (int x = 0; x < 40; ++x) highlighted |= image.ColorAt(x, 9) == GetSysColor(SysColor::HighlightBg);
+    EXPECT_TRUE(highlighted);
+}
+
+TEST_F(EditTest, CaretMovesAndDeletesWholeDoubleByteCharacters) {
+    // 表 and ソ end in 0x5C, which must never count as a character of its own.
+    std::string text = Utf8ToCp932("a表ソb");
+    ASSERT_EQ(text.size(), 6u);
+    Hwnd edit = MakeEdit(kAutoScroll, text);
+    Press(VK_END);
+    Press(VK_LEFT);
+    Press(VK_LEFT);
+    EXPECT_EQ(Sel(edit), (std::pair{3, 3}));
+    Press(VK_BACK);
+    EXPECT_EQ(GetWindowText(edit), Utf8ToCp932("aソb"));
+    Press(VK_DELETE);
+    EXPECT_EQ(GetWindowText(edit), "ab");
+
+    // Positions inside a character snap to its start.
+    SetWindowText(edit, text);
+    SendMessage(edit, EM_SETSEL, 2, 4);
+    EXPECT_EQ(Sel(edit), (std::pair{1, 3}));
+    Press(VK_RIGHT, true);
+    EXPECT_EQ(Sel(edit), (std::pair{1, 5}));
+
+    // A short buffer gets whole characters only.
+    char buffer[3] = {};
+    EXPECT_EQ(SendMessage(edit, WM_GETTEXT, sizeof buffer, reinterpret_cast<LParam>(buffer)), 1);
+    EXPECT_STREQ(buffer, "a");
+}
+
+TEST_F(EditTest, PasteDropsControlCharactersAndIsCutToTheLimit) {
+    Hwnd edit = MakeEdit(kAutoScroll);
+    SendMessage(edit, EM_LIMITTEXT, 8);
+    SetClipboardText(Utf8ToCp932("12\r\n34\t5表ソ"));
+    Press('V', false, true);
+    // "12345表" is 7 bytes; "ソ" would make 9.
+    EXPECT_EQ(GetWindowText(edit), Utf8ToCp932("12345表"));
+    EXPECT_EQ(CountOf(EN_MAXTEXT), 1);
+    EXPECT_EQ(CountOf(EN_CHANGE), 1);
+
+    Hwnd number = MakeEdit(kAutoScroll | ES_NUMBER);
+    SetClipboardText(Utf8ToCp932("03-1234表"));
+    SendMessage(number, WM_PASTE);
+    EXPECT_EQ(GetWindowText(number), "031234");
+}
+
+TEST_F(EditTest, ClipboardKeysCopyCutPasteAndSelectAll) {
+    Hwnd edit = MakeEdit(kAutoScroll, "copy me");
+    Press('A', false, true);
+    EXPECT_EQ(Sel(edit), (std::pair{0, 7}));
+    EXPECT_EQ(GetWindowText(edit), "copy me");  // Ctrl+A typed no 'a'
+    Press('C', false, true);
+    EXPECT_EQ(GetClipboardText(), "copy me");
+    Press(VK_HOME);
+    Press(VK_END, true);
+    SendMessage(edit, EM_SETSEL, 0, 5);
+    Press('X', false, true);
+    EXPECT_EQ(GetClipboardText(), "copy ");
+    EXPECT_EQ(GetWindowText(edit), "me");
+    Press(VK_END);
+    Press('V', false, true);
+    EXPECT_EQ(GetWindowText(edit), "mecopy ");
+
+    // Password fields show stars and give nothing away.
+    Hwnd secret = MakeEdit(kAutoScroll | ES_PASSWORD, "1234");
+    SetClipboardText("kept");
+    SendMessage(secret, EM_SETSEL, 0, static_cast<LParam>(-1));
+    Press('C', false, true);
+    Press('X', false, true);
+    EXPECT_EQ(GetClipboardText(), "kept");
+    EXPECT_EQ(GetWindowText(secret), "1234");
+}
+
+TEST_F(EditTest, SetTextReplaceSelAndFocusNotifications) {
+    Hwnd edit = MakeEdit(kAutoScroll);
+    SetWindowText(edit, "set");
+    EXPECT_TRUE(Notifications().empty());
+    EXPECT_EQ(GetWindowText(edit), "set");
+    SendMessage(edit, EM_SETSEL, 3, 3);
+    SendMessage(edit, EM_REPLACESEL, 0, reinterpret_cast<LParam>(" more"));
+    EXPECT_EQ(GetWindowText(edit), "set more");
+    EXPECT_EQ(Notifications(), (std::vector<int>{EN_UPDATE, EN_CHANGE}));
+
+    parent.log.clear();
+    SetFocus(parent.Handle());
+    SetFocus(edit);
+    EXPECT_EQ(Notifications(), (std::vector<int>{EN_KILLFOCUS, EN_SETFOCUS}));
+}
+
+TEST_F(EditTest, LongTextScrollsWithAutoScrollAndIsRefusedWithout) {
+    Hwnd scrolling = MakeEdit(kAutoScroll, {}, 60);
+    Type("abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(GetWindowText(scrolling), "abcdefghijklmnopqrstuvwxyz");
+    // The caret at the end is in view: the right part of the field has text.
+    Surface image = headless::ClientImage(scrolling);
+    bool dark = false;
+    for (int x = 30; x < image.Width(); ++x) {
+        for (int y = 0; y < image.Height(); ++y) dark |= image.ColorAt(x, y) == Rgb(0, 0, 0);
+    }
+    EXPECT_TRUE(dark);
+
+    Hwnd fixed = MakeEdit(0, {}, 40);
+    Type("abcdefghijklmnopqrstuvwxyz");
+    std::string kept = GetWindowText(fixed);
+    EXPECT_GT(kept.size(), 2u);
+    EXPECT_LT(kept.size(), 26u);
+    EXPECT_GE(CountOf(EN_MAXTEXT), 1);
+}
+
+TEST_F(EditTest, CaretBlinksOnTheVirtualClockOnlyWhileFocused) {
+    Hwnd edit = MakeEdit(kAutoScroll, "x");
+    SendMessage(edit, EM_SETSEL, 0, 0);
+    headless::RunUntilIdle();
+    auto caretShown = [&] {
+        Surface image = headless::ClientImage(edit);
+        for (int y = 0; y < image.Height(); ++y) {
+            if (image.ColorAt(2, y) == Rgb(0, 0, 0)) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(caretShown());
+    headless::AdvanceClock(530);
+    EXPECT_FALSE(caretShown());
+    headless::AdvanceClock(530);
+    EXPECT_TRUE(caretShown());
+    SetFocus(parent.Handle());
+    headless::AdvanceClock(2000);
+    EXPECT_FALSE(caretShown());
+}
+
+TEST_F(EditTest, DisabledAndReadOnlyFieldsAreGrey) {
+    Hwnd edit = MakeEdit(kAutoScroll, "text");
+    EXPECT_EQ(headless::ClientImage(edit).ColorAt(150, 3), GetSysColor(SysColor::WindowBg));
+    EnableWindow(edit, false);
+    headless::RunUntilIdle();
+    EXPECT_EQ(headless::ClientImage(edit).ColorAt(150, 3), GetSysColor(SysColor::Face));
+    Hwnd readOnly = MakeEdit(kAutoScroll | ES_READONLY, "text");
+    EXPECT_EQ(headless::ClientImage(readOnly).ColorAt(150, 3), GetSysColor(SysColor::Face));
+}
+
+}  // namespace
+}  // namespace platform::test
