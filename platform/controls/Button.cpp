@@ -110,7 +110,7 @@ LResult Button::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
 }
 
 LResult Button::OnMouseDown(bool doubleClick) {
-    if (Type() == BS_GROUPBOX) return 0;
+    if (Type() == BS_GROUPBOX || !IsEnabled()) return 0;
     Hwnd self = Handle();
     if (!HasFocus()) {
         SetFocus(self);
@@ -134,7 +134,7 @@ void Button::OnMouseUp(Point at) {
 
 void Button::OnKey(bool down) {
     if (Type() == BS_GROUPBOX || m_mouseTracking) return;
-    if (down) {
+    if (down && IsEnabled()) {
         m_spaceDown = true;
         SetPushed(true);
     } else if (m_spaceDown) {
