@@ -5,6 +5,7 @@
 #include "GalleryWindow.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Trackbar.h"
+#include "platform/controls/UpDown.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
@@ -96,6 +97,75 @@ void TrackbarSheet(SheetContext& context) {
 }
 
 const Sheet trackbars("trackbar", TrackbarSheet);
+
+void AddTabs(Hwnd tab, std::initializer_list<const char*> labels) {
+    int i = 0;
+    for (const char* label : labels) {
+        std::string text = Utf8ToCp932(label);
+        TcItem item;
+        item.mask = TCIF_TEXT;
+        item.text = text.c_str();
+        SendMessage(tab, TCM_INSERTITEM, i++, reinterpret_cast<LParam>(&item));
+    }
+}
+
+void TabSheet(SheetContext& context) {
+    auto w = FaceWindow(420, 330);
+    Hwnd top = w->Handle();
+    Hwnd log = Make(top, ControlKind::TabControl, 101, WS_TABSTOP, {10, 10, 410, 150});
+    AddTabs(log, {" ＡＴログ ", " コマンド "});
+    Hwnd forwarding = Make(top, ControlKind::TabControl, 102, WS_TABSTOP, {10, 165, 410, 320});
+    AddTabs(forwarding, {" 転送設定 ", " 転送トーキ ", " リモート設定 ", " フリー転送制御 "});
+    SendMessage(forwarding, TCM_SETCURSEL, 2);
+    Snap(context, "tab-normal.png", top);
+    SetFocus(log);
+    Snap(context, "tab-focused.png", top);
+    Rect second{};
+    SendMessage(log, TCM_GETITEMRECT, 1, reinterpret_cast<LParam>(&second));
+    headless::Click(log, Center(second));
+    Snap(context, "tab-second-selected.png", top);
+    SetFocus(kNoWindow);
+    EnableWindow(log, false);
+    EnableWindow(forwarding, false);
+    Snap(context, "tab-disabled.png", top);
+    DestroyWindow(top);
+    headless::RunUntilIdle();
+}
+
+void UpDownSheet(SheetContext& context) {
+    auto w = FaceWindow(260, 120);
+    Hwnd top = w->Handle();
+    Hwnd vertical = Make(top, ControlKind::UpDown, 201, 0, {10, 10, 24, 32});
+    Make(top, ControlKind::UpDown, 202, 0, {40, 10, 56, 50});
+    Hwnd horizontal = Make(top, ControlKind::UpDown, 203, UDS_HORZ, {70, 10, 106, 26});
+    Make(top, ControlKind::Edit, 204, WS_BORDER | WS_TABSTOP, {10, 70, 70, 92});
+    Hwnd withBuddy = Make(top, ControlKind::UpDown, 205, UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS,
+                          {0, 0, 14, 10});
+    SendMessage(withBuddy, UDM_SETRANGE32, 0, 23);
+    SendMessage(withBuddy, UDM_SETPOS32, 0, 7);
+    Snap(context, "updown-normal.png", top);
+
+    auto* up = dynamic_cast<UpDown*>(WindowFromHandle(vertical));
+    Point upCenter = up ? Center(up->IncrementRect()) : Point{};
+    headless::MouseDown(vertical, upCenter);
+    Snap(context, "updown-pressed.png", top);
+    headless::MouseUp(vertical, upCenter);
+    auto* right = dynamic_cast<UpDown*>(WindowFromHandle(horizontal));
+    if (right) {
+        headless::MouseDown(horizontal, Center(right->DecrementRect()));
+        Snap(context, "updown-horizontal-pressed.png", top);
+        headless::MouseUp(horizontal, Center(right->DecrementRect()));
+    }
+    headless::RunUntilIdle();
+    for (int id = 201; id <= 205; ++id) EnableWindow(GetDlgItem(top, id), false);
+    Snap(context, "updown-disabled.png", top);
+    DestroyWindow(top);
+    headless::RunUntilIdle();
+}
+
+const Sheet tabs("tab", TabSheet);
+const Sheet upDowns("updown", UpDownSheet);
+
 
 }  // namespace
 }  // namespace gallery
