@@ -18,6 +18,10 @@ constexpr Point kPageOrigin{20, 34};
 // WM_SIZE: the window was minimized.
 constexpr WParam kSizeMinimized = 1;
 
+// Above the tab control, which was created first and would otherwise cover
+// the page and take its clicks.
+void PlacePage(Hwnd page) { SetWindowPos(page, HWND_TOP, kPageOrigin.x, kPageOrigin.y, 0, 0, SWP_NOSIZE); }
+
 bool HasMemberName(int nSetting) { return nSetting < 25 || (nSetting > 27 && nSetting != 37); }
 
 }  // namespace
@@ -77,7 +81,7 @@ int CMessWnd::OnCreate() {
 
     m_pageLog.SetTemplate(&res::AtLogPageTemplate());
     if (!m_pageLog.CreateModeless(Handle())) return -1;
-    SetWindowPos(m_pageLog.Handle(), HWND_TOP, kPageOrigin.x, kPageOrigin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    PlacePage(m_pageLog.Handle());
     ShowWindow(m_pageLog.Handle(), SW_SHOW);
     if (shared) SendMessage(m_pageLog.GetDlgItem(IDC_ATLOG), WM_SETFONT, reinterpret_cast<WParam>(shared), 1);
 
@@ -87,7 +91,7 @@ int CMessWnd::OnCreate() {
 
     m_pageValues.SetTemplate(&res::SettingValuesTemplate());
     if (!m_pageValues.CreateModeless(Handle())) return -1;
-    SetWindowPos(m_pageValues.Handle(), HWND_TOP, kPageOrigin.x, kPageOrigin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    PlacePage(m_pageValues.Handle());
     ShowWindow(m_pageValues.Handle(), SW_HIDE);
     return 0;
 }
