@@ -137,7 +137,7 @@ TEST_F(MessWndTest, ValueListsGetThirtySixLinesPerShowingAndAreNotEmptied) {
 TEST_F(MessWndTest, TabSwitchShowsOneOfThePages) {
     ShowWindow(hwnd, SW_SHOW);
     Hwnd tab = wnd->TabControl();
-    if (SendMessage(tab, TCM_GETITEMCOUNT) != 2) GTEST_SKIP() << "the tab control keeps no items yet";
+    ASSERT_EQ(SendMessage(tab, TCM_GETITEMCOUNT), 2);
     Rect item{};
     SendMessage(tab, TCM_GETITEMRECT, 1, reinterpret_cast<LParam>(&item));
     headless::Click(tab, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
