@@ -32,6 +32,15 @@ struct OpenFileName {
     std::string defExt;       // added (with '.') to a name typed without extension
 };
 
+// Control ids of the dialogs, for tests that work them.
+enum : int {
+    kFileDialogLocation = 1091,  // read-only edit with the current folder
+    kFileDialogUpButton = 1092,
+    kFileDialogList = 1120,      // folders as "[name]", then the matching files
+    kFileDialogName = 1152,      // the file name edit
+    kFileDialogType = 1136,      // the filter drop-down list
+};
+
 // True when the user chose a file; false on Cancel (nothing written to the
 // buffers) or when the path does not fit the buffer.
 bool GetOpenFileName(OpenFileName& ofn);

@@ -104,7 +104,7 @@ bool FileDialogModel::GoUp() {
 FolderListing FileDialogModel::List() const { return ListFolder(m_folder, m_patterns); }
 
 std::string FileDialogModel::ListingErrorMessage(const std::string& folder, int error) const {
-    return folder + Text(" を開けません。\n") + FileErrorText(error);
+    return DisplayName(folder) + Text(" を開けません。\n") + FileErrorText(error);
 }
 
 FileDialogDecision FileDialogModel::Refuse(std::string message) const {
@@ -114,14 +114,26 @@ FileDialogDecision FileDialogModel::Refuse(std::string message) const {
     return d;
 }
 
+// The bytes to look for on the disk: the UTF-8 form of a typed name, unless
+// the name exists as typed (a CP932 name written by the desktop program).
+std::string FileDialogModel::OnDisk(std::string_view typed) const {
+    std::string raw(typed);
+    std::string converted = FileSystemName(typed);
+    if (converted == raw) return raw;
+    std::string rawPath = JoinPath(m_folder, raw);
+    if (PathExists(rawPath) || PathExists(WithDefaultExtension(rawPath, m_defExt))) return raw;
+    return converted;
+}
+
 FileDialogDecision FileDialogModel::Decide(std::string_view typedText) const {
-    std::string_view typed = Trim(typedText);
+    std::string_view shown = Trim(typedText);
     FileDialogDecision d;
-    if (typed.empty()) return d;
+    if (shown.empty()) return d;
+    const std::string typed = OnDisk(shown);
 
     std::string path = NormalizePath(JoinPath(m_folder, typed));
     const std::string missingPath =
-        std::string(typed) + Text("\nパスが存在しません。\nパスが正しいかどうかを確認してください。");
+        std::string(shown) + Text("\nパスが存在しません。\nパスが正しいかどうかを確認してください。");
 
     if (HasWildcard(FileNamePart(typed))) {
         if (!IsFolder(ParentFolder(path))) return Refuse(missingPath);
@@ -137,17 +149,17 @@ FileDialogDecision FileDialogModel::Decide(std::string_view typedText) const {
     }
     if (typed.back() == '/' || !IsFolder(ParentFolder(path))) {
         if (m_kind == FileDialogKind::Open && (m_flags & OFN_FILEMUSTEXIST) && typed.back() != '/') {
-            return DecideFile(path, typed);
+            return DecideFile(path);
         }
         return Refuse(missingPath);
     }
-    return DecideFile(path, typed);
+    return DecideFile(path);
 }
 
-FileDialogDecision FileDialogModel::DecideFile(const std::string& path, std::string_view typed) const {
+FileDialogDecision FileDialogModel::DecideFile(const std::string& path) const {
     std::string chosen = JoinPath(ParentFolder(path), WithDefaultExtension(FileNamePart(path), m_defExt));
     if (m_kind == FileDialogKind::Open && !IsExistingFile(chosen) && IsExistingFile(path)) chosen = path;
-    const std::string name = FileNamePart(chosen);
+    const std::string name = DisplayName(FileNamePart(chosen));
 
     FileDialogDecision d;
     d.path = chosen;

@@ -55,7 +55,7 @@ public:
     // The message for a folder that could not be listed (CP932).
     std::string ListingErrorMessage(const std::string& folder, int error) const;
 
-    // What OK does with the typed name. A Save As check for a new file
+    // What OK does with the typed name (CP932, see FileSystemName). A Save As check for a new file
     // creates it and removes it again, so that a name the file system does
     // not take is reported here and not after the dialog.
     FileDialogDecision Decide(std::string_view typed) const;
@@ -65,7 +65,8 @@ public:
     bool StoreResult(OpenFileName& ofn, const std::string& path) const;
 
 private:
-    FileDialogDecision DecideFile(const std::string& path, std::string_view typed) const;
+    std::string OnDisk(std::string_view typed) const;
+    FileDialogDecision DecideFile(const std::string& path) const;
     FileDialogDecision Refuse(std::string message) const;
 
     FileDialogKind m_kind;

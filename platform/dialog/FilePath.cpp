@@ -1,6 +1,9 @@
 #include "platform/dialog/FilePath.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "platform/text/Cp932.h"
 
 namespace platform {
 
@@ -58,6 +61,27 @@ std::string WithDefaultExtension(std::string_view name, std::string_view ext) {
     if (out.empty() || out.back() != '.') out += '.';
     out += ext;
     return out;
+}
+
+namespace {
+
+bool IsAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+// A conversion is taken only when converting back gives the same bytes.
+std::string DisplayName(std::string_view fileSystemName) {
+    if (IsAscii(fileSystemName)) return std::string(fileSystemName);
+    std::string cp932 = Utf8ToCp932(fileSystemName);
+    return Cp932ToUtf8(cp932) == fileSystemName ? cp932 : std::string(fileSystemName);
+}
+
+std::string FileSystemName(std::string_view typedCp932) {
+    if (IsAscii(typedCp932)) return std::string(typedCp932);
+    std::string utf8 = Cp932ToUtf8(typedCp932);
+    return Utf8ToCp932(utf8) == typedCp932 ? utf8 : std::string(typedCp932);
 }
 
 }  // namespace platform

@@ -26,7 +26,7 @@ constexpr int kMaxTextWidth = 440;
 constexpr int kMinTextWidth = 60;
 
 constexpr uint32_t kShownMessage = WM_APP + 0x3B0;
-constexpr unsigned kTextFormat = DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS;
+constexpr unsigned kTextFormat = DT_WORDBREAK | DT_NOPREFIX;  // as the static draws SS_NOPREFIX
 
 void (*g_shownHook)(Hwnd box) = nullptr;
 
@@ -140,7 +140,14 @@ private:
         int contentHeight = std::max(iconSize, text.cy);
         m_iconAt = {kMargin, kMargin};
         int textTop = kMargin + (contentHeight - text.cy) / 2;
-        m_textRect = Rect::FromSize(textLeft, textTop, text.cx, text.cy);
+        ControlSpec label;
+        label.kind = ControlKind::Static;
+        label.id = kMessageBoxTextId;
+        label.text = m_text;
+        label.style = WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
+        label.rect = Rect::FromSize(textLeft, textTop, text.cx, text.cy);
+        label.font = DialogFont();
+        CreateControl(Handle(), label);
 
         int count = static_cast<int>(m_buttons.size());
         int buttonsWidth = count * kButtonWidth + (count - 1) * kButtonSpacing;
@@ -182,11 +189,6 @@ private:
     void Paint() {
         PaintDc dc(Handle());
         DrawMessageBoxIcon(dc, m_iconAt, m_icon);
-        dc.SelectFont(DialogFont());
-        dc.SetBkMode(TRANSPARENT);
-        dc.SetTextColor(GetSysColor(SysColor::WindowText));
-        Rect r = m_textRect;
-        DrawText(dc, m_text, &r, kTextFormat);
     }
 
     // The hook may take a picture: everything is painted first.
@@ -204,7 +206,6 @@ private:
     std::vector<ButtonSpec> m_buttons;
     MessageBoxIcon m_icon;
     Point m_iconAt;
-    Rect m_textRect;
 };
 
 }  // namespace

@@ -28,6 +28,9 @@ constexpr uint32_t MB_ICONSTOP = MB_ICONERROR;
 constexpr uint32_t MB_ICONEXCLAMATION = MB_ICONWARNING;
 constexpr uint32_t MB_ICONASTERISK = MB_ICONINFORMATION;
 
+// The static control that holds the text.
+constexpr int kMessageBoxTextId = 0xFFFF;
+
 // Returns IDOK, IDCANCEL, IDYES or IDNO; 0 when the box could not be shown.
 int MessageBox(Hwnd owner, std::string_view text, std::string_view caption, uint32_t type = MB_OK);
 

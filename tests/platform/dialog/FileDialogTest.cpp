@@ -3,11 +3,16 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "DialogTestSupport.h"
+#include "platform/controls/ListBox.h"
 #include "platform/dialog/FileDialog.h"
+#include "platform/dialog/MessageBox.h"
 #include "platform/dialog/FileDialogModel.h"
 #include "platform/dialog/FileFilter.h"
 #include "platform/dialog/FilePath.h"
@@ -294,4 +299,209 @@ TEST(FileDialogModel, StoresOnlyWhatFitsWhole) {
     EXPECT_STREQ(title, "xy.apd");
     EXPECT_TRUE(model.StoreResult(ofn, "/a/bcdefg/x.apd"));  // exactly 16 with the NUL
     EXPECT_STREQ(file, "/a/bcdefg/x.apd");
+}
+
+// ---- The dialogs on the headless backend. Each step runs when the modal
+// loop in front next goes idle; a step that opens a message box lets the
+// next step answer it.
+
+namespace {
+
+using Step = std::function<void()>;
+
+Hwnd Active() { return GetActiveWindow(); }
+Hwnd Item(int id) { return GetDlgItem(Active(), id); }
+
+std::vector<std::string> ListItems() {
+    Hwnd list = Item(kFileDialogList);
+    std::vector<std::string> items;
+    int count = static_cast<int>(SendMessage(list, LB_GETCOUNT));
+    for (int i = 0; i < count; ++i) items.push_back(ListBoxText(list, i));
+    return items;
+}
+
+std::string Location() { return GetWindowText(Item(kFileDialogLocation)); }
+
+void Enter(const std::string& name) {
+    SetWindowText(Item(kFileDialogName), name);
+    SetFocus(Item(kFileDialogName));
+    headless::PressKey(VK_RETURN);
+}
+
+void DoubleClickItem(int index) {
+    Hwnd list = Item(kFileDialogList);
+    int h = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT));
+    Point p{20, index * h + h / 2};
+    headless::Click(list, p);
+    headless::Click(list, p);
+}
+
+class FileDialogWindowTest : public platform::test::DialogTestBase {
+protected:
+    void SetUp() override {
+        DialogTestBase::SetUp();
+        ASSERT_TRUE(owner.CreateTop("owner", Rect::FromSize(50, 50, 700, 500)));
+        t.Folder("sub");
+        t.Folder("Zeta");
+        t.Folder(".hidden");
+        t.File("a.apd");
+        t.File("B.APD");
+        t.File("c.APN");
+        t.File("note.txt");
+        t.File("sub/inner.apd");
+        ofn = Ofn(0, t.Path());
+        ofn.owner = owner.Handle();
+        ofn.file = file;
+        ofn.fileSize = sizeof file;
+        ofn.fileTitle = title;
+        ofn.fileTitleSize = sizeof title;
+    }
+
+    bool Run(bool save, std::vector<Step> steps) {
+        for (Step& s : steps) headless::WhenIdle(std::move(s));
+        return save ? GetSaveFileName(ofn) : GetOpenFileName(ofn);
+    }
+
+    platform::test::TestWindow owner;
+    TempFolder t;
+    OpenFileName ofn;
+    char file[256] = "";
+    char title[256] = "";
+};
+
+}  // namespace
+
+TEST_F(FileDialogWindowTest, ListsTheFolderByFilterAndTypedPattern) {
+    std::vector<std::string> first, txt;
+    std::string caption;
+    bool ownerEnabled = true;
+    ofn.flags = OFN_FILEMUSTEXIST;
+    EXPECT_FALSE(Run(false, {
+        [&] {
+            caption = GetWindowText(Active());
+            ownerEnabled = IsWindowEnabled(owner.Handle());
+            first = ListItems();
+            Enter("*.TXT");
+        },
+        [&] {
+            txt = ListItems();
+            headless::PressKey(VK_ESCAPE);
+        },
+    }));
+    EXPECT_EQ(caption, Sj("開く"));
+    EXPECT_FALSE(ownerEnabled);
+    EXPECT_TRUE(IsWindowEnabled(owner.Handle()));
+    EXPECT_EQ(first, (std::vector<std::string>{"[sub]", "[Zeta]", "a.apd", "B.APD"}));
+    EXPECT_EQ(txt, (std::vector<std::string>{"[sub]", "[Zeta]", "note.txt"}));
+}
+
+TEST_F(FileDialogWindowTest, WalksIntoASubfolderAndBackUp) {
+    std::string inside, after;
+    std::vector<std::string> insideItems;
+    EXPECT_TRUE(Run(false, {
+        [&] { DoubleClickItem(0); },  // [sub]
+        [&] {
+            inside = Location();
+            insideItems = ListItems();
+            headless::Click(Item(kFileDialogUpButton), {5, 5});
+        },
+        [&] {
+            after = Location();
+            DoubleClickItem(3);  // B.APD
+        },
+    }));
+    EXPECT_EQ(inside, t.Path() + "/sub");
+    EXPECT_EQ(insideItems, std::vector<std::string>{"inner.apd"});
+    EXPECT_EQ(after, t.Path());
+    EXPECT_STREQ(file, (t.Path() + "/B.APD").c_str());
+    EXPECT_STREQ(title, "B.APD");
+}
+
+TEST_F(FileDialogWindowTest, OpenRefusesAMissingFileUntilOneExists) {
+    std::string message;
+    ofn.flags = OFN_FILEMUSTEXIST;
+    ofn.filterIndex = 2;
+    EXPECT_TRUE(Run(false, {
+        [&] { Enter("missing"); },
+        [&] {
+            message = GetWindowText(Item(kMessageBoxTextId));
+            headless::PressKey(VK_RETURN);
+        },
+        [&] {
+            SetFocus(Item(kFileDialogName));
+            headless::TypeText("sub/inner");
+            headless::PressKey(VK_RETURN);
+        },
+    }));
+    EXPECT_EQ(message, Sj("missing.apd\nファイルが見つかりません。\nファイル名を確認してください。"));
+    EXPECT_STREQ(file, (t.Path() + "/sub/inner.apd").c_str());
+    EXPECT_STREQ(title, "inner.apd");
+    EXPECT_EQ(ofn.filterIndex, 2);
+}
+
+TEST_F(FileDialogWindowTest, SaveAsksBeforeReplacing) {
+    std::vector<std::string> questions;
+    auto ask = [&](Step answer) {
+        return [&, answer] {
+            questions.push_back(GetWindowText(Item(kMessageBoxTextId)));
+            answer();
+        };
+    };
+    ofn.flags = OFN_OVERWRITEPROMPT;
+    EXPECT_TRUE(Run(true, {
+        [&] { Enter("a"); },
+        ask([] { headless::PressKey(VK_RETURN); }),  // No is the default
+        [&] { Enter("a.apd"); },
+        ask([] { headless::Click(GetDlgItem(Active(), IDYES), {20, 10}); }),
+    }));
+    const std::string question = Sj("a.apd は既に存在します。\n上書きしますか?");
+    EXPECT_EQ(questions, (std::vector<std::string>{question, question}));
+    EXPECT_STREQ(file, (t.Path() + "/a.apd").c_str());
+}
+
+TEST_F(FileDialogWindowTest, SaveAddsTheDefaultExtension) {
+    EXPECT_TRUE(Run(true, {[&] { Enter("fresh"); }}));
+    EXPECT_STREQ(file, (t.Path() + "/fresh.apd").c_str());
+    EXPECT_STREQ(title, "fresh.apd");
+    EXPECT_FALSE(PathExists(file));  // the dialog creates nothing
+}
+
+TEST_F(FileDialogWindowTest, CancelAndTooSmallBuffersLeaveEverythingAsItWas) {
+    std::strcpy(file, "keep.apd");
+    std::strcpy(title, "same");
+    ofn.filterIndex = 2;
+    EXPECT_FALSE(Run(false, {[&] {
+        Hwnd combo = Item(kFileDialogType);
+        SendMessage(combo, CB_SETCURSEL, 0);
+        SendMessage(Active(), WM_COMMAND, MakeWParam(kFileDialogType, CBN_SELCHANGE), WParamOf(combo));
+        headless::Click(Item(IDCANCEL), {20, 10});
+    }}));
+    EXPECT_STREQ(file, "keep.apd");
+    EXPECT_STREQ(title, "same");
+    EXPECT_EQ(ofn.filterIndex, 2);
+
+    ofn.fileSize = t.Path().size() + 6;  // "/a.apd" and the NUL do not fit
+    EXPECT_FALSE(Run(false, {[&] { Enter("a"); }}));
+    EXPECT_STREQ(file, "keep.apd");
+}
+
+TEST_F(FileDialogWindowTest, AVanishedFolderIsReportedAndDropped) {
+    std::vector<std::string> after;
+    std::string message;
+    EXPECT_FALSE(Run(false, {
+        [&] {
+            std::filesystem::remove_all(t.Path() + "/Zeta");
+            DoubleClickItem(1);
+        },
+        [&] {
+            message = GetWindowText(Item(kMessageBoxTextId));
+            headless::PressKey(VK_RETURN);
+        },
+        [&] {
+            after = ListItems();
+            headless::PressKey(VK_ESCAPE);
+        },
+    }));
+    EXPECT_EQ(message, t.Path() + "/Zeta" + Sj(" を開けません。\nパスが存在しません。"));
+    EXPECT_EQ(after, (std::vector<std::string>{"[sub]", "a.apd", "B.APD"}));
 }

@@ -107,7 +107,7 @@ TEST_F(MessageBoxTest, AnswersForEachButtonSet) {
     }
 }
 
-TEST_F(MessageBoxTest, ButtonTexts) {
+TEST_F(MessageBoxTest, ButtonsAndText) {
     const struct {
         uint32_t type;
         std::vector<std::pair<int, const char*>> buttons;
@@ -117,8 +117,9 @@ TEST_F(MessageBoxTest, ButtonTexts) {
         {MB_YESNO, {{IDYES, "はい(&Y)"}, {IDNO, "いいえ(&N)"}}},
     };
     for (const auto& c : cases) {
-        Show("x", c.type, [&](Hwnd box) {
-            EXPECT_EQ(GetChildren(box).size(), c.buttons.size());
+        Show("1行目\n2行目", c.type, [&](Hwnd box) {
+            EXPECT_EQ(GetChildren(box).size(), c.buttons.size() + 1);
+            EXPECT_EQ(GetWindowText(GetDlgItem(box, kMessageBoxTextId)), Utf8ToCp932("1行目\n2行目"));
             for (auto [id, text] : c.buttons) EXPECT_EQ(GetWindowText(GetDlgItem(box, id)), Utf8ToCp932(text));
             headless::PressKey(VK_ESCAPE);
         });

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,6 +46,58 @@ void MessageBoxes(SheetContext& context) {
 }
 
 const Sheet messageBoxes("stddialog-msgbox", MessageBoxes);
+
+// A folder like a user's: subfolders and settings and speed-dial files.
+std::string MakeSampleFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quilmo-gallery-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    for (const char* folder : {"backup", "old settings", "設定"}) {
+        std::filesystem::create_directory(std::filesystem::path(pattern) / folder);
+    }
+    for (const char* file : {"TEL-home.APD", "office.apd", "初期設定.APD", "speed dial.APN", "family.apn", "notes.txt"}) {
+        std::ofstream(std::filesystem::path(pattern) / file) << "[TEL1]\r\n";
+    }
+    return pattern;
+}
+
+void PictureOfDialog(const char* utf8Title, const char* name) {
+    headless::WhenIdle([=] {
+        Hwnd dialog = FindWindow(Utf8ToCp932(utf8Title));
+        g_context->save(name, headless::WindowImage(dialog));
+        PostMessage(dialog, WM_CLOSE);
+    });
+}
+
+void FileDialogs(SheetContext& context) {
+    g_context = &context;
+    std::string folder = MakeSampleFolder();
+    if (folder.empty()) return;
+    char file[256] = "";
+    char title[256] = "";
+    OpenFileName ofn;
+    ofn.filter = Utf8ToCp932("設定ファイル(*.APD)|*.APD|短縮番号ファイル(*.APN)|*.APN|");
+    ofn.file = file;
+    ofn.fileSize = sizeof file;
+    ofn.fileTitle = title;
+    ofn.fileTitleSize = sizeof title;
+    ofn.initialDir = folder;
+    ofn.defExt = "apd";
+
+    ofn.flags = OFN_FILEMUSTEXIST;
+    PictureOfDialog("開く", "filedialog-open.png");
+    GetOpenFileName(ofn);
+
+    ofn.flags = OFN_OVERWRITEPROMPT;
+    ofn.filterIndex = 2;
+    std::strcpy(file, "speed dial");
+    PictureOfDialog("名前を付けて保存", "filedialog-save.png");
+    GetSaveFileName(ofn);
+
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+const Sheet fileDialogs("stddialog-file", FileDialogs);
 
 }  // namespace
 }  // namespace gallery
