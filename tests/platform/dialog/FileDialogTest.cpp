@@ -149,6 +149,18 @@ TEST(FilePath, DefaultExtensionOnlyWhenTheNameHasNone) {
     for (const auto& c : cases) EXPECT_EQ(WithDefaultExtension(c.name, c.ext), c.expected) << c.name;
 }
 
+TEST(FilePath, NamesShownInCp932AndLookedForInUtf8) {
+    const std::string utf8 = "設定.apd";
+    const std::string cp932 = Sj("設定.apd");
+    EXPECT_EQ(DisplayName(utf8), cp932);
+    EXPECT_EQ(DisplayName(cp932), cp932);  // a name the desktop program wrote
+    EXPECT_EQ(DisplayName("plain.apd"), "plain.apd");
+    EXPECT_EQ(DisplayName("\xF0\x9F\x98\x80.apd"), "\xF0\x9F\x98\x80.apd");  // no CP932 form: bytes
+    EXPECT_EQ(FileSystemName(cp932), utf8);
+    EXPECT_EQ(FileSystemName("plain"), "plain");
+    EXPECT_EQ(FileSystemName("\x81"), "\x81");  // not CP932: bytes
+}
+
 // ---- Folder listing.
 
 TEST(FolderListing, FoldersFirstThenMatchingFilesSortedWithoutCase) {
@@ -251,6 +263,20 @@ TEST(FileDialogModel, DecidesWhatTheTypedNameDoes) {
         }
     }
     EXPECT_FALSE(PathExists(t.Path() + "/new.apd"));  // the creation test leaves nothing behind
+}
+
+TEST(FileDialogModel, TypedJapaneseNamesFindTheirFiles) {
+    TempFolder t;
+    t.File("新規.apd");           // UTF-8, as Linux programs write
+    t.File(Sj("旧設定.apd"));     // CP932, as the desktop program wrote
+    FileDialogModel open(FileDialogKind::Open, Ofn(OFN_FILEMUSTEXIST, t.Path()));
+    EXPECT_EQ(open.Decide(Sj("新規")).path, t.Path() + "/新規.apd");
+    EXPECT_EQ(open.Decide(Sj("旧設定")).path, t.Path() + "/" + Sj("旧設定.apd"));
+    FileDialogModel save(FileDialogKind::Save, Ofn(OFN_OVERWRITEPROMPT, t.Path()));
+    FileDialogDecision d = save.Decide(Sj("新規"));
+    EXPECT_EQ(d.action, FileDialogDecision::Action::AskOverwrite);
+    EXPECT_EQ(d.message, Sj("新規.apd は既に存在します。\n上書きしますか?"));
+    EXPECT_EQ(save.Decide(Sj("別名")).path, t.Path() + "/別名.apd");
 }
 
 TEST(FileDialogModel, StartsInTheGivenFolderWithTheGivenFilter) {
