@@ -1,0 +1,70 @@
+#include "pages/AlfaLcrPage.h"
+
+#include "model/AnaSetting.h"
+#include "platform/dialog/DataExchange.h"
+#include "platform/dialog/MessageBox.h"
+#include "platform/text/Cp932.h"
+#include "res/dialogs/PageDialogs.h"
+
+namespace {
+
+constexpr int kUseSetting = 33;
+constexpr int kNumberSetting = 34;
+constexpr int kNumberEditId = 1100;
+constexpr int kMaxNumberLength = 10;
+
+}  // namespace
+
+const char* LineNumberProblem(const std::string& number) {
+    if (number.empty()) return nullptr;
+    if (number.size() != 9 && number.size() != 10) {
+        return platform::Cp932Literal("回線番号として登録できる桁は９桁か１０桁のみです。");
+    }
+    if (number[0] != '0') return platform::Cp932Literal("市外局番から入力してください。");
+    for (char c : number) {
+        if (c < '0' || c > '9') return platform::Cp932Literal("入力された回線番号が正しくありません。");
+    }
+    return nullptr;
+}
+
+// The "時計の設定" button has no handler yet.
+CAlfaLcrPage::CAlfaLcrPage() : CSettingPage(res::IDD_ALFALCR) {
+    OnPageLoad([this] { Load(); });
+    OnPageStore([this] { Store(); });
+    OnClicked(1009, [this] { TakeControls(); });
+    OnClicked(1010, [this] { TakeControls(); });
+    OnCommand(kNumberEditId, platform::EN_KILLFOCUS, [this] { TakeControls(); });
+}
+
+bool CAlfaLcrPage::CheckLineNumber(platform::Hwnd owner) {
+    TakeControls();
+    const char* problem = LineNumberProblem(m_strAlfaLcrNo);
+    if (!problem) return true;
+    platform::MessageBox(owner, problem, "Quilmo", platform::MB_OK);
+    return false;
+}
+
+void CAlfaLcrPage::DoDataExchange(platform::DataExchange& dx) {
+    platform::DDX_Radio(dx, 1009, m_nAlfaLcr);
+    platform::DDX_Text(dx, kNumberEditId, m_strAlfaLcrNo);
+    platform::DDV_MaxChars(dx, kNumberEditId, m_strAlfaLcrNo, kMaxNumberLength);
+}
+
+void CAlfaLcrPage::Load() {
+    m_nAlfaLcr = g_anaSetting[0].m_anaAlfaLcr;
+    m_strAlfaLcrNo = g_anaSetting[0].m_anaAlfaLcrNo;
+    UpdateData(false);
+    TakeControls();
+}
+
+void CAlfaLcrPage::Store() {
+    TakeControls();
+    for (CAnaSetting& record : g_anaSetting) {
+        record.m_anaAlfaLcr = m_nAlfaLcr;
+        CopyText(record.m_anaAlfaLcrNo, sizeof record.m_anaAlfaLcrNo, m_strAlfaLcrNo.c_str());
+    }
+    for (const CAnaSetting& record : g_anaSetting) {
+        SendSetting(record, kUseSetting);
+        SendSetting(record, kNumberSetting);
+    }
+}

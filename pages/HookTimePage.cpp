@@ -1,0 +1,71 @@
+#include "pages/HookTimePage.h"
+
+#include "platform/dialog/DataExchange.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/WindowApi.h"
+#include "res/dialogs/PageDialogs.h"
+
+namespace {
+
+constexpr int kSettings[3] = {25, 26, 27};
+// The boxes of each setting: TEL1, TEL2.
+constexpr int kBoxIds[3][2] = {{1035, 1036}, {1037, 1038}, {1039, 1040}};
+constexpr int kItemCount = 10;
+
+const char* const kItems[3][kItemCount] = {
+    {"約 0.03秒", "約 0.1秒", "約 0.2秒", "約 0.3秒", "約 0.4秒", "約 0.5秒", "約 0.6秒", "約 0.7秒", "約 0.8秒",
+     "約 0.9秒"},
+    {"約 0.2秒", "約 0.3秒", "約 0.4秒", "約 0.5秒", "約 0.6秒", "約 0.7秒", "約 0.8秒", "約 0.9秒", "約 1秒", "約 2秒"},
+    {"約 0.5秒", "約 1秒", "約 2秒", "約 3秒", "約 4秒", "約 5秒", "約 6秒", "約 7秒", "約 8秒", "約 9秒"},
+};
+
+}  // namespace
+
+CHookTimePage::CHookTimePage() : CSettingPage(res::IDD_HOOKTIME) {
+    OnPageLoad([this] { Load(); });
+    OnPageStore([this] { Store(); });
+}
+
+bool CHookTimePage::OnInitDialog() {
+    bool result = CSettingPage::OnInitDialog();
+    for (int setting = 0; setting < 3; ++setting) {
+        for (int id : kBoxIds[setting]) {
+            platform::Hwnd box = GetDlgItem(id);
+            platform::SendMessage(box, platform::CB_RESETCONTENT);
+            for (const char* item : kItems[setting]) {
+                platform::SendMessage(box, platform::CB_ADDSTRING, 0,
+                                      reinterpret_cast<platform::LParam>(platform::Cp932Literal(item)));
+            }
+        }
+    }
+    return result;
+}
+
+void CHookTimePage::DoDataExchange(platform::DataExchange& dx) {
+    for (int setting = 0; setting < 3; ++setting) {
+        for (int port = 0; port < 2; ++port) platform::DDX_Text(dx, kBoxIds[setting][port], m_strTimes[setting * 2 + port]);
+    }
+}
+
+void CHookTimePage::Load() {
+    UpdateData(false);
+    for (int setting = 0; setting < 3; ++setting) {
+        for (int port = 0; port < 2; ++port) {
+            const int value = *g_anaSetting[port].FieldOf(kSettings[setting]).number;
+            platform::SendMessage(GetDlgItem(kBoxIds[setting][port]), platform::CB_SETCURSEL, value);
+        }
+    }
+}
+
+void CHookTimePage::Store() {
+    UpdateData(true);
+    for (int setting = 0; setting < 3; ++setting) {
+        for (int port = 0; port < 2; ++port) {
+            const auto selected = platform::SendMessage(GetDlgItem(kBoxIds[setting][port]), platform::CB_GETCURSEL);
+            *g_anaSetting[port].FieldOf(kSettings[setting]).number = static_cast<int>(selected);
+        }
+    }
+    for (const CAnaSetting& record : g_anaSetting) {
+        for (int setting : kSettings) SendSetting(record, setting);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "pages/SettingPage.h"
+
+// フッキング微調整: three hooking times per port (settings 25
+// m_anaHookValidTime, 26 m_anaOnHookTime, 27 m_anaHookFinishTime), each the
+// index of the item chosen in its combo box.
+class CHookTimePage : public CSettingPage {
+public:
+    CHookTimePage();
+
+    // The edit fields of the boxes, TEL1 and TEL2 of each setting in turn;
+    // the values come from the selections, not from these.
+    std::string m_strTimes[6];
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(platform::DataExchange& dx) override;
+
+private:
+    void Load();
+    void Store();
+};

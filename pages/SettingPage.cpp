@@ -1,0 +1,47 @@
+#include "pages/SettingPage.h"
+
+#include "model/TaCommandSender.h"
+#include "platform/ui/WindowApi.h"
+#include "res/dialogs/PageDialogs.h"
+#include "shell/PrivateMessages.h"
+#include "shell/ShellGlobals.h"
+
+namespace {
+
+// The main window: the top of the chain of owners above the page's
+// top-level window (a page may also sit in a dialog the main window owns).
+platform::Hwnd MainWindowOf(platform::Hwnd page) {
+    platform::Hwnd top = platform::GetTopLevel(page);
+    while (platform::Hwnd owner = platform::GetOwner(top)) top = owner;
+    return top;
+}
+
+}  // namespace
+
+bool CSettingPage::CreatePage(int /*nTemplateId*/, platform::Hwnd parent) {
+    const platform::DialogTemplate* tmpl = res::PageDialogTemplate(m_nTemplateId);
+    if (!tmpl) return false;
+    SetTemplate(tmpl);
+    if (g_nScreenAspectX > 96) return CreateIndirect(tmpl->WithPointSize(kLargeFontPointSize), parent);
+    return CreateIndirect(*tmpl, parent);
+}
+
+void CSettingPage::SendSetting(const CAnaSetting& record, int nSetting) {
+    char command[kTextBufferSize];
+    record.FormatCommand(nSetting, command);
+    platform::SendMessage(MainWindowOf(Handle()), UM_TACOMMAND, TA_SEND, reinterpret_cast<platform::LParam>(command));
+}
+
+void CSettingPage::OnPageLoad(std::function<void()> load) {
+    OnMessage(UM_PAGELOAD, [load = std::move(load)](platform::WParam, platform::LParam) -> platform::LResult {
+        load();
+        return 1;
+    });
+}
+
+void CSettingPage::OnPageStore(std::function<void()> store) {
+    OnMessage(UM_PAGESTORE, [store = std::move(store)](platform::WParam, platform::LParam) -> platform::LResult {
+        store();
+        return 1;
+    });
+}

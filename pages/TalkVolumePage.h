@@ -1,0 +1,22 @@
+#pragma once
+#include "pages/SettingPage.h"
+#include "platform/dialog/DataExchange.h"
+
+// 通話ボリューム: the talk volume of each port (setting 30, m_anaTalkVolume),
+// one horizontal trackbar per port from 0 (小) to 4 (大).
+class CTalkVolumePage : public CSettingPage {
+public:
+    CTalkVolumePage();
+
+    platform::ControlRef m_trackTel1;
+    platform::ControlRef m_trackTel2;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(platform::DataExchange& dx) override;
+
+private:
+    void SetPositionsFromRecords();
+    void Load();
+    void Store();
+};
