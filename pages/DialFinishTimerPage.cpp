@@ -1,6 +1,6 @@
 #include "pages/DialFinishTimerPage.h"
 
-#include "platform/ui/WindowApi.h"
+#include "platform/dialog/DataExchange.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
@@ -17,10 +17,8 @@ CDialFinishTimerPage::CDialFinishTimerPage() : CSettingPage(res::IDD_DIALFINISHT
 
 bool CDialFinishTimerPage::OnInitDialog() {
     bool result = CSettingPage::OnInitDialog();
-    for (platform::ControlRef* track : {&m_trackTel1, &m_trackTel2}) {
-        platform::SendMessage(track->Handle(), platform::TBM_SETRANGEMIN, false, 0);
-        platform::SendMessage(track->Handle(), platform::TBM_SETRANGEMAX, false, kMaxSeconds);
-    }
+    m_trackTel1.SetRange(0, kMaxSeconds);
+    m_trackTel2.SetRange(0, kMaxSeconds);
     return result;
 }
 
@@ -30,15 +28,15 @@ void CDialFinishTimerPage::DoDataExchange(platform::DataExchange& dx) {
 }
 
 void CDialFinishTimerPage::Load() {
-    platform::SendMessage(m_trackTel1.Handle(), platform::TBM_SETPOS, true, g_anaSetting[0].m_anaDialFinishTimer);
-    platform::SendMessage(m_trackTel2.Handle(), platform::TBM_SETPOS, true, g_anaSetting[1].m_anaDialFinishTimer);
+    m_trackTel1.SetPos(g_anaSetting[0].m_anaDialFinishTimer);
+    m_trackTel2.SetPos(g_anaSetting[1].m_anaDialFinishTimer);
     UpdateData(false);
 }
 
 void CDialFinishTimerPage::Store() {
     UpdateData(true);
-    g_anaSetting[0].m_anaDialFinishTimer = static_cast<int>(platform::SendMessage(m_trackTel1.Handle(), platform::TBM_GETPOS));
-    g_anaSetting[1].m_anaDialFinishTimer = static_cast<int>(platform::SendMessage(m_trackTel2.Handle(), platform::TBM_GETPOS));
+    g_anaSetting[0].m_anaDialFinishTimer = m_trackTel1.GetPos();
+    g_anaSetting[1].m_anaDialFinishTimer = m_trackTel2.GetPos();
     SendSetting(g_anaSetting[0], kSetting);
     SendSetting(g_anaSetting[1], kSetting);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/SettingPage.h"
-#include "platform/dialog/DataExchange.h"
+#include "platform/dialog/ControlRefs.h"
 
 // ダイヤル完了タイマ: the seconds the adapter waits after the last digit
 // before it dials (setting 21, m_anaDialFinishTimer), one vertical trackbar
@@ -9,8 +9,8 @@ class CDialFinishTimerPage : public CSettingPage {
 public:
     CDialFinishTimerPage();
 
-    platform::ControlRef m_trackTel1;
-    platform::ControlRef m_trackTel2;
+    platform::TrackbarRef m_trackTel1;
+    platform::TrackbarRef m_trackTel2;
 
 protected:
     bool OnInitDialog() override;

@@ -2,7 +2,6 @@
 
 #include "platform/dialog/DataExchange.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/WindowApi.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
@@ -21,6 +20,12 @@ const char* const kItems[3][kItemCount] = {
 
 }  // namespace
 
+platform::ComboBoxRef CHookTimePage::Box(int id) const {
+    platform::ComboBoxRef box;
+    box.Attach(GetDlgItem(id));
+    return box;
+}
+
 CHookTimePage::CHookTimePage() : CSettingPage(res::IDD_HOOKTIME) {
     OnPageLoad([this] { Load(); });
     OnPageStore([this] { Store(); });
@@ -30,12 +35,9 @@ bool CHookTimePage::OnInitDialog() {
     bool result = CSettingPage::OnInitDialog();
     for (int setting = 0; setting < 3; ++setting) {
         for (int id : kBoxIds[setting]) {
-            platform::Hwnd box = GetDlgItem(id);
-            platform::SendMessage(box, platform::CB_RESETCONTENT);
-            for (const char* item : kItems[setting]) {
-                platform::SendMessage(box, platform::CB_ADDSTRING, 0,
-                                      reinterpret_cast<platform::LParam>(platform::Cp932Literal(item)));
-            }
+            platform::ComboBoxRef box = Box(id);
+            box.ResetContent();
+            for (const char* item : kItems[setting]) box.AddString(platform::Cp932Literal(item));
         }
     }
     return result;
@@ -52,7 +54,7 @@ void CHookTimePage::Load() {
     for (int setting = 0; setting < 3; ++setting) {
         for (int port = 0; port < 2; ++port) {
             const int value = *g_anaSetting[port].FieldOf(kSettings[setting]).number;
-            platform::SendMessage(GetDlgItem(kBoxIds[setting][port]), platform::CB_SETCURSEL, value);
+            Box(kBoxIds[setting][port]).SetCurSel(value);
         }
     }
 }
@@ -61,8 +63,7 @@ void CHookTimePage::Store() {
     UpdateData(true);
     for (int setting = 0; setting < 3; ++setting) {
         for (int port = 0; port < 2; ++port) {
-            const auto selected = platform::SendMessage(GetDlgItem(kBoxIds[setting][port]), platform::CB_GETCURSEL);
-            *g_anaSetting[port].FieldOf(kSettings[setting]).number = static_cast<int>(selected);
+            *g_anaSetting[port].FieldOf(kSettings[setting]).number = Box(kBoxIds[setting][port]).GetCurSel();
         }
     }
     for (const CAnaSetting& record : g_anaSetting) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "pages/SettingPage.h"
+#include "platform/dialog/ControlRefs.h"
 
 // フッキング微調整: three hooking times per port (settings 25
 // m_anaHookValidTime, 26 m_anaOnHookTime, 27 m_anaHookFinishTime), each the
@@ -19,6 +20,7 @@ protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 
 private:
+    platform::ComboBoxRef Box(int id) const;
     void Load();
     void Store();
 };

@@ -4,7 +4,6 @@
 
 #include "model/CommandText.h"
 #include "platform/dialog/DataExchange.h"
-#include "platform/ui/WindowApi.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
@@ -84,5 +83,7 @@ void CSubAddressPage::Store() {
 void CSubAddressPage::UpdateEdit(int nPort, int nMode) {
     EnableDlgItem(kEditId[nPort], UsesEdit(nMode));
     const int limit = static_cast<int>(kFieldSize) - 1 - (nMode == MODE_SET_ONLY ? 1 : 0);
-    platform::SendMessage(GetDlgItem(kEditId[nPort]), platform::EM_LIMITTEXT, limit);
+    platform::EditRef edit;
+    edit.Attach(GetDlgItem(kEditId[nPort]));
+    edit.LimitText(limit);
 }

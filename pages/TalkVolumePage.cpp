@@ -1,6 +1,6 @@
 #include "pages/TalkVolumePage.h"
 
-#include "platform/ui/WindowApi.h"
+#include "platform/dialog/DataExchange.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
@@ -17,10 +17,8 @@ CTalkVolumePage::CTalkVolumePage() : CSettingPage(res::IDD_TALKVOLUME) {
 
 bool CTalkVolumePage::OnInitDialog() {
     bool result = CSettingPage::OnInitDialog();
-    for (platform::ControlRef* track : {&m_trackTel1, &m_trackTel2}) {
-        platform::SendMessage(track->Handle(), platform::TBM_SETRANGEMIN, false, 0);
-        platform::SendMessage(track->Handle(), platform::TBM_SETRANGEMAX, false, kMaxVolume);
-    }
+    m_trackTel1.SetRange(0, kMaxVolume);
+    m_trackTel2.SetRange(0, kMaxVolume);
     SetPositionsFromRecords();
     return result;
 }
@@ -31,8 +29,8 @@ void CTalkVolumePage::DoDataExchange(platform::DataExchange& dx) {
 }
 
 void CTalkVolumePage::SetPositionsFromRecords() {
-    platform::SendMessage(m_trackTel1.Handle(), platform::TBM_SETPOS, true, g_anaSetting[0].m_anaTalkVolume);
-    platform::SendMessage(m_trackTel2.Handle(), platform::TBM_SETPOS, true, g_anaSetting[1].m_anaTalkVolume);
+    m_trackTel1.SetPos(g_anaSetting[0].m_anaTalkVolume);
+    m_trackTel2.SetPos(g_anaSetting[1].m_anaTalkVolume);
 }
 
 void CTalkVolumePage::Load() {
@@ -42,8 +40,8 @@ void CTalkVolumePage::Load() {
 
 void CTalkVolumePage::Store() {
     UpdateData(true);
-    g_anaSetting[0].m_anaTalkVolume = static_cast<int>(platform::SendMessage(m_trackTel1.Handle(), platform::TBM_GETPOS));
-    g_anaSetting[1].m_anaTalkVolume = static_cast<int>(platform::SendMessage(m_trackTel2.Handle(), platform::TBM_GETPOS));
+    g_anaSetting[0].m_anaTalkVolume = m_trackTel1.GetPos();
+    g_anaSetting[1].m_anaTalkVolume = m_trackTel2.GetPos();
     SendSetting(g_anaSetting[0], kSetting);
     SendSetting(g_anaSetting[1], kSetting);
 }

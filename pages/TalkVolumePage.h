@@ -1,6 +1,6 @@
 #pragma once
 #include "pages/SettingPage.h"
-#include "platform/dialog/DataExchange.h"
+#include "platform/dialog/ControlRefs.h"
 
 // 通話ボリューム: the talk volume of each port (setting 30, m_anaTalkVolume),
 // one horizontal trackbar per port from 0 (小) to 4 (大).
@@ -8,8 +8,8 @@ class CTalkVolumePage : public CSettingPage {
 public:
     CTalkVolumePage();
 
-    platform::ControlRef m_trackTel1;
-    platform::ControlRef m_trackTel2;
+    platform::TrackbarRef m_trackTel1;
+    platform::TrackbarRef m_trackTel2;
 
 protected:
     bool OnInitDialog() override;

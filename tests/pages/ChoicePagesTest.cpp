@@ -1,0 +1,205 @@
+// The pages that show one setting as a radio group per port: each page's
+// mapping both ways, values that match no row, a click, and what is sent.
+#include <functional>
+
+#include "pages/BellFrequencePage.h"
+#include "pages/FaxMukodouPage.h"
+#include "pages/HassinnsyaNoPage.h"
+#include "pages/HookPage.h"
+#include "pages/InlineBellPage.h"
+#include "pages/KisyuPage.h"
+#include "pages/LocalDisConnectPage.h"
+#include "pages/PrivateCallPage.h"
+#include "pages/SikibetuTyakusinnPage.h"
+#include "pages/TonePalsePage.h"
+#include "tests/pages/PageFixture.h"
+
+namespace {
+
+struct Case {
+    const char* tel1;  // the adapter's values
+    const char* tel2;
+    int tel1Row;  // checked row after loading, -1 none
+    int tel2Row;
+    const char* tel1Stored;  // what a store without a click sends
+    const char* tel2Stored;
+};
+
+struct ChoicePage {
+    const char* name;
+    std::function<std::unique_ptr<CPortChoicePage>()> make;
+    int setting;
+    const char* code;
+    std::vector<int> tel1Ids;
+    std::vector<int> tel2Ids;
+    std::vector<Case> cases;
+    // A click on a row of each port after loading the first case, and the
+    // values it stores.
+    int tel1Click;
+    int tel2Click;
+    const char* tel1Clicked;
+    const char* tel2Clicked;
+};
+
+template <class Page>
+std::function<std::unique_ptr<CPortChoicePage>()> Make() {
+    return [] { return std::make_unique<Page>(); };
+}
+
+const std::vector<ChoicePage>& Pages() {
+    static const std::vector<ChoicePage> pages = {
+        {"InlineBell", Make<CInlineBellPage>(), 28, "9*3", {1011, 1012}, {1009, 1010},
+         {{"0", "1", 0, 1, "0", "1"}, {"2", "0", 1, 0, "1", "0"}, {"-1", "7", 1, 1, "1", "1"}},
+         1, 0, "1", "0"},
+        {"FaxMukodou", Make<CFaxMukodouPage>(), 23, "9*6", {1015, 1016, 1041, 1040, 1042}, {1009, 1010, 1011, 1012, 1013},
+         {{"0", "4", 0, 4, "0", "4"}, {"2", "3", 2, 3, "2", "3"}, {"5", "-1", -1, -1, "-1", "-1"}},
+         3, 1, "3", "1"},
+        {"HassinnsyaNo", Make<CHassinnsyaNoPage>(), 17, "4*", {1009, 1010}, {1011, 1012},
+         {{"1", "0", 0, 1, "1", "0"}, {"2", "-1", 1, 1, "0", "0"}},
+         1, 0, "0", "1"},
+        {"TonePalse", Make<CTonePalsePage>(), 32, "9*8", {1009, 1010}, {1011, 1012},
+         {{"0", "1", 0, 1, "0", "1"}, {"2", "0", -1, 0, "-1", "0"}},
+         1, 0, "1", "0"},
+        {"PrivateCall", Make<CPrivateCallPage>(), 2, "9*9", {1009, 1010}, {1011, 1012},
+         {{"0", "1", 0, 1, "0", "1"}, {"3", "1", -1, 1, "-1", "1"}},
+         1, 0, "1", "0"},
+        {"SikibetuTyakusinn", Make<CSikibetuTyakusinnPage>(), 3, "9*5", {1009, 1010}, {1011, 1012},
+         {{"1", "0", 1, 0, "1", "0"}, {"0", "2", 0, -1, "0", "-1"}},
+         0, 1, "0", "1"},
+        {"Kisyu", Make<CKisyuPage>(), 20, "7*", {1009, 1010, 1011}, {1012, 1013, 1014},
+         {{"1", "3", 0, 2, "1", "3"}, {"2", "2", 1, 1, "2", "2"}, {"0", "4", -1, -1, "0", "0"}},
+         2, 0, "3", "1"},
+        {"Hook", Make<CHookPage>(), 24, "9*2", {1009, 1010, 1011}, {1012, 1013, 1014},
+         {{"0", "1", 0, 2, "0", "1"}, {"2", "3", 1, -1, "2", "3"}},
+         1, 0, "2", "0"},
+        {"LocalDisConnect", Make<CLocalDisConnectPage>(), 29, "9*4", {1009, 1010}, {1012, 1013},
+         {{"0", "1", 1, 0, "0", "1"}, {"2", "0", 0, 1, "1", "0"}},
+         0, 0, "1", "1"},
+        {"BellFrequence", Make<CBellFrequencePage>(), 31, "9*7", {1009, 1010, 1011, 1012}, {1013, 1014, 1015, 1016},
+         {{"0", "3", 0, 3, "0", "3"}, {"1", "2", 1, 2, "1", "2"}, {"4", "-1", -1, -1, "-1", "-1"}},
+         3, 1, "3", "1"},
+    };
+    return pages;
+}
+
+std::string Command(int port, const ChoicePage& page, const char* value) {
+    return "AT\\T" + std::to_string(port) + "/" + page.code + value;
+}
+
+class ChoicePagesTest : public PageTest, public ::testing::WithParamInterface<ChoicePage> {
+protected:
+    void SetValues(const char* tel1, const char* tel2) {
+        state.ports[0].values[GetParam().setting] = tel1;
+        state.ports[1].values[GetParam().setting] = tel2;
+    }
+};
+
+TEST_P(ChoicePagesTest, LoadsEachValueAndStoresItBackForTel1ThenTel2) {
+    const ChoicePage& spec = GetParam();
+    for (const Case& c : spec.cases) {
+        SCOPED_TRACE(std::string(c.tel1) + " / " + c.tel2);
+        SetValues(c.tel1, c.tel2);
+        Connect();
+        {
+            auto page = spec.make();
+            CreateAndLoad(*page);
+            EXPECT_EQ(CheckedRow(*page, spec.tel1Ids), c.tel1Row);
+            EXPECT_EQ(CheckedRow(*page, spec.tel2Ids), c.tel2Row);
+            EXPECT_EQ(Store(*page),
+                      (std::vector<std::string>{Command(1, spec, c.tel1Stored), Command(2, spec, c.tel2Stored)}));
+        }
+        Disconnect();
+    }
+}
+
+TEST_P(ChoicePagesTest, ClickedRowsAreStoredAndWrittenToTheAdapter) {
+    const ChoicePage& spec = GetParam();
+    SetValues(spec.cases[0].tel1, spec.cases[0].tel2);
+    Connect();
+    auto page = spec.make();
+    CreateAndLoad(*page);
+    Click(*page, spec.tel1Ids[spec.tel1Click]);
+    Click(*page, spec.tel2Ids[spec.tel2Click]);
+    EXPECT_EQ(CheckedRow(*page, spec.tel1Ids), spec.tel1Click);
+    EXPECT_EQ(CheckedRow(*page, spec.tel2Ids), spec.tel2Click);
+
+    EXPECT_EQ(Store(*page), (std::vector<std::string>{Command(1, spec, spec.tel1Clicked), Command(2, spec, spec.tel2Clicked)}));
+    EXPECT_EQ(*g_anaSetting[0].FieldOf(spec.setting).number, std::stoi(spec.tel1Clicked));
+    EXPECT_EQ(*g_anaSetting[1].FieldOf(spec.setting).number, std::stoi(spec.tel2Clicked));
+    // The adapter took them: a new dump reads them back.
+    ReadSettingsDump(link);
+    EXPECT_EQ(*g_anaSetting[0].FieldOf(spec.setting).number, std::stoi(spec.tel1Clicked));
+    EXPECT_EQ(*g_anaSetting[1].FieldOf(spec.setting).number, std::stoi(spec.tel2Clicked));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ChoicePagesTest, ::testing::ValuesIn(Pages()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pages whose mapping may leave a member as it was.
+TEST_F(PageTest, HookValueOutsideTheRowsKeepsTheRowOfTheLastLoad) {
+    Connect();
+    CHookPage page;
+    CreateAndLoad(page);
+    g_anaSetting[0].m_anaHook = 3;
+    g_anaSetting[1].m_anaHook = 2;
+    Load(page);
+    EXPECT_EQ(CheckedRow(page, {1009, 1010, 1011}), 2);  // factory value 1, "有効"
+    EXPECT_EQ(CheckedRow(page, {1012, 1013, 1014}), 1);
+    EXPECT_EQ(Store(page), (std::vector<std::string>{"AT\\T1/9*21", "AT\\T2/9*22"}));
+}
+
+TEST_F(PageTest, FaxRowsThreeAndFourAreOffOnModelOne) {
+    state.ports[0].values[23] = "3";
+    Connect();
+    g_anaSetting[0].m_nModel = 1;
+    CFaxMukodouPage page;
+    CreateAndLoad(page);
+    for (int id : {1012, 1013, 1040, 1042}) EXPECT_FALSE(Enabled(page, id)) << id;
+    for (int id : {1009, 1010, 1011, 1015, 1016, 1041}) EXPECT_TRUE(Enabled(page, id)) << id;
+    // The adapter's value shows on its disabled row; the user can leave it
+    // but not come back.
+    EXPECT_TRUE(Checked(page, 1040));
+    Click(page, 1015);
+    Click(page, 1040);
+    EXPECT_EQ(CheckedRow(page, {1015, 1016, 1041, 1040, 1042}), 0);
+}
+
+TEST_F(PageTest, FaxRowsAreAllOnForOtherModels) {
+    Connect();
+    CFaxMukodouPage page;
+    CreateAndLoad(page);
+    for (int id : {1012, 1013, 1040, 1042}) EXPECT_TRUE(Enabled(page, id)) << id;
+}
+
+TEST_F(PageTest, PrivateCallButtonsFollowTheChoiceOfTheirPort) {
+    state.ports[0].values[2] = "1";
+    state.ports[1].values[2] = "0";
+    Connect();
+    CPrivateCallPage page;
+    CreateAndLoad(page);
+    EXPECT_TRUE(Enabled(page, 1004));
+    EXPECT_FALSE(Enabled(page, 1005));
+
+    Click(page, 1009);  // TEL1 "しない"
+    EXPECT_FALSE(Enabled(page, 1004));
+    Click(page, 1012);  // TEL2 "する"
+    EXPECT_TRUE(Enabled(page, 1005));
+    Click(page, 1010);
+    EXPECT_TRUE(Enabled(page, 1004));
+    Click(page, 1011);
+    EXPECT_FALSE(Enabled(page, 1005));
+}
+
+TEST_F(PageTest, PrivateCallValueOutsideTheRowsLeavesTheButtonAsItWas) {
+    state.ports[0].values[2] = "0";
+    Connect();
+    CPrivateCallPage page;
+    CreateAndLoad(page);
+    ASSERT_FALSE(Enabled(page, 1004));
+    g_anaSetting[0].m_anaPrivateCall = 5;
+    Load(page);
+    EXPECT_FALSE(Enabled(page, 1004));
+    EXPECT_EQ(CheckedRow(page, {1009, 1010}), -1);
+}
+
+}  // namespace

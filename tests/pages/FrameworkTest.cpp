@@ -1,0 +1,130 @@
+// What all pages share: creation by the holder, the large-font template
+// copy, keys that must not close a page, and sending through the main window.
+#include "pages/SettingPages.h"
+#include "res/dialogs/PageDialogs.h"
+#include "tests/pages/PageFixture.h"
+
+namespace {
+
+using platform::Rect;
+
+std::vector<int> IdsOf(const std::vector<CSettingPage*>& pages) {
+    std::vector<int> ids;
+    for (CSettingPage* page : pages) ids.push_back(page ? page->TemplateId() : 0);
+    return ids;
+}
+
+TEST_F(PageTest, CreatePagesMakesEveryPageAHiddenChildAtThePanel) {
+    Connect();
+    CSettingPages pages;
+    pages.CreatePages(Host());
+    auto created = pages.PagesInCreationOrder();
+    EXPECT_EQ(IdsOf({created.begin(), created.end()}),
+              (std::vector<int>{149, 150, 151, 152, 153, 154, 156, 157, 158, 159, 161, 162, 169, 168, 167, 166, 177, 178, 179}));
+    for (CSettingPage* page : created) {
+        SCOPED_TRACE(page->TemplateId());
+        ASSERT_TRUE(platform::IsWindow(page->Handle()));
+        EXPECT_EQ(platform::GetParent(page->Handle()), Host());
+        EXPECT_FALSE(platform::IsWindowVisible(page->Handle()));
+        Rect r = platform::MapWindowRect(platform::kNoWindow, Host(), platform::GetWindowRect(page->Handle()));
+        EXPECT_EQ(r.left, 328);
+        EXPECT_EQ(r.top, 58);
+        EXPECT_EQ(r.Width(), page->MapDialogRect(0, 0, 136, 155).Width());
+        EXPECT_EQ(r.Height(), page->MapDialogRect(0, 0, 136, 155).Height());
+    }
+    // The first ones created lie on top, and so first in the host's children.
+    EXPECT_EQ(platform::GetChildren(Host()).front(), pages.m_pageSubAddress.Handle());
+}
+
+TEST_F(PageTest, SpotsShowThePagesOfTheirSubScreen) {
+    CSettingPages pages;
+    std::vector<CSettingPage*> motto, sarani;
+    for (int spot = -1; spot <= 12; ++spot) motto.push_back(pages.MottoPage(spot));
+    for (int spot = -1; spot <= 9; ++spot) sarani.push_back(pages.SaraniPage(spot));
+    EXPECT_EQ(IdsOf(motto), (std::vector<int>{0, 149, 150, 151, 152, 154, 153, 156, 162, 157, 158, 161, 159, 0}));
+    EXPECT_EQ(IdsOf(sarani), (std::vector<int>{0, 169, 167, 177, 178, 179, 166, 0, 0, 0, 0}));
+}
+
+TEST_F(PageTest, EveryPageFitsThePanelWithItsControlsInside) {
+    Connect();
+    CSettingPages pages;
+    pages.CreatePages(Host());
+    for (CSettingPage* page : pages.PagesInCreationOrder()) {
+        SCOPED_TRACE(page->TemplateId());
+        Rect pageRect = platform::GetWindowRect(page->Handle());
+        EXPECT_LE(pageRect.Width(), 244);
+        EXPECT_LE(pageRect.Height(), 244);
+        for (platform::Hwnd control : platform::GetChildren(page->Handle())) {
+            Rect r = platform::GetWindowRect(control);
+            EXPECT_TRUE(r.left >= pageRect.left && r.top >= pageRect.top && r.right <= pageRect.right &&
+                        r.bottom <= pageRect.bottom)
+                << platform::GetDlgCtrlID(control);
+        }
+    }
+}
+
+// A display with large fonts (120 dots per inch) gets every page with the
+// 7-point font, so the pages keep about the size they have at 96.
+TEST_F(PageTest, LargeFontDisplayCreatesEveryPageWithTheSevenPointFont) {
+    platform::headless::SetDpi(120);
+    Connect();
+    g_nScreenAspectX = 120;
+    CSettingPages large;
+    large.CreatePages(Host());
+    g_nScreenAspectX = 96;
+    CSettingPages normal;
+    normal.CreatePages(Host());
+    auto largePages = large.PagesInCreationOrder();
+    auto normalPages = normal.PagesInCreationOrder();
+    for (size_t i = 0; i < largePages.size(); ++i) {
+        SCOPED_TRACE(largePages[i]->TemplateId());
+        ASSERT_TRUE(largePages[i]->DialogFont());
+        EXPECT_EQ(largePages[i]->DialogFont()->Log().height, -platform::PointsToPixels(kLargeFontPointSize, 120));
+        EXPECT_EQ(normalPages[i]->DialogFont()->Log().height, -platform::PointsToPixels(9, 120));
+        Rect small = platform::GetWindowRect(largePages[i]->Handle());
+        Rect big = platform::GetWindowRect(normalPages[i]->Handle());
+        EXPECT_LT(small.Width(), big.Width());
+        EXPECT_LT(small.Height(), big.Height());
+        EXPECT_LE(small.Height(), 244);
+    }
+}
+
+TEST_F(PageTest, NormalDisplayUsesTheTemplateFont) {
+    Connect();
+    CInlineBellPage page;
+    Create(page);
+    EXPECT_EQ(page.DialogFont()->Log().height, -platform::PointsToPixels(9, 96));
+}
+
+TEST_F(PageTest, EnterAndEscInsideAPageLeaveItOnScreen) {
+    Connect();
+    CInlineBellPage page;
+    CreateAndLoad(page);
+    Click(page, 1009);
+    ASSERT_EQ(platform::GetFocus(), page.GetDlgItem(1009));
+    for (int key : {platform::VK_RETURN, platform::VK_ESCAPE}) {
+        platform::headless::PressKey(key);
+        platform::headless::RunUntilIdle();
+        EXPECT_TRUE(platform::IsWindow(page.Handle()));
+        EXPECT_TRUE(platform::IsWindowVisible(page.Handle()));
+    }
+    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(Requested().empty());
+}
+
+TEST_F(PageTest, StoreWithoutChangesSendsThePageSettingOncePerPort) {
+    Connect();
+    CTonePalsePage page;
+    CreateAndLoad(page);
+    EXPECT_EQ(Store(page), (std::vector<std::string>{"AT\\T1/9*80", "AT\\T2/9*80"}));
+    EXPECT_EQ(Requested(), (std::vector<std::string>{"AT\\T1/9*80", "AT\\T2/9*80"}));
+}
+
+TEST_F(PageTest, PageWithoutTemplateIsNotCreated) {
+    Connect();
+    CPortChoicePage page(4242, 28, 1009, 1011, {RowIsValue, RowIsValue});
+    EXPECT_FALSE(page.CreatePage(149, Host()));
+    EXPECT_FALSE(platform::IsWindow(page.Handle()));
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#pragma once
+// Pages in a small host window that answers UM_TACOMMAND as the main window
+// does, over a link to the simulated adapter in-process. The records are
+// filled from the adapter's settings dump; tests then look at the exact
+// command lines the adapter received.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link/ComLink.h"
+#include "link/TaTransactions.h"
+#include "pages/SettingPage.h"
+#include "platform/controls/ControlMessages.h"
+#include "platform/serial/SimulatedPort.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/WindowApi.h"
+#include "platform/ui/headless/Headless.h"
+#include "shell/PrivateMessages.h"
+#include "shell/ShellGlobals.h"
+#include "tools/tasim/AdapterPeer.h"
+#include "tools/tasim/Engine.h"
+
+class PageHost : public platform::Window {
+public:
+    explicit PageHost(CComLink& link) : m_link(link) {}
+
+    bool CreateHost() {
+        platform::CreateParams p;
+        p.windowClass = {"QuilmoPageHost", 0, platform::Rgb(192, 192, 192)};
+        p.style = platform::WS_CAPTION | platform::WS_SYSMENU | platform::WS_VISIBLE;
+        p.title = "Quilmo";
+        platform::Rect r = platform::AdjustWindowRect({0, 0, 630, 440}, p.style, 0);
+        p.x = 20;
+        p.y = 20;
+        p.width = r.Width();
+        p.height = r.Height();
+        return Create(p);
+    }
+
+    platform::LResult WindowProc(uint32_t message, platform::WParam wParam, platform::LParam lParam) override {
+        if (message == UM_TACOMMAND) {
+            const char* text = reinterpret_cast<const char*>(lParam);
+            requested.emplace_back(text);
+            return RunTaCommand(m_link, static_cast<int>(wParam), text);
+        }
+        return Window::WindowProc(message, wParam, lParam);
+    }
+
+    // Every command text the pages asked the main window to send.
+    std::vector<std::string> requested;
+
+private:
+    CComLink& m_link;
+};
+
+class PageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(platform::headless::Start());
+        ResetRecords();
+    }
+
+    void ResetRecords() {
+        g_nScreenAspectX = 96;
+        for (int port = 0; port < 2; ++port) {
+            g_anaSetting[port] = CAnaSetting();
+            g_anaSetting[port].m_nPort = port + 1;
+            g_anaSetting[port].m_nModel = 2;
+        }
+        state = tasim::AdapterState::Factory();
+    }
+
+    void TearDown() override {
+        m_host.reset();
+        platform::headless::Stop();
+    }
+
+    // Starts the adapter with `state`, reads its dump into the records and
+    // opens the host window.
+    void Connect() {
+        m_engine = std::make_unique<tasim::Engine>(state);
+        m_engine->SetCommandLog([this](std::string_view line) { received.emplace_back(line); });
+        m_peer = std::make_unique<tasim::AdapterPeer>(*m_engine);
+        link.m_openPort = [this](int, platform::PortStatus&) -> std::unique_ptr<platform::SerialPort> {
+            return std::make_unique<platform::SimulatedPort>(*m_peer);
+        };
+        link.m_nComPort = 1;
+        ASSERT_EQ(link.OpenPort(), 1);
+        link.m_bLinkActive = true;
+        ReadSettingsDump(link);
+        received.clear();
+        m_host = std::make_unique<PageHost>(link);
+        ASSERT_TRUE(m_host->CreateHost());
+    }
+
+    // Closes the host and the link, so that the next Connect starts afresh.
+    void Disconnect() {
+        m_host.reset();
+        link.ClosePort();
+        link.m_bLinkActive = false;
+        ResetRecords();
+    }
+
+    platform::Hwnd Host() const { return m_host->Handle(); }
+    std::vector<std::string>& Requested() { return m_host->requested; }
+
+    // Creates the page in the host at the pages' place and shows it.
+    void Create(CSettingPage& page) {
+        ASSERT_TRUE(page.CreatePage(page.TemplateId(), Host()));
+        platform::SetWindowPos(page.Handle(), platform::kNoWindow, 328, 58, 0, 0,
+                               platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_SHOWWINDOW);
+        platform::headless::RunUntilIdle();
+    }
+    void Load(CSettingPage& page) {
+        EXPECT_EQ(platform::SendMessage(page.Handle(), UM_PAGELOAD), 1);
+        platform::headless::RunUntilIdle();
+    }
+    // The command lines the adapter received for the store.
+    std::vector<std::string> Store(CSettingPage& page) {
+        received.clear();
+        Requested().clear();
+        EXPECT_EQ(platform::SendMessage(page.Handle(), UM_PAGESTORE), 1);
+        return received;
+    }
+    void CreateAndLoad(CSettingPage& page) {
+        Create(page);
+        Load(page);
+    }
+
+    void Click(CSettingPage& page, int id) {
+        platform::Hwnd control = page.GetDlgItem(id);
+        ASSERT_TRUE(control) << id;
+        platform::Rect r = platform::GetClientRect(control);
+        // Near the left end: on the box of a radio button or check box.
+        platform::headless::Click(control, {std::min(6, r.Width() / 2), r.Height() / 2});
+        platform::headless::RunUntilIdle();
+    }
+    static bool Checked(CSettingPage& page, int id) { return page.IsDlgButtonChecked(id) == platform::BST_CHECKED; }
+    static bool Enabled(CSettingPage& page, int id) { return platform::IsWindowEnabled(page.GetDlgItem(id)); }
+    // The index of the checked button among ids, -1 when none is checked
+    // and -2 when more than one is.
+    static int CheckedRow(CSettingPage& page, const std::vector<int>& ids) {
+        int row = -1;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            if (!Checked(page, ids[i])) continue;
+            if (row != -1) return -2;
+            row = static_cast<int>(i);
+        }
+        return row;
+    }
+
+    tasim::AdapterState state;
+    CComLink link;
+    std::vector<std::string> received;
+
+private:
+    std::unique_ptr<tasim::Engine> m_engine;
+    std::unique_ptr<tasim::AdapterPeer> m_peer;
+    std::unique_ptr<PageHost> m_host;
+};
