@@ -13,4 +13,5 @@ std::optional<int> ValueOf(int row) { return row == 0 ? 1 : 0; }
 
 }  // namespace
 
-CHassinnsyaNoPage::CHassinnsyaNoPage() : CPortChoicePage(res::IDD_HASSINNSYANO, kSetting, 1009, 1011, {RowOf, ValueOf}) {}
+CHassinnsyaNoPage::CHassinnsyaNoPage()
+    : CPortChoicePage(res::IDD_HASSINNSYANO, kSetting, 1009, 1011, {RowOf, ValueOf}) {}

@@ -14,7 +14,8 @@ constexpr int kItemCount = 10;
 const char* const kItems[3][kItemCount] = {
     {"約 0.03秒", "約 0.1秒", "約 0.2秒", "約 0.3秒", "約 0.4秒", "約 0.5秒", "約 0.6秒", "約 0.7秒", "約 0.8秒",
      "約 0.9秒"},
-    {"約 0.2秒", "約 0.3秒", "約 0.4秒", "約 0.5秒", "約 0.6秒", "約 0.7秒", "約 0.8秒", "約 0.9秒", "約 1秒", "約 2秒"},
+    {"約 0.2秒", "約 0.3秒", "約 0.4秒", "約 0.5秒", "約 0.6秒", "約 0.7秒", "約 0.8秒", "約 0.9秒", "約 1秒",
+     "約 2秒"},
     {"約 0.5秒", "約 1秒", "約 2秒", "約 3秒", "約 4秒", "約 5秒", "約 6秒", "約 7秒", "約 8秒", "約 9秒"},
 };
 
@@ -45,7 +46,9 @@ bool CHookTimePage::OnInitDialog() {
 
 void CHookTimePage::DoDataExchange(platform::DataExchange& dx) {
     for (int setting = 0; setting < 3; ++setting) {
-        for (int port = 0; port < 2; ++port) platform::DDX_Text(dx, kBoxIds[setting][port], m_strTimes[setting * 2 + port]);
+        for (int port = 0; port < 2; ++port) {
+            platform::DDX_Text(dx, kBoxIds[setting][port], m_strTimes[setting * 2 + port]);
+        }
     }
 }
 

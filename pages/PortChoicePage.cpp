@@ -26,14 +26,16 @@ void CPortChoicePage::DoDataExchange(platform::DataExchange& dx) {
 void CPortChoicePage::TakeRecords() {
     int* members[2] = {&m_nTel1Choice, &m_nTel2Choice};
     for (int port = 0; port < 2; ++port) {
-        if (std::optional<int> row = m_mapping.rowOf(*g_anaSetting[port].FieldOf(m_nSetting).number)) *members[port] = *row;
+        if (std::optional<int> row = m_mapping.rowOf(*g_anaSetting[port].FieldOf(m_nSetting).number))
+            *members[port] = *row;
     }
 }
 
 void CPortChoicePage::WriteRecords() {
     const int members[2] = {m_nTel1Choice, m_nTel2Choice};
     for (int port = 0; port < 2; ++port) {
-        if (std::optional<int> value = m_mapping.valueOf(members[port])) *g_anaSetting[port].FieldOf(m_nSetting).number = *value;
+        if (std::optional<int> value = m_mapping.valueOf(members[port]))
+            *g_anaSetting[port].FieldOf(m_nSetting).number = *value;
     }
 }
 

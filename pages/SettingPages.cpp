@@ -13,9 +13,9 @@ void CSettingPages::CreatePages(platform::Hwnd mainWnd) {
 
 CSettingPage* CSettingPages::MottoPage(int nSpot) {
     CSettingPage* pages[kMottoPageCount] = {
-        &m_pageSubAddress,  &m_pageInlineBell,   &m_pageFaxMukodou,        &m_pageHassinnsyaNo,
-        &m_pageHistory,     &m_pageDialFinishTimer, &m_pageTonePalse,      &m_pagePrivateCall,
-        &m_pageSikibetuTyakusinn, &m_pageGijiNariwake, &m_pageAlfaLcr,     &m_pageLcdLight,
+        &m_pageSubAddress,        &m_pageInlineBell,      &m_pageFaxMukodou, &m_pageHassinnsyaNo,
+        &m_pageHistory,           &m_pageDialFinishTimer, &m_pageTonePalse,  &m_pagePrivateCall,
+        &m_pageSikibetuTyakusinn, &m_pageGijiNariwake,    &m_pageAlfaLcr,    &m_pageLcdLight,
     };
     return nSpot >= 0 && nSpot < kMottoPageCount ? pages[nSpot] : nullptr;
 }
@@ -29,10 +29,10 @@ CSettingPage* CSettingPages::SaraniPage(int nSpot) {
 
 std::array<CSettingPage*, kSettingPageCount> CSettingPages::PagesInCreationOrder() {
     return {
-        &m_pageSubAddress, &m_pageInlineBell,        &m_pageFaxMukodou,   &m_pageHassinnsyaNo,
-        &m_pageDialFinishTimer, &m_pageHistory,      &m_pageTonePalse,    &m_pageSikibetuTyakusinn,
-        &m_pageGijiNariwake, &m_pageLcdLight,        &m_pageAlfaLcr,      &m_pagePrivateCall,
-        &m_pageKisyu,      &m_pageFreeTensou,        &m_pageHook,         &m_pageHookTime,
-        &m_pageTalkVolume, &m_pageLocalDisConnect,   &m_pageBellFrequence,
+        &m_pageSubAddress,      &m_pageInlineBell,      &m_pageFaxMukodou,    &m_pageHassinnsyaNo,
+        &m_pageDialFinishTimer, &m_pageHistory,         &m_pageTonePalse,     &m_pageSikibetuTyakusinn,
+        &m_pageGijiNariwake,    &m_pageLcdLight,        &m_pageAlfaLcr,       &m_pagePrivateCall,
+        &m_pageKisyu,           &m_pageFreeTensou,      &m_pageHook,          &m_pageHookTime,
+        &m_pageTalkVolume,      &m_pageLocalDisConnect, &m_pageBellFrequence,
     };
 }

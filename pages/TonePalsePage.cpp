@@ -9,4 +9,5 @@ constexpr int kSetting = 32;
 }  // namespace
 
 // 0 is "プッシュ式", 1 "ダイアルパルス式".
-CTonePalsePage::CTonePalsePage() : CPortChoicePage(res::IDD_TONEPALSE, kSetting, 1009, 1011, {RowIsValue, RowIsValue}) {}
+CTonePalsePage::CTonePalsePage()
+    : CPortChoicePage(res::IDD_TONEPALSE, kSetting, 1009, 1011, {RowIsValue, RowIsValue}) {}

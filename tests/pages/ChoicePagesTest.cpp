@@ -51,7 +51,8 @@ const std::vector<ChoicePage>& Pages() {
         {"InlineBell", Make<CInlineBellPage>(), 28, "9*3", {1011, 1012}, {1009, 1010},
          {{"0", "1", 0, 1, "0", "1"}, {"2", "0", 1, 0, "1", "0"}, {"-1", "7", 1, 1, "1", "1"}},
          1, 0, "1", "0"},
-        {"FaxMukodou", Make<CFaxMukodouPage>(), 23, "9*6", {1015, 1016, 1041, 1040, 1042}, {1009, 1010, 1011, 1012, 1013},
+        {"FaxMukodou", Make<CFaxMukodouPage>(), 23, "9*6",
+         {1015, 1016, 1041, 1040, 1042}, {1009, 1010, 1011, 1012, 1013},
          {{"0", "4", 0, 4, "0", "4"}, {"2", "3", 2, 3, "2", "3"}, {"5", "-1", -1, -1, "-1", "-1"}},
          3, 1, "3", "1"},
         {"HassinnsyaNo", Make<CHassinnsyaNoPage>(), 17, "4*", {1009, 1010}, {1011, 1012},
@@ -123,7 +124,8 @@ TEST_P(ChoicePagesTest, ClickedRowsAreStoredAndWrittenToTheAdapter) {
     EXPECT_EQ(CheckedRow(*page, spec.tel1Ids), spec.tel1Click);
     EXPECT_EQ(CheckedRow(*page, spec.tel2Ids), spec.tel2Click);
 
-    EXPECT_EQ(Store(*page), (std::vector<std::string>{Command(1, spec, spec.tel1Clicked), Command(2, spec, spec.tel2Clicked)}));
+    EXPECT_EQ(Store(*page),
+              (std::vector<std::string>{Command(1, spec, spec.tel1Clicked), Command(2, spec, spec.tel2Clicked)}));
     EXPECT_EQ(*g_anaSetting[0].FieldOf(spec.setting).number, std::stoi(spec.tel1Clicked));
     EXPECT_EQ(*g_anaSetting[1].FieldOf(spec.setting).number, std::stoi(spec.tel2Clicked));
     // The adapter took them: a new dump reads them back.

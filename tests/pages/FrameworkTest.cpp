@@ -20,7 +20,8 @@ TEST_F(PageTest, CreatePagesMakesEveryPageAHiddenChildAtThePanel) {
     pages.CreatePages(Host());
     auto created = pages.PagesInCreationOrder();
     EXPECT_EQ(IdsOf({created.begin(), created.end()}),
-              (std::vector<int>{149, 150, 151, 152, 153, 154, 156, 157, 158, 159, 161, 162, 169, 168, 167, 166, 177, 178, 179}));
+              (std::vector<int>{149, 150, 151, 152, 153, 154, 156, 157, 158, 159, 161, 162, 169, 168, 167, 166, 177,
+                                178, 179}));
     for (CSettingPage* page : created) {
         SCOPED_TRACE(page->TemplateId());
         ASSERT_TRUE(platform::IsWindow(page->Handle()));
@@ -56,6 +57,11 @@ TEST_F(PageTest, EveryPageFitsThePanelWithItsControlsInside) {
         EXPECT_LE(pageRect.Height(), 244);
         for (platform::Hwnd control : platform::GetChildren(page->Handle())) {
             Rect r = platform::GetWindowRect(control);
+            // A combo box's template height holds its dropped-down list.
+            if (platform::GetWindowClass(control)->name ==
+                platform::ControlClassName(platform::ControlKind::ComboBox)) {
+                r.bottom = r.top + 1;
+            }
             EXPECT_TRUE(r.left >= pageRect.left && r.top >= pageRect.top && r.right <= pageRect.right &&
                         r.bottom <= pageRect.bottom)
                 << platform::GetDlgCtrlID(control);

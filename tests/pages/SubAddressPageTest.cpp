@@ -19,8 +19,9 @@ struct Case {
 };
 
 TEST_F(PageTest, SubAddressModesLoadFromTheRecordTextAndStoreBack) {
-    for (Case c : {Case{"", 0, "", false, "AT\\T1/6*#"}, Case{"*", 3, "", false, "AT\\T1/6**#"},
-                   Case{"*1234", 1, "1234", true, "AT\\T1/6**1234#"}, Case{"5678", 2, "5678", true, "AT\\T1/6*5678#"}}) {
+    for (Case c :
+         {Case{"", 0, "", false, "AT\\T1/6*#"}, Case{"*", 3, "", false, "AT\\T1/6**#"},
+          Case{"*1234", 1, "1234", true, "AT\\T1/6**1234#"}, Case{"5678", 2, "5678", true, "AT\\T1/6*5678#"}}) {
         SCOPED_TRACE(c.adapterValue);
         state.ports[0].values[19] = c.adapterValue;
         state.ports[1].values[19] = "*99";
@@ -46,11 +47,13 @@ TEST_F(PageTest, SubAddressEditIsEnabledExactlyInTheModesThatUseIt) {
     CreateAndLoad(page);
     const bool uses[4] = {false, true, true, false};
     for (int mode = 0; mode < 4; ++mode) {
+        const bool tel2Before = Enabled(page, 1101);
         Click(page, kTel1Modes[mode]);
         EXPECT_EQ(Enabled(page, 1100), uses[mode]) << mode;
-        EXPECT_FALSE(Enabled(page, 1101));
+        EXPECT_EQ(Enabled(page, 1101), tel2Before);
         Click(page, kTel2Modes[mode]);
         EXPECT_EQ(Enabled(page, 1101), uses[mode]) << mode;
+        EXPECT_EQ(Enabled(page, 1100), uses[mode]) << mode;
     }
 }
 
@@ -120,8 +123,8 @@ struct SplitCase {
 };
 
 TEST(SubAddressText, SplitsAndJoinsTheMarker) {
-    for (SplitCase c : {SplitCase{"", 0, ""}, SplitCase{"*", 3, ""}, SplitCase{"*12", 1, "12"}, SplitCase{"12", 2, "12"},
-                        SplitCase{"**5", 1, "*5"}}) {
+    for (SplitCase c : {SplitCase{"", 0, ""}, SplitCase{"*", 3, ""}, SplitCase{"*12", 1, "12"},
+                        SplitCase{"12", 2, "12"}, SplitCase{"**5", 1, "*5"}}) {
         int mode = -1;
         std::string edit = "old";
         SplitSubAddress(c.record, mode, edit);

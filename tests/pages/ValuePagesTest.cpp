@@ -38,7 +38,8 @@ TEST_F(PageTest, DialTimerShowsValuesInItsRangeAndStoresThePositions) {
             CreateAndLoad(page);
             EXPECT_EQ(TrackPos(page, 1026), c.tel1Pos);
             EXPECT_EQ(TrackPos(page, 1027), c.tel2Pos);
-            EXPECT_EQ(Store(page), (Commands{"AT\\T1/8*" + std::to_string(c.tel1Pos), "AT\\T2/8*" + std::to_string(c.tel2Pos)}));
+            EXPECT_EQ(Store(page),
+                      (Commands{"AT\\T1/8*" + std::to_string(c.tel1Pos), "AT\\T2/8*" + std::to_string(c.tel2Pos)}));
         }
         Disconnect();
     }
@@ -67,7 +68,8 @@ TEST_F(PageTest, TalkVolumeShowsValuesInItsRangeAndStoresThePositions) {
             CreateAndLoad(page);
             EXPECT_EQ(TrackPos(page, 1026), c.tel1Pos);
             EXPECT_EQ(TrackPos(page, 1027), c.tel2Pos);
-            EXPECT_EQ(Store(page), (Commands{"AT\\T1/9*0" + std::to_string(c.tel1Pos), "AT\\T2/9*0" + std::to_string(c.tel2Pos)}));
+            EXPECT_EQ(Store(page),
+                      (Commands{"AT\\T1/9*0" + std::to_string(c.tel1Pos), "AT\\T2/9*0" + std::to_string(c.tel2Pos)}));
         }
         Disconnect();
     }
@@ -94,9 +96,9 @@ struct HistoryCase {
 };
 
 TEST_F(PageTest, HistoryBitsAreTheTwoBoxesOfEachPort) {
-    for (HistoryCase c : {HistoryCase{"0", false, false, "0"}, HistoryCase{"1", true, false, "1"},
-                          HistoryCase{"2", false, true, "2"}, HistoryCase{"3", true, true, "3"},
-                          HistoryCase{"6", false, false, "0"}}) {
+    for (HistoryCase c :
+         {HistoryCase{"0", false, false, "0"}, HistoryCase{"1", true, false, "1"}, HistoryCase{"2", false, true, "2"},
+          HistoryCase{"3", true, true, "3"}, HistoryCase{"6", false, false, "0"}}) {
         SCOPED_TRACE(c.value);
         state.ports[0].values[22] = c.value;
         state.ports[1].values[22] = "3";
@@ -158,7 +160,8 @@ TEST_F(PageTest, PseudoRingDistinctionIsTheCheckStateOfEachPort) {
             CreateAndLoad(page);
             EXPECT_EQ(Checked(page, 1027), c.tel1Checked);
             EXPECT_EQ(Checked(page, 1028), c.tel2Checked);
-            EXPECT_EQ(Store(page), (Commands{std::string("AT\\T1/1*5") + c.tel1Stored, std::string("AT\\T2/1*5") + c.tel2Stored}));
+            EXPECT_EQ(Store(page),
+                      (Commands{std::string("AT\\T1/1*5") + c.tel1Stored, std::string("AT\\T2/1*5") + c.tel2Stored}));
         }
         Disconnect();
     }
