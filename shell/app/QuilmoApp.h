@@ -1,0 +1,37 @@
+#pragma once
+// The application object: copies the command line, creates and shows the
+// main window and runs the message loop until the main window is destroyed.
+#include <string>
+#include <vector>
+
+#include "link/ComLink.h"
+#include "platform/system/ModulePath.h"
+#include "platform/ui/Messages.h"
+
+class CMainWnd;
+
+class CQuilmoApp {
+public:
+    // args are the arguments after the program name ("2 1": COM2, model 1).
+    // False when the main window could not be created.
+    bool InitInstance(const std::vector<std::string>& args);
+    // The message loop; returns the exit code.
+    int Run();
+
+    // The main window while it exists, else null.
+    CMainWnd* MainWnd() const;
+    platform::Hwnd MainHandle() const { return m_hMainWnd; }
+
+    // The program's folder (Quilmo.ini lives there) and how COM ports are
+    // opened; tests point both elsewhere.
+    std::string m_moduleDir = platform::ModuleDirectory();
+    PortOpener m_openPort;
+    int m_nCmdShow = platform::SW_SHOW;
+
+private:
+    platform::Hwnd m_hMainWnd;
+};
+
+// Joins the arguments with single spaces into g_szCmdLine. The first
+// argument that would not fit whole, and all after it, are left out.
+void CopyCommandLine(const std::vector<std::string>& args);

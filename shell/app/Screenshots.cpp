@@ -1,0 +1,166 @@
+#include "shell/app/Screenshots.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "platform/dialog/MessageBox.h"
+#include "platform/gfx/Png.h"
+#include "platform/ui/WindowApi.h"
+#include "platform/ui/headless/Headless.h"
+#include "shell/app/QuilmoApp.h"
+#include "shell/main/MainWnd.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScreenshotTour {
+public:
+    explicit ScreenshotTour(std::string dir) : m_dir(std::move(dir)) {}
+
+    bool Run();
+    int Failures() const { return m_failures; }
+
+private:
+    static void OnMessageBox(Hwnd box);
+    Point Centre(int spot) const;
+    void Click(Point pt);
+    void MoveTo(Point pt);
+    // Leaves the spot under the pointer, then rests on pt until its balloon shows.
+    void Rest(Point pt);
+    // The main window and the windows over it, as on the screen.
+    void Shot(const char* name);
+
+    std::string m_dir;
+    CQuilmoApp m_app;
+    Hwnd m_main;
+    int m_failures = 0;
+    static ScreenshotTour* s_current;
+};
+
+ScreenshotTour* ScreenshotTour::s_current = nullptr;
+
+void ScreenshotTour::OnMessageBox(Hwnd box) {
+    if (s_current) s_current->Shot("warning.png");
+    headless::PressKey(VK_RETURN);
+}
+
+Point ScreenshotTour::Centre(int spot) const {
+    const Rect& rc = m_app.MainWnd()->TopSpot(spot);
+    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+void ScreenshotTour::Click(Point pt) {
+    headless::Click(m_main, pt);
+    headless::RunUntilIdle();
+}
+
+void ScreenshotTour::MoveTo(Point pt) {
+    headless::MouseMove(m_main, pt);
+    headless::RunUntilIdle();
+}
+
+void ScreenshotTour::Rest(Point pt) {
+    MoveTo({5, 5});
+    MoveTo(pt);
+    headless::AdvanceClock(2500);
+}
+
+void ScreenshotTour::Shot(const char* name) {
+    headless::RunUntilIdle();
+    const Surface screen = headless::ScreenImage();
+    Rect area = GetWindowRect(m_main).Inflate(8, 8).Intersect(screen.Bounds());
+    Surface picture(area.Width(), area.Height());
+    picture.CopyFrom(screen, area, 0, 0);
+    const std::string path = m_dir + "/" + name;
+    std::string error;
+    if (!SavePng(picture, path, &error)) {
+        std::fprintf(stderr, "quilmo: %s\n", error.c_str());
+        ++m_failures;
+        return;
+    }
+    std::printf("%s\n", path.c_str());
+}
+
+bool ScreenshotTour::Run() {
+    std::error_code made;
+    const fs::path folder = fs::temp_directory_path(made) / ("quilmo-screenshots-" + std::to_string(getpid()));
+    fs::create_directories(folder, made);
+    if (made) {
+        std::fprintf(stderr, "quilmo: cannot create %s: %s\n", folder.c_str(), made.message().c_str());
+        return false;
+    }
+    m_app.m_moduleDir = folder.string() + "/";
+    m_app.m_openPort = [](int, PortStatus& status) -> std::unique_ptr<SerialPort> {
+        status = {PortError::NotFound, {}};
+        return nullptr;
+    };
+    s_current = this;
+    SetMessageBoxShownHook(OnMessageBox);
+    bool started = m_app.InitInstance({});
+    if (started) {
+        m_main = m_app.MainHandle();
+        headless::RunUntilIdle();
+        Shot("main.png");
+
+        headless::MouseDown(m_main, Centre(SPOT_INITIAL_SETUP));
+        Shot("pressed.png");
+        headless::MouseUp(m_main, {5, 5});
+        for (int i = 0; i < 3; ++i) Click(Centre(SPOT_TOGGLE_RELAY));
+        for (int i = 0; i < 3; ++i) Click(Centre(SPOT_TOGGLE_CALLBACK));
+        Shot("lamps.png");
+
+        Rest(Centre(SPOT_RELAY));
+        Shot("balloon.png");
+        Rest(Centre(SPOT_EXIT));
+        Shot("balloon-edge.png");
+        MoveTo({5, 5});
+
+        Click(Centre(SPOT_MOTTO));
+        Shot("motto.png");
+        Click({100, 75});
+        Shot("motto-caption.png");
+        Click({520, 387});
+        Click(Centre(SPOT_SARANI));
+        Shot("sarani.png");
+        Click({520, 387});
+
+        headless::KeyDown('I');
+        Click(Centre(SPOT_EXIT));
+        headless::AdvanceClock(1500);
+        Shot("credits.png");
+        headless::KeyUp('I');
+        headless::AdvanceClock(9000);
+        headless::RunUntilIdle();
+    }
+    SetMessageBoxShownHook(nullptr);
+    s_current = nullptr;
+    fs::remove_all(folder, made);
+    return started && headless::QuitSeen();
+}
+
+}  // namespace
+
+int TakeScreenshots(const std::string& dir) {
+    std::error_code made;
+    fs::create_directories(dir, made);
+    if (made) {
+        std::fprintf(stderr, "quilmo: cannot create %s: %s\n", dir.c_str(), made.message().c_str());
+        return 1;
+    }
+    std::string error;
+    if (!headless::Start({1024, 768}, &error)) {
+        std::fprintf(stderr, "quilmo: %s\n", error.c_str());
+        return 1;
+    }
+    ScreenshotTour tour(dir);
+    const bool finished = tour.Run();
+    headless::Stop();
+    if (!finished) std::fprintf(stderr, "quilmo: the screenshot run did not end as the program should\n");
+    return finished && tour.Failures() == 0 ? 0 : 1;
+}

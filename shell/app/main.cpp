@@ -1,0 +1,38 @@
+// quilmo [PORT MODEL]          the program; "quilmo 2 1" tries COM2 with model 1 first
+// quilmo --screenshots DIR     writes pictures of its screens, no display needed
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Platform.h"
+#include "shell/app/QuilmoApp.h"
+#include "shell/app/Screenshots.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--screenshots") {
+        if (args.size() != 2) {
+            std::fprintf(stderr, "usage: quilmo --screenshots DIR\n");
+            return 2;
+        }
+        return TakeScreenshots(args[1]);
+    }
+
+    platform::UiOptions options;
+    options.backend = platform::BackendChoice::X11;
+    std::string error;
+    if (!platform::StartUi(options, &error)) {
+        std::fprintf(stderr, "quilmo: %s\n", error.c_str());
+        return 1;
+    }
+    CQuilmoApp app;
+    if (!app.InitInstance(args)) {
+        std::fprintf(stderr, "quilmo: the main window could not be created\n");
+        platform::StopUi();
+        return 1;
+    }
+    const int code = app.Run();
+    platform::StopUi();
+    return code;
+}

@@ -1,0 +1,151 @@
+#include "tests/shell/main/MainWindowFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/dialog/MessageBox.h"
+#include "platform/gfx/PackedDib.h"
+#include "platform/gfx/Png.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/WindowApi.h"
+#include "res/Resources.h"
+#include "shell/ShellGlobals.h"
+#include "shell/popups/MiniMess.h"
+
+using namespace platform;
+
+std::vector<std::string> MainWindowTest::boxes;
+
+namespace {
+
+
+void AnswerBox(Hwnd box) {
+    std::string seen = Cp932ToUtf8(GetWindowText(box));
+    for (Hwnd child : GetChildren(box)) {
+        const std::string text = Cp932ToUtf8(GetWindowText(child));
+        if (!text.empty()) seen += "|" + text;
+    }
+    MainWindowTest::boxes.push_back(seen);
+    headless::PressKey(VK_RETURN);
+}
+
+}  // namespace
+
+void MainWindowTest::SetUp() {
+    ASSERT_TRUE(headless::Start());
+    char pattern[] = "/tmp/quilmo-main-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+    g_anaSetting[0] = CAnaSetting();
+    g_anaSetting[1] = CAnaSetting();
+    g_anaSetting[1].m_nPort = 2;
+    g_bBalloonHelp = true;
+    g_szCmdLine[0] = '\0';
+    boxes.clear();
+    SetMessageBoxShownHook(AnswerBox);
+    engine = std::make_unique<tasim::Engine>();
+}
+
+void MainWindowTest::TearDown() {
+    if (IsWindow(main)) DestroyWindow(main);
+    headless::RunUntilIdle();
+    SetMessageBoxShownHook(nullptr);
+    headless::Stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+void MainWindowTest::SetAdapterSetting(int port, int nSetting, const std::string& value) {
+    tasim::AdapterState state = engine->State();
+    state.ports[port - 1].values[nSetting] = value;
+    engine = std::make_unique<tasim::Engine>(state);
+}
+
+void MainWindowTest::Start(const std::vector<std::string>& args) {
+    peer = std::make_unique<tasim::AdapterPeer>(*engine);
+    engine->SetCommandLog([this](std::string_view line) {
+        commands.emplace_back(line);
+        CMiniMess* popup = app.MainWnd() ? app.MainWnd()->StatusPopup() : nullptr;
+        popupAtCommand.push_back(popup ? Cp932ToUtf8(popup->Text()) : "");
+    });
+    app.m_moduleDir = folder + "/";
+    app.m_openPort = [this](int n, PortStatus& status) -> std::unique_ptr<SerialPort> {
+        if (n != adapterPort) {
+            status = {PortError::NotFound, {}};
+            return nullptr;
+        }
+        return std::make_unique<SimulatedPort>(*peer);
+    };
+    ASSERT_TRUE(app.InitInstance(args));
+    main = app.MainHandle();
+    headless::RunUntilIdle();
+}
+
+void MainWindowTest::Click(Point pt) {
+    headless::Click(main, pt);
+    headless::RunUntilIdle();
+    // The pointer leaves, so no balloon comes up over what the test looks
+    // at, and a next click is no double click.
+    headless::MouseMove(main, {5, 5});
+    headless::RunUntilIdle();
+    headless::AdvanceClock(GetDoubleClickTime() + 1);
+}
+
+void MainWindowTest::ClickSpot(int spot) { Click(Centre(spot)); }
+
+Rect MainWindowTest::BalloonRect() {
+    const Hwnd balloon = Wnd().Balloon().Handle();
+    return MapWindowRect(kNoWindow, main, GetWindowRect(balloon));
+}
+
+std::string MainWindowTest::ReadIni() const {
+    std::ifstream in(IniPath(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void MainWindowTest::WriteIni(const std::string& text) const {
+    std::ofstream(IniPath(), std::ios::binary) << text;
+}
+
+std::vector<std::string> MainWindowTest::TakeCommands() {
+    std::vector<std::string> taken;
+    taken.swap(commands);
+    popupAtCommand.clear();
+    return taken;
+}
+
+void MainWindowTest::Snapshot(const char* name) {
+    const char* dir = std::getenv("QUILMO_SCREENSHOTS");
+    if (!dir || !*dir) return;
+    headless::RunUntilIdle();
+    const Surface screen = headless::ScreenImage();
+    const Rect area = GetWindowRect(main).Inflate(8, 8).Intersect(screen.Bounds());
+    Surface picture(area.Width(), area.Height());
+    picture.CopyFrom(screen, area, 0, 0);
+    std::string error;
+    EXPECT_TRUE(SavePng(picture, std::string(dir) + "/" + name, &error)) << error;
+}
+
+const Bitmap& Picture(const char* name) {
+    static std::map<std::string, Bitmap> decoded;
+    auto found = decoded.find(name);
+    if (found == decoded.end()) {
+        const PackedDib dib(res::FindBitmap(name));
+        found = decoded.emplace(name, Bitmap::FromDib(dib)).first;
+    }
+    return found->second;
+}
+
+bool AreaEquals(const Surface& client, const Bitmap& picture, const Rect& rc) {
+    for (int y = rc.top; y < rc.bottom; ++y) {
+        for (int x = rc.left; x < rc.right; ++x) {
+            if (client.PixelAt(x, y) != picture.Pixels().PixelAt(x, y)) return false;
+        }
+    }
+    return true;
+}

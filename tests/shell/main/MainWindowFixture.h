@@ -1,0 +1,72 @@
+#pragma once
+// The whole program object, headless, against the simulated adapter
+// in-process: the application starts as it does for a user, with a program
+// folder of its own and the adapter on one COM port (or none).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/serial/SimulatedPort.h"
+#include "platform/system/Tick.h"
+#include "platform/ui/WindowApi.h"
+#include "platform/ui/headless/Headless.h"
+#include "shell/app/QuilmoApp.h"
+#include "shell/main/MainWnd.h"
+#include "tools/tasim/AdapterPeer.h"
+#include "tools/tasim/Engine.h"
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program with these arguments and runs it until it waits
+    // for the user.
+    void Start(const std::vector<std::string>& args = {});
+    // Adapter settings to start from: setting number and value per port.
+    void SetAdapterSetting(int port, int nSetting, const std::string& value);
+
+    CMainWnd& Wnd() { return *app.MainWnd(); }
+    bool Running() const { return platform::IsWindow(main); }
+    platform::Surface Client() { return platform::headless::ClientImage(main); }
+    void Click(platform::Point pt);
+    void ClickSpot(int spot);
+    platform::Point Centre(int spot) { return Centre(Wnd().TopSpot(spot)); }
+    static platform::Point Centre(const platform::Rect& rc) { return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }
+    // The balloon's rectangle in the main window's client coordinates, and
+    // whether it shows (a hidden one lies below the client area, empty).
+    platform::Rect BalloonRect();
+    bool BalloonShown() { return !BalloonRect().IsEmpty() && BalloonRect().top < kClientHeight; }
+    std::string IniPath() const { return folder + "/Quilmo.ini"; }
+    std::string ReadIni() const;
+    void WriteIni(const std::string& text) const;
+    // Commands received by the adapter since the last call.
+    std::vector<std::string> TakeCommands();
+    // Saves a picture of the screen area around the main window when
+    // QUILMO_SCREENSHOTS names a folder.
+    void Snapshot(const char* name);
+
+    std::unique_ptr<tasim::Engine> engine;
+    std::unique_ptr<tasim::AdapterPeer> peer;
+    int adapterPort = 1;  // 0: no adapter anywhere
+    CQuilmoApp app;
+    platform::Hwnd main;
+    std::string folder;
+    // Each received command with the status popup shown at that moment.
+    std::vector<std::string> commands;
+    std::vector<std::string> popupAtCommand;
+
+public:
+    // Message boxes: caption and texts, answered with Enter.
+    static std::vector<std::string> boxes;
+};
+
+// The named picture of the resources, decoded.
+const platform::Bitmap& Picture(const char* name);
+// True when the rectangle of the client image equals the same rectangle of
+// the picture.
+bool AreaEquals(const platform::Surface& client, const platform::Bitmap& picture, const platform::Rect& rc);

@@ -1,0 +1,161 @@
+// The main screen's spots: press and release as seen on the screen, the
+// lamps, the toggles' commands, the sub-screens and the settings re-read.
+#include <algorithm>
+
+#include "platform/ui/WindowApi.h"
+#include "platform/ui/headless/Headless.h"
+#include "shell/ShellGlobals.h"
+#include "tests/shell/main/MainWindowFixture.h"
+
+using namespace platform;
+
+namespace {
+
+// True when the client image shows the base picture everywhere but in the
+// rectangles, where it shows the other one.
+bool OnlyAreasFrom(const Surface& client, const char* base, const char* other, const std::vector<Rect>& areas) {
+    for (int y = 0; y < 440; ++y) {
+        for (int x = 0; x < 630; ++x) {
+            const bool inside = std::any_of(areas.begin(), areas.end(), [&](const Rect& r) { return r.Contains({x, y}); });
+            const char* expected = inside ? other : base;
+            if (client.PixelAt(x, y) != Picture(expected).Pixels().PixelAt(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+using Spots = MainWindowTest;
+
+TEST_F(Spots, PressShowsThePressedPictureOnlyAtTheSpot) {
+    Start();
+    // Balloon help is on at start: spot 13 shows its switched-on look.
+    const Rect balloonSpot = Wnd().TopSpot(SPOT_BALLOON_HELP);
+    EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW2"), balloonSpot));
+    TakeCommands();
+    for (int spot : {SPOT_INITIAL_SETUP, SPOT_FORWARDING, SPOT_TOGGLE_RELAY, SPOT_SPEED_DIAL, SPOT_EXIT}) {
+        SCOPED_TRACE(spot);
+        const Rect rc = Wnd().TopSpot(spot);
+        headless::MouseDown(main, Centre(rc));
+        headless::RunUntilIdle();
+        EXPECT_TRUE(OnlyAreasFrom(Client(), "TOPVIEW", "TOPVIEW2", {rc, balloonSpot}));
+        if (spot == SPOT_INITIAL_SETUP) Snapshot("pressed.png");
+        // Released outside the spot, inside the window: nothing runs.
+        headless::MouseUp(main, {600, 20});
+        headless::RunUntilIdle();
+        EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW"), rc));
+        EXPECT_EQ(Wnd().PressedSpot(), kTopSpotCount);
+        headless::AdvanceClock(1000);
+    }
+    EXPECT_TRUE(TakeCommands().empty());
+    EXPECT_TRUE(Running());
+}
+
+TEST_F(Spots, DisabledSpotsShowNothingAndDoNothing) {
+    Start();
+    const Surface before = Client();
+    for (int spot : {10, 11, 12, 16}) {
+        headless::MouseDown(main, Centre(spot));
+        headless::RunUntilIdle();
+        EXPECT_EQ(Wnd().PressedSpot(), kTopSpotCount) << spot;
+        headless::MouseUp(main, Centre(spot));
+        headless::RunUntilIdle();
+        headless::AdvanceClock(1000);
+    }
+    const Surface after = Client();
+    EXPECT_TRUE(std::equal(before.Data(), before.Data() + 630 * 440, after.Data()));
+}
+
+TEST_F(Spots, DoubleClickOnAToggleActsTwice) {
+    Start();
+    TakeCommands();
+    headless::Click(main, Centre(SPOT_TOGGLE_CALLBACK));
+    headless::Click(main, Centre(SPOT_TOGGLE_CALLBACK));
+    headless::RunUntilIdle();
+    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T1/1*1", "AT\\T2/1*0", "AT\\T1/1*0", "AT\\T2/1*1"}));
+    EXPECT_EQ(g_anaSetting[1].m_anaCallBack, 1);
+}
+
+TEST_F(Spots, TogglesWriteBothPortsAndLightTheLamps) {
+    SetAdapterSetting(1, 8, "0311112222");  // TEL1 has a forwarding destination, TEL2 none
+    Start();
+    TakeCommands();
+    ClickSpot(SPOT_TOGGLE_RELAY);
+    ClickSpot(SPOT_TOGGLE_RELAY);
+    ClickSpot(SPOT_TOGGLE_FORWARDING);
+    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T1/1*31", "AT\\T2/1*30",    // relay TEL1
+                                                        "AT\\T1/1*30", "AT\\T2/1*31",    // relay TEL2
+                                                        "AT\\T1/2*1", "AT\\T2/2*1"}));  // both forward
+    EXPECT_EQ(engine->State().ports[1].values[1], "1");
+    EXPECT_EQ(engine->State().ports[1].values[7], "1");
+    const Surface client = Client();
+    // Forwarding is on for both, but only TEL1 has somewhere to forward to.
+    EXPECT_TRUE(AreaEquals(client, Picture("TOPVIEW2"), CMainWnd::kLampRect[0][0]));
+    EXPECT_TRUE(AreaEquals(client, Picture("TOPVIEW"), CMainWnd::kLampRect[0][1]));
+    EXPECT_TRUE(AreaEquals(client, Picture("TOPVIEW"), CMainWnd::kLampRect[1][0]));
+    EXPECT_TRUE(AreaEquals(client, Picture("TOPVIEW2"), CMainWnd::kLampRect[1][1]));
+}
+
+TEST_F(Spots, LampsAtStartFollowTheAdapter) {
+    SetAdapterSetting(1, 7, "1");
+    SetAdapterSetting(2, 7, "1");
+    SetAdapterSetting(2, 8, "0399998888");
+    SetAdapterSetting(1, 1, "1");
+    SetAdapterSetting(1, 0, "2");
+    SetAdapterSetting(2, 0, "1");
+    Start();
+    Snapshot("lamps.png");
+    const Surface client = Client();
+    const bool lit[3][2] = {{false, true}, {true, false}, {true, true}};
+    for (int row = 0; row < 3; ++row) {
+        for (int port = 0; port < 2; ++port) {
+            EXPECT_TRUE(AreaEquals(client, Picture(lit[row][port] ? "TOPVIEW2" : "TOPVIEW"),
+                                   CMainWnd::kLampRect[row][port]))
+                << "row " << row << " TEL" << port + 1;
+        }
+    }
+}
+
+TEST_F(Spots, SubScreensAndBack) {
+    Start();
+    const Rect caption{19, 353, 431, 419};
+    const struct {
+        int spot;
+        int screen;
+        const char* picture;
+        Point back;
+    } cases[] = {{SPOT_MOTTO, SCREEN_MOTTO, "MOTTO", {520, 387}}, {SPOT_SARANI, SCREEN_SARANI, "SARANI", {520, 387}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        ClickSpot(c.spot);
+        EXPECT_EQ(Wnd().Screen(), c.screen);
+        Surface client = Client();
+        EXPECT_TRUE(AreaEquals(client, Picture(c.picture), {0, 0, 630, caption.top}));
+        EXPECT_TRUE(AreaEquals(client, Picture(c.picture), {caption.right, caption.top, 630, 440}));
+        EXPECT_EQ(Wnd().Caption().ShownAnchor(), caption);
+        Snapshot(c.screen == SCREEN_MOTTO ? "motto.png" : "sarani.png");
+        // A press on the back button shows its pressed look.
+        headless::MouseDown(main, c.back);
+        headless::RunUntilIdle();
+        const Rect back{455, 357, 586, 417};
+        EXPECT_TRUE(AreaEquals(Client(), Picture((std::string(c.picture) + "2").c_str()), back));
+        headless::MouseUp(main, c.back);
+        headless::RunUntilIdle();
+        headless::AdvanceClock(1000);
+        EXPECT_EQ(Wnd().Screen(), SCREEN_TOP);
+        EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW"), {0, 0, 630, 330}));
+        EXPECT_TRUE(Wnd().Caption().ShownAnchor().IsEmpty());
+    }
+}
+
+TEST_F(Spots, SettingsListReadsTheAdapterAgain) {
+    Start();
+    // Someone else changes the adapter meanwhile.
+    engine->OnHostBytes("AT\\T2/8*9\r");
+    engine->TakeOutput();
+    TakeCommands();
+    ClickSpot(SPOT_SETTINGS_LIST);
+    EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
+    EXPECT_EQ(g_anaSetting[1].m_anaDialFinishTimer, 9);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// Start-up as a user meets it: the window, detection with its popups or
+// its warning, the command-line path, and the window of another program
+// that the start-up closes.
+#include <algorithm>
+
+#include "platform/text/Cp932.h"
+#include "platform/ui/WindowApi.h"
+#include "link/messwnd/MessWnd.h"
+#include "shell/PrivateMessages.h"
+#include "shell/ShellGlobals.h"
+#include "tests/shell/main/MainWindowFixture.h"
+
+using namespace platform;
+
+namespace {
+
+const char kScanning[] = "ＣＯＭポートを検出しています．．．";
+const char kFoundOnCom1[] = "COM1 に PX-LN4470 がみつかりました。";
+const char kNoAdapter[] = "Quilmo|ＣＯＭポートにＴＡがみつかりません";
+
+using StartUp = MainWindowTest;
+
+TEST_F(StartUp, ScanFindsTheAdapterAndReadsBothPorts) {
+    SetAdapterSetting(1, 21, "7");  // dial completion timer
+    SetAdapterSetting(2, 15, "5");  // incoming call type
+    Start();
+    EXPECT_EQ(commands, (std::vector<std::string>{"AT", "ATE0V1", "ATI3", "ATE1", "AT\\T"}));
+    EXPECT_EQ(popupAtCommand,
+              (std::vector<std::string>{kScanning, kScanning, kScanning, kFoundOnCom1, kFoundOnCom1}));
+    EXPECT_EQ(Wnd().StatusPopup(), nullptr) << "the popup closes after the pause";
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(Wnd().Link().m_bLinkActive);
+    EXPECT_EQ(g_anaSetting[0].m_nModel, 1);
+    EXPECT_EQ(g_anaSetting[0].m_anaDialFinishTimer, 7);
+    EXPECT_EQ(g_anaSetting[1].m_anaTyakusinn, 5);
+    EXPECT_EQ(Wnd().MessWndState(), MESSWND_HIDDEN);
+    ASSERT_NE(Wnd().MessWnd(), nullptr);
+    EXPECT_FALSE(IsWindowVisible(Wnd().MessWnd()->Handle()));
+}
+
+TEST_F(StartUp, CommandLineNamesPortAndModel) {
+    const struct {
+        std::vector<std::string> args;
+        int port;
+        bool scanned;
+    } cases[] = {
+        {{"2", "1"}, 2, false},  // the adapter is where the command line says
+        {{"2", "2"}, 2, true},   // another model: the scan finds it again
+        {{"3", "1"}, 2, true},   // another port
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        adapterPort = c.port;
+        Start(c.args);
+        EXPECT_STREQ(g_szCmdLine, (c.args[0] + " " + c.args[1]).c_str());
+        EXPECT_TRUE(Wnd().Link().m_bLinkActive);
+        EXPECT_EQ(Wnd().Link().m_nComPort, c.port);
+        const bool popupSeen = std::any_of(popupAtCommand.begin(), popupAtCommand.end(),
+                                           [](const std::string& p) { return !p.empty(); });
+        EXPECT_EQ(popupSeen, c.scanned);
+        EXPECT_EQ(commands.back(), "AT\\T");
+        DestroyWindow(main);
+        headless::RunUntilIdle();
+        TakeCommands();
+        engine = std::make_unique<tasim::Engine>();
+    }
+}
+
+TEST_F(StartUp, WithoutAdapterWarnsThenTheScreenWorks) {
+    adapterPort = 0;
+    Start();
+    EXPECT_EQ(boxes, std::vector<std::string>{kNoAdapter});
+    EXPECT_FALSE(Wnd().Link().m_bLinkActive);
+    EXPECT_EQ(Wnd().StatusPopup(), nullptr);
+    EXPECT_EQ(GetFocus(), main);
+
+    // The toggles still switch the records and the lamps.
+    ClickSpot(SPOT_TOGGLE_RELAY);
+    EXPECT_EQ(g_anaSetting[0].m_anaTyuukei, 1);
+    EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW2"), CMainWnd::kLampRect[1][0]));
+    Click(Centre(SPOT_MOTTO));
+    EXPECT_EQ(Wnd().Screen(), SCREEN_MOTTO);
+}
+
+TEST_F(StartUp, WindowIsTheCaptionedPictureOfFixedSize) {
+    const struct {
+        Size screen;
+        bool centred;
+    } cases[] = {{{1024, 768}, false}, {{800, 600}, true}, {{640, 400}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.cx);
+        headless::Stop();
+        ASSERT_TRUE(headless::Start(c.screen));
+        adapterPort = 0;
+        Start();
+        EXPECT_EQ(GetWindowText(main), "Quilmo");
+        EXPECT_EQ(GetClientRect(main), (Rect{0, 0, 630, 440}));
+        const Rect frame = GetWindowRect(main);
+        if (c.centred) {
+            EXPECT_EQ(frame.left, (c.screen.cx - frame.Width()) / 2);
+            EXPECT_EQ(frame.top, (c.screen.cy - frame.Height()) / 2);
+        }
+        EXPECT_EQ(GetWindowStyle(main) & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME),
+                  WS_CAPTION | WS_SYSMENU);
+        EXPECT_GT(g_nScreenAspectX, 0);
+        EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW"), {0, 0, 630, 40}));
+        DestroyWindow(main);
+        headless::RunUntilIdle();
+    }
+}
+
+TEST_F(StartUp, ClosesTheWindowOfTheOlderProgram) {
+    const uint64_t older = headless::AddForeignWindow(Utf8ToCp932("ｸｲﾙﾓ"));
+    const uint64_t other = headless::AddForeignWindow("Quilmo helper");
+    Start();
+    EXPECT_EQ(headless::ForeignCloseCount(older), 1);
+    EXPECT_EQ(headless::ForeignCloseCount(other), 0);
+    EXPECT_TRUE(Running());
+}
+
+TEST_F(StartUp, AdapterTransactionsThroughThePrivateMessage) {
+    Start();
+    TakeCommands();
+    EXPECT_EQ(SendMessage(main, UM_TACOMMAND, 0, reinterpret_cast<LParam>("AT\\T1/1*31")), 1);
+    EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T1/1*31"});
+    EXPECT_EQ(engine->State().ports[0].values[1], "1");
+}
+
+}  // namespace
