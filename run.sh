@@ -3,6 +3,14 @@
 # adapter on a pseudo-terminal as COM1 and runs the program against it.
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ -z "${DISPLAY:-}" ]; then
+  cat >&2 <<'EOF'
+run.sh: no X display (DISPLAY is not set). Quilmo opens a window, so run it
+inside a desktop session, over ssh -X, or under a virtual X server:
+  sudo apt-get install xvfb && xvfb-run -a ./run.sh
+EOF
+  exit 1
+fi
 scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc 2>/dev/null || echo 2)"
@@ -23,8 +31,4 @@ done
 echo "Simulated adapter on $device (COM1)"
 export QUILMO_COM1="$device"
 
-if [ -x build/bin/quilmo ]; then
-  build/bin/quilmo "$@"
-else
-  build/bin/quilmo-cli list
-fi
+build/bin/quilmo "$@"

@@ -1,0 +1,106 @@
+// What the user waits for on the main window: from the start of the window
+// system to the first painted frame (no adapter, detection not counted),
+// and a whole-screen switch: a full picture drawn into the back buffer and
+// copied to the window.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/dialog/MessageBox.h"
+#include "platform/gfx/Dc.h"
+#include "platform/gfx/PackedDib.h"
+#include "platform/serial/SerialPort.h"
+#include "platform/ui/WindowApi.h"
+#include "platform/ui/headless/Headless.h"
+#include "res/Resources.h"
+#include "shell/app/QuilmoApp.h"
+#include "shell/main/MainWnd.h"
+
+using namespace platform;
+
+namespace {
+
+std::unique_ptr<SerialPort> NoPort(int, PortStatus& status) {
+    status = {PortError::NotFound, {}};
+    return nullptr;
+}
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+    char folder[] = "/tmp/quilmo-bench-XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    for (auto _ : state) {
+        headless::Start();
+        CQuilmoApp app;
+        app.m_moduleDir = std::string(folder) + "/";
+        app.m_openPort = NoPort;
+        // The first paint runs inside: back buffer, palette, picture, copy.
+        app.InitInstance({});
+        benchmark::DoNotOptimize(app.MainHandle());
+        state.PauseTiming();
+        DestroyWindow(app.MainHandle());
+        headless::Stop();
+        state.ResumeTiming();
+    }
+    std::remove((std::string(folder) + "/Quilmo.ini").c_str());
+    rmdir(folder);
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenSwitch(benchmark::State& state) {
+    const char* names[] = {"MOTTO", "TOPVIEW", "SARANI", "TOPVIEW"};
+    Bitmap back(kClientWidth, kClientHeight);
+    MemoryDc backDc;
+    backDc.SelectBitmap(&back);
+    Surface window(kClientWidth, kClientHeight);
+    Dc windowDc(&window);
+    size_t next = 0;
+    for (auto _ : state) {
+        const PackedDib dib(res::FindBitmap(names[next++ % 4]));
+        backDc.StretchDIBits(0, 0, dib.Width(), dib.Height(), 0, 0, dib.Width(), dib.Height(), dib);
+        windowDc.BitBlt(0, 0, kClientWidth, kClientHeight, backDc, 0, 0);
+        benchmark::DoNotOptimize(window.Data());
+    }
+}
+BENCHMARK(BM_ScreenSwitch)->Unit(benchmark::kMicrosecond);
+
+// The same switch as the user makes it: a click on "もっと設定" and one on the
+// back button, each drawn, copied and painted by the main window.
+void BM_ScreenSwitchByClicks(benchmark::State& state) {
+    char folder[] = "/tmp/quilmo-bench-XXXXXX";
+    if (!mkdtemp(folder) || !headless::Start()) {
+        state.SkipWithError("no headless window system");
+        return;
+    }
+    CQuilmoApp app;
+    app.m_moduleDir = std::string(folder) + "/";
+    app.m_openPort = NoPort;
+    // Without an adapter the start-up ends with the warning box.
+    SetMessageBoxShownHook([](Hwnd) { headless::PressKey(VK_RETURN); });
+    app.InitInstance({});
+    headless::RunUntilIdle();
+    const Hwnd main = app.MainHandle();
+    for (auto _ : state) {
+        headless::Click(main, {130, 180});
+        headless::RunUntilIdle();
+        headless::AdvanceClock(1000);
+        headless::Click(main, {520, 387});
+        headless::RunUntilIdle();
+        headless::AdvanceClock(1000);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+    DestroyWindow(main);
+    SetMessageBoxShownHook(nullptr);
+    headless::Stop();
+    std::remove((std::string(folder) + "/Quilmo.ini").c_str());
+    rmdir(folder);
+}
+BENCHMARK(BM_ScreenSwitchByClicks)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
