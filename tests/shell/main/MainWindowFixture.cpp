@@ -1,5 +1,6 @@
 #include "tests/shell/main/MainWindowFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,17 +19,14 @@
 using namespace platform;
 
 std::vector<std::string> MainWindowTest::boxes;
+std::vector<Surface> MainWindowTest::boxImages;
 
 namespace {
 
 
 void AnswerBox(Hwnd box) {
-    std::string seen = Cp932ToUtf8(GetWindowText(box));
-    for (Hwnd child : GetChildren(box)) {
-        const std::string text = Cp932ToUtf8(GetWindowText(child));
-        if (!text.empty()) seen += "|" + text;
-    }
-    MainWindowTest::boxes.push_back(seen);
+    MainWindowTest::boxes.push_back(Cp932ToUtf8(GetWindowText(box)));
+    MainWindowTest::boxImages.push_back(headless::WindowImage(box));
     headless::PressKey(VK_RETURN);
 }
 
@@ -45,6 +43,7 @@ void MainWindowTest::SetUp() {
     g_bBalloonHelp = true;
     g_szCmdLine[0] = '\0';
     boxes.clear();
+    boxImages.clear();
     SetMessageBoxShownHook(AnswerBox);
     engine = std::make_unique<tasim::Engine>();
 }
@@ -129,6 +128,11 @@ void MainWindowTest::Snapshot(const char* name) {
     picture.CopyFrom(screen, area, 0, 0);
     std::string error;
     EXPECT_TRUE(SavePng(picture, std::string(dir) + "/" + name, &error)) << error;
+}
+
+bool SamePixels(const Surface& a, const Surface& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::equal(a.Data(), a.Data() + static_cast<size_t>(a.Width()) * a.Height(), b.Data());
 }
 
 const Bitmap& Picture(const char* name) {

@@ -61,10 +61,12 @@ protected:
     std::vector<std::string> popupAtCommand;
 
 public:
-    // Message boxes: caption and texts, answered with Enter.
+    // Message boxes, answered with Enter: their captions and pictures.
     static std::vector<std::string> boxes;
+    static std::vector<platform::Surface> boxImages;
 };
 
+bool SamePixels(const platform::Surface& a, const platform::Surface& b);
 // The named picture of the resources, decoded.
 const platform::Bitmap& Picture(const char* name);
 // True when the rectangle of the client image equals the same rectangle of

@@ -61,8 +61,7 @@ TEST_F(Spots, DisabledSpotsShowNothingAndDoNothing) {
         headless::RunUntilIdle();
         headless::AdvanceClock(1000);
     }
-    const Surface after = Client();
-    EXPECT_TRUE(std::equal(before.Data(), before.Data() + 630 * 440, after.Data()));
+    EXPECT_TRUE(SamePixels(before, Client()));
 }
 
 TEST_F(Spots, DoubleClickOnAToggleActsTwice) {

@@ -6,6 +6,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "link/messwnd/MessWnd.h"
+#include "platform/dialog/MessageBox.h"
 #include "shell/PrivateMessages.h"
 #include "shell/ShellGlobals.h"
 #include "tests/shell/main/MainWindowFixture.h"
@@ -16,7 +17,6 @@ namespace {
 
 const char kScanning[] = "ＣＯＭポートを検出しています．．．";
 const char kFoundOnCom1[] = "COM1 に PX-LN4470 がみつかりました。";
-const char kNoAdapter[] = "Quilmo|ＣＯＭポートにＴＡがみつかりません";
 
 using StartUp = MainWindowTest;
 
@@ -69,8 +69,12 @@ TEST_F(StartUp, CommandLineNamesPortAndModel) {
 TEST_F(StartUp, WithoutAdapterWarnsThenTheScreenWorks) {
     adapterPort = 0;
     Start();
-    EXPECT_EQ(boxes, std::vector<std::string>{kNoAdapter});
+    ASSERT_EQ(boxes, std::vector<std::string>{"Quilmo"});
     EXPECT_FALSE(Wnd().Link().m_bLinkActive);
+    // It is the warning with its text: the same box shown again looks the same.
+    MessageBox(main, Utf8ToCp932("ＣＯＭポートにＴＡがみつかりません"), "Quilmo", MB_ICONWARNING | MB_OK);
+    ASSERT_EQ(boxImages.size(), 2u);
+    EXPECT_TRUE(SamePixels(boxImages[0], boxImages[1]));
     EXPECT_EQ(Wnd().StatusPopup(), nullptr);
     EXPECT_EQ(GetFocus(), main);
 
