@@ -69,6 +69,45 @@ TEST_F(PageTest, EveryPageFitsThePanelWithItsControlsInside) {
     }
 }
 
+// Each TEL1 button without text stands level with the TEL2 button that
+// carries its row's text.
+TEST_F(PageTest, BothColumnsOfRadioButtonsLineUpWithTheRowTexts) {
+    struct Columns {
+        int page;
+        std::vector<int> tel1;
+        std::vector<int> tel2;
+    };
+    const Columns columns[] = {
+        {149, {1009, 1010, 1011, 1012}, {1013, 1014, 1015, 1016}},
+        {150, {1011, 1012}, {1009, 1010}},
+        {151, {1015, 1016, 1041, 1040, 1042}, {1009, 1010, 1011, 1012, 1013}},
+        {152, {1009, 1010}, {1011, 1012}},
+        {156, {1009, 1010}, {1011, 1012}},
+        {157, {1009, 1010}, {1011, 1012}},
+        {167, {1009, 1010, 1011}, {1012, 1013, 1014}},
+        {168, {1009, 1010}, {1011, 1012}},
+        {169, {1009, 1010, 1011}, {1012, 1013, 1014}},
+        {178, {1009, 1010}, {1012, 1013}},
+        {179, {1009, 1010, 1011, 1012}, {1013, 1014, 1015, 1016}},
+    };
+    Connect();
+    CSettingPages pages;
+    pages.CreatePages(Host());
+    for (const Columns& c : columns) {
+        CSettingPage* page = nullptr;
+        for (CSettingPage* p : pages.PagesInCreationOrder()) {
+            if (p->TemplateId() == c.page) page = p;
+        }
+        ASSERT_TRUE(page);
+        for (size_t row = 0; row < c.tel1.size(); ++row) {
+            Rect left = platform::GetWindowRect(page->GetDlgItem(c.tel1[row]));
+            Rect right = platform::GetWindowRect(page->GetDlgItem(c.tel2[row]));
+            EXPECT_LE(std::abs((left.top + left.bottom) - (right.top + right.bottom)), 2) << c.page << " row " << row;
+            EXPECT_LE(left.right, right.left + 2) << c.page << " row " << row;
+        }
+    }
+}
+
 // A display with large fonts (120 dots per inch) gets every page with the
 // 7-point font, so the pages keep about the size they have at 96.
 TEST_F(PageTest, LargeFontDisplayCreatesEveryPageWithTheSevenPointFont) {

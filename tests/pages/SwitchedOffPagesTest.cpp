@@ -1,6 +1,8 @@
 // The pages that no enabled spot shows: α-LCR, display light, hooking fine
 // adjustment and free-forwarding control. Their first three settings have no
 // code, so they ask the main window to send empty commands.
+#include <algorithm>
+
 #include "pages/AlfaLcrPage.h"
 #include "pages/FreeTensouPage.h"
 #include "pages/HookTimePage.h"
@@ -65,16 +67,22 @@ TEST_F(PageTest, AlfaLcrLineNumberIsCheckedFromTheScreen) {
     EXPECT_EQ(page.m_strAlfaLcrNo, "0312345678");
 
     page.SetDlgItemText(1100, "123456789");
-    static std::vector<std::string> captions;
+    // Caption, then the texts of the box's controls.
+    static std::vector<std::string> shown;
     static platform::Hwnd owner;
     platform::SetMessageBoxShownHook([](platform::Hwnd box) {
-        captions.push_back(platform::GetWindowText(box));
+        shown.push_back(platform::GetWindowText(box));
+        for (platform::Hwnd child : platform::GetChildren(box)) {
+            shown.push_back(platform::Cp932ToUtf8(platform::GetWindowText(child)));
+        }
         owner = platform::GetOwner(box);
         platform::PostMessage(box, platform::WM_COMMAND, platform::IDOK);
     });
     EXPECT_FALSE(page.CheckLineNumber(Host()));
     platform::SetMessageBoxShownHook(nullptr);
-    EXPECT_EQ(captions, std::vector<std::string>{"Quilmo"});
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0], "Quilmo");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "市外局番から入力してください。"), shown.end());
     EXPECT_EQ(owner, Host());
 }
 
