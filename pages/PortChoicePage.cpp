@@ -23,20 +23,16 @@ void CPortChoicePage::DoDataExchange(platform::DataExchange& dx) {
     platform::DDX_Radio(dx, m_nTel2GroupId, m_nTel2Choice);
 }
 
+int& CPortChoicePage::Field(int nPort) const { return *g_anaSetting[nPort].FieldOf(m_nSetting).number; }
+
 void CPortChoicePage::TakeRecords() {
-    int* members[2] = {&m_nTel1Choice, &m_nTel2Choice};
-    for (int port = 0; port < 2; ++port) {
-        if (std::optional<int> row = m_mapping.rowOf(*g_anaSetting[port].FieldOf(m_nSetting).number))
-            *members[port] = *row;
-    }
+    if (std::optional<int> row = m_mapping.rowOf(Field(0))) m_nTel1Choice = *row;
+    if (std::optional<int> row = m_mapping.rowOf(Field(1))) m_nTel2Choice = *row;
 }
 
 void CPortChoicePage::WriteRecords() {
-    const int members[2] = {m_nTel1Choice, m_nTel2Choice};
-    for (int port = 0; port < 2; ++port) {
-        if (std::optional<int> value = m_mapping.valueOf(members[port]))
-            *g_anaSetting[port].FieldOf(m_nSetting).number = *value;
-    }
+    if (std::optional<int> value = m_mapping.valueOf(m_nTel1Choice)) Field(0) = *value;
+    if (std::optional<int> value = m_mapping.valueOf(m_nTel2Choice)) Field(1) = *value;
 }
 
 void CPortChoicePage::Store() {

@@ -35,6 +35,9 @@ protected:
     const int m_nSetting;
 
 private:
+    // The setting's field in the record of a port (0 TEL1, 1 TEL2).
+    int& Field(int nPort) const;
+
     const int m_nTel1GroupId;
     const int m_nTel2GroupId;
     const PortChoiceMapping m_mapping;
