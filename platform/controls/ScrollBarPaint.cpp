@@ -18,7 +18,9 @@ void DrawArrowGlyph(Dc& dc, const Rect& r, bool up, Color color) {
     }
 }
 
-void DrawArrowButton(Dc& dc, const Rect& r, bool up, bool pressed, bool enabled) {
+}  // namespace
+
+void DrawScrollArrow(Dc& dc, const Rect& r, bool up, bool pressed, bool enabled) {
     Rect inner = r;
     if (pressed) {
         dc.DrawEdge(&inner, BDR_SUNKENOUTER, BF_RECT | BF_FLAT | BF_ADJUST);
@@ -34,6 +36,8 @@ void DrawArrowButton(Dc& dc, const Rect& r, bool up, bool pressed, bool enabled)
         DrawArrowGlyph(dc, inner, up, GetSysColor(SysColor::Shadow));
     }
 }
+
+namespace {
 
 // The classic track: a checkerboard of two colours.
 void FillDotted(Dc& dc, const Rect& r, Color a, Color b) {
@@ -87,8 +91,8 @@ int VScrollGeometry::PosForThumbTop(int thumbTop) const {
 void DrawVScrollBar(Dc& dc, const Rect& bar, const ScrollRange& range, ScrollPart pressed) {
     VScrollGeometry g(bar, range);
     bool enabled = range.CanScroll();
-    DrawArrowButton(dc, g.UpArrow(), true, pressed == ScrollPart::LineUp, enabled);
-    DrawArrowButton(dc, g.DownArrow(), false, pressed == ScrollPart::LineDown, enabled);
+    DrawScrollArrow(dc, g.UpArrow(), true, pressed == ScrollPart::LineUp, enabled);
+    DrawScrollArrow(dc, g.DownArrow(), false, pressed == ScrollPart::LineDown, enabled);
     Rect track = g.Track();
     if (track.IsEmpty()) return;
     Color face = GetSysColor(SysColor::Face), white = GetSysColor(SysColor::Highlight);

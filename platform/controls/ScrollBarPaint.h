@@ -40,6 +40,9 @@ private:
     ScrollRange m_range;
 };
 
+// One arrow button, as on a scroll bar or a combo box.
+void DrawScrollArrow(Dc& dc, const Rect& r, bool up, bool pressed, bool enabled);
+
 // pressed: the part held down by the mouse (drawn pushed in). Without a
 // range to scroll the arrows are grey and no thumb shows.
 void DrawVScrollBar(Dc& dc, const Rect& bar, const ScrollRange& range, ScrollPart pressed);

@@ -98,6 +98,48 @@ void ListSheet(SheetContext& context) {
         headless::RunUntilIdle();
         host.window->DestroyWindow();
     }
+
+    struct ComboCase {
+        const char* name;
+        uint32_t type;
+        bool focused;
+        bool enabled;
+        bool dropped;
+    } combos[] = {
+        {"combo-normal.png", CBS_DROPDOWNLIST, false, true, false},
+        {"combo-focused.png", CBS_DROPDOWNLIST, true, true, false},
+        {"combo-disabled.png", CBS_DROPDOWNLIST, false, false, false},
+        {"combo-edit.png", CBS_DROPDOWN, true, true, false},
+        {"combo-dropped.png", CBS_DROPDOWNLIST, true, true, true},
+        {"combo-edit-dropped.png", CBS_DROPDOWN, true, true, true},
+    };
+    for (const ComboCase& c : combos) {
+        Host host = MakeHost("combo box", 160, 110);
+        Hwnd combo = AddControl(host.Handle(), ControlKind::ComboBox, c.type | WS_VSCROLL | CBS_SORT,
+                                Rect::FromSize(20, 15, 72, 75), proportional, 1035);
+        for (const char* item : kHookTimes) {
+            std::string text = Utf8ToCp932(item);
+            SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LParam>(text.c_str()));
+        }
+        SendMessage(combo, CB_SETCURSEL, 2);
+        EnableWindow(combo, c.enabled);
+        if (c.focused) SetFocus(combo);
+        if (c.dropped) {
+            SendMessage(combo, CB_SHOWDROPDOWN, 1);
+            headless::RunUntilIdle();
+            Hwnd list = WindowFromPoint({GetWindowRect(combo).left + 5, GetWindowRect(combo).bottom + 5});
+            Point over = MapWindowPoint(list, combo, {20, 2 * static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT)) + 4});
+            headless::MouseMove(combo, over);
+        }
+        headless::RunUntilIdle();
+        Rect area = GetWindowRect(host.Handle());
+        Surface screen = headless::ScreenImage();
+        Surface crop(area.Width(), area.Height());
+        crop.CopyFrom(screen, area, 0, 0);
+        context.save(c.name, crop);
+        SendMessage(combo, CB_SHOWDROPDOWN, 0);
+        host.window->DestroyWindow();
+    }
 }
 
 Sheet listSheet("list", ListSheet);
