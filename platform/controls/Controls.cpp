@@ -40,8 +40,28 @@ Control* NewControl(ControlKind kind) {
     return nullptr;
 }
 
-Hwnd CreateControl(Hwnd parent, const ControlSpec& spec) {
+namespace {
+
+// Group boxes and frames lie around other controls, created before or after
+// them: they must let those show and take their clicks.
+bool DrawsOnlyOutline(const ControlSpec& spec) {
+    if (spec.kind == ControlKind::Button) return (spec.style & BS_TYPEMASK) == BS_GROUPBOX;
+    if (spec.kind != ControlKind::Static) return false;
+    switch (spec.style & SS_TYPEMASK) {
+    case SS_BLACKFRAME:
+    case SS_GRAYFRAME:
+    case SS_WHITEFRAME:
+    case SS_ETCHEDFRAME: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+Hwnd CreateControl(Hwnd parent, const ControlSpec& given) {
     if (!IsWindow(parent)) return kNoWindow;
+    ControlSpec spec = given;
+    if (DrawsOnlyOutline(spec)) spec.exStyle |= WS_EX_TRANSPARENT;
     Control* control = NewControl(spec.kind);
     if (!control) return kNoWindow;
     // A failed creation has already deleted the object.

@@ -224,13 +224,18 @@ Window* WindowSystem::WindowAt(Point screen, bool skipDisabled) const {
     for (;;) {
         Point origin = ClientOrigin(*w);
         Point p{screen.x - origin.x, screen.y - origin.y};
+        // A see-through child takes the pointer only where no other child is.
         Window* hit = nullptr;
+        Window* seeThrough = nullptr;
         for (Window* c : w->m_children) {
-            if ((c->m_style & WS_VISIBLE) && c->m_rect.Contains(p)) {
+            if (!(c->m_style & WS_VISIBLE) || !c->m_rect.Contains(p)) continue;
+            if (!IsSeeThrough(*c)) {
                 hit = c;
                 break;
             }
+            if (!seeThrough) seeThrough = c;
         }
+        if (!hit) hit = seeThrough;
         if (!hit || (skipDisabled && (hit->m_style & WS_DISABLED))) return w;
         w = hit;
     }

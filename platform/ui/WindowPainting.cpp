@@ -7,6 +7,11 @@
 
 namespace platform {
 
+// A child with WS_EX_TRANSPARENT (a group box, a frame) draws only lines and
+// text over what lies under it: it neither hides its lower siblings nor its
+// parent's background.
+bool WindowSystem::IsSeeThrough(const Window& w) { return w.m_parent && (w.m_exStyle & WS_EX_TRANSPARENT); }
+
 void WindowSystem::InvalidateTree(Window& w, const Rect& clientRect, bool erase, bool children) {
     Size size = ClientSize(w);
     Rect r = clientRect.Intersect({0, 0, size.cx, size.cy});
@@ -14,8 +19,9 @@ void WindowSystem::InvalidateTree(Window& w, const Rect& clientRect, bool erase,
         w.m_update = w.m_update.Union(r);
         w.m_erase = w.m_erase || erase;
     }
-    if (!children && (w.m_style & WS_CLIPCHILDREN)) return;
+    bool clipChildren = !children && (w.m_style & WS_CLIPCHILDREN);
     for (Window* c : w.m_children) {
+        if (clipChildren && !IsSeeThrough(*c)) continue;
         Rect hit = clientRect.Intersect(c->m_rect);
         if (hit.IsEmpty()) continue;
         Rect inner = ClientInWindow(*c);
@@ -55,12 +61,12 @@ Surface* WindowSystem::PrepareDc(Window& w, Point* origin, std::vector<Rect>* cl
         IntersectRegion(*clip, Rect::FromSize(po.x, po.y, ps.cx, ps.cy));
         for (Window* s : p->m_children) {
             if (s == a) break;
-            if (s->m_style & WS_VISIBLE) SubtractRect(*clip, s->m_rect.Offset(po.x, po.y));
+            if ((s->m_style & WS_VISIBLE) && !IsSeeThrough(*s)) SubtractRect(*clip, s->m_rect.Offset(po.x, po.y));
         }
     }
     if ((w.m_style & WS_CLIPCHILDREN) && !withChildren) {
         for (Window* c : w.m_children) {
-            if (c->m_style & WS_VISIBLE) SubtractRect(*clip, c->m_rect.Offset(origin->x, origin->y));
+            if ((c->m_style & WS_VISIBLE) && !IsSeeThrough(*c)) SubtractRect(*clip, c->m_rect.Offset(origin->x, origin->y));
         }
     }
     return surface;
@@ -106,7 +112,7 @@ void WindowSystem::PaintFrame(Window& w) {
     IntersectRegion(clip, w.m_rect.Offset(origin.x, origin.y));
     for (Window* s : p->m_children) {
         if (s == &w) break;
-        if (s->m_style & WS_VISIBLE) SubtractRect(clip, s->m_rect.Offset(origin.x, origin.y));
+        if ((s->m_style & WS_VISIBLE) && !IsSeeThrough(*s)) SubtractRect(clip, s->m_rect.Offset(origin.x, origin.y));
     }
     SubtractRect(clip, inner.Offset(w.m_rect.left + origin.x, w.m_rect.top + origin.y));
     Dc dc;

@@ -74,6 +74,7 @@ public:
     Size ClientSize(const Window& w) const;
     Window* TopLevelOf(Window* w) const;
     bool IsVisible(const Window* w) const;
+    static bool IsSeeThrough(const Window& w);
     bool IsEnabled(const Window* w) const;
     bool ShowWindow(Window& w, int command);
     bool SetWindowPos(Window& w, Hwnd insertAfter, int x, int y, int cx, int cy, uint32_t flags);
