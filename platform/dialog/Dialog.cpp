@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/UpDown.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowApi.h"
@@ -342,6 +343,7 @@ bool Dialog::PreTranslateMessage(Message& message) {
         SetDefaultLook(message.hwnd);
         return false;
     }
+    if (GetParent(message.hwnd) == self && ForwardBuddyArrowKey(message)) return true;
     if (message.message != WM_KEYDOWN) return false;
     return HandleDialogKey(message);
 }

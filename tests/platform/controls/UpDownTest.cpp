@@ -3,6 +3,8 @@
 #include "TestWindow.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/UpDown.h"
+#include "platform/dialog/Dialog.h"
+#include "platform/text/Cp932.h"
 
 namespace platform::test {
 namespace {
@@ -291,6 +293,42 @@ TEST_F(UpDownTest, ArrowKeysInTheBuddyStepTheUpDown) {
     headless::PressKey(VK_LEFT);
     headless::RunUntilIdle();
     EXPECT_EQ(buddyWindow->Count(WM_KEYDOWN), 1);
+}
+
+
+TEST_F(UpDownTest, InADialogTheBuddysArrowKeysStepTheUpDown) {
+    DialogTemplate page;
+    page.style = WS_CHILD | WS_VISIBLE | DS_SETFONT;
+    page.cx = 100;
+    page.cy = 40;
+    page.faceName = Utf8ToCp932("ＭＳ Ｐゴシック");
+    DialogItem edit;
+    edit.kind = ControlKind::Edit;
+    edit.id = 1100;
+    edit.style = WS_BORDER | WS_TABSTOP;
+    edit.x = 5, edit.y = 5, edit.cx = 20, edit.cy = 15;
+    DialogItem upDown;
+    upDown.kind = ControlKind::UpDown;
+    upDown.id = 1032;
+    upDown.style = UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS;
+    upDown.x = 25, upDown.y = 5, upDown.cx = 9, upDown.cy = 15;
+    page.items = {edit, upDown};
+    TestWindow plainTop;  // does not forward keys itself
+    ASSERT_TRUE(plainTop.CreateTop("dialog host", {0, 0, 200, 100}));
+    Dialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(page, plainTop.Handle()));
+    Hwnd h = dialog.GetDlgItem(1032);
+    SendMessage(h, UDM_SETRANGE32, 0, 23);
+    SendMessage(h, UDM_SETPOS32, 0, 22);
+    dialog.GotoDlgCtrl(dialog.GetDlgItem(1100));
+    headless::PressKey(VK_UP);
+    headless::PressKey(VK_UP);
+    headless::RunUntilIdle();
+    EXPECT_EQ(dialog.GetDlgItemText(1100), "23");
+    headless::PressKey(VK_DOWN);
+    headless::RunUntilIdle();
+    EXPECT_EQ(dialog.GetDlgItemText(1100), "22");
+    dialog.DestroyWindow();
 }
 
 }  // namespace
