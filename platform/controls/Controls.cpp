@@ -43,8 +43,10 @@ Control* NewControl(ControlKind kind) {
 namespace {
 
 // Group boxes and frames lie around other controls, created before or after
-// them: they must let those show and take their clicks.
+// them: they must let those show and take their clicks. So does a tab
+// control around the pages in its display area.
 bool DrawsOnlyOutline(const ControlSpec& spec) {
+    if (spec.kind == ControlKind::TabControl) return true;
     if (spec.kind == ControlKind::Button) return (spec.style & BS_TYPEMASK) == BS_GROUPBOX;
     if (spec.kind != ControlKind::Static) return false;
     switch (spec.style & SS_TYPEMASK) {

@@ -155,10 +155,10 @@ void TabControl::OnPaint() {
     PaintDc dc(Handle());
     Metrics m = Measure();
     Rect client = GetClientRect(Handle());
-    dc.FillRect(client, GetSysColor(SysColor::Face));
+    Rect pane{0, PaneTop(m), client.right, client.bottom};
+    dc.FillRect({0, 0, client.right, pane.top}, GetSysColor(SysColor::Face));
     dc.SelectFont(&ControlFont());
 
-    Rect pane{0, PaneTop(m), client.right, client.bottom};
     Color hi = GetSysColor(SysColor::Highlight), shadow = GetSysColor(SysColor::Shadow);
     Color dark = GetSysColor(SysColor::DarkShadow);
     dc.FillRect({pane.left, pane.top, pane.right - 1, pane.top + 1}, hi);

@@ -6,8 +6,9 @@
 // (TCN_SELCHANGE); TCM_SETCURSEL selects silently. Tabs that do not fit in
 // one row are cut off at the right edge.
 //
-// The control paints its whole rectangle, so pages shown in the display
-// area must lie above it in z-order (SetWindowPos with HWND_TOP).
+// Inside its frame the display area is left to what lies beneath: the
+// parent's background and the pages placed there, which show and take their
+// clicks whether they were created before or after the control.
 #include <string>
 #include <vector>
 

@@ -193,5 +193,21 @@ TEST_F(TabControlTest, TheSelectedTabJoinsTheDisplayArea) {
     EXPECT_EQ(image.ColorAt(Center(ItemRect(1)).x, ItemRect(1).top - 2), white) << "and higher";
 }
 
+TEST_F(TabControlTest, PagesInTheDisplayAreaShowAndTakeClicksThoughCreatedAfterIt) {
+    TestWindow page;
+    ASSERT_TRUE(page.CreateChild(parent.Handle(), {30, 50, 200, 200}, 134, 0, 0, Rgb(255, 0, 0)));
+    headless::RunUntilIdle();
+    EXPECT_EQ(headless::ClientImage(parent.Handle()).ColorAt(100, 100), Rgb(255, 0, 0));
+    headless::Click(page.Handle(), {20, 20});
+    headless::RunUntilIdle();
+    EXPECT_EQ(page.Count(WM_LBUTTONDOWN), 1);
+
+    SendMessage(tab, TCM_SETCURSEL, 1);
+    headless::Click(tab, Center(ItemRect(2)));
+    headless::RunUntilIdle();
+    EXPECT_EQ(Selection(), 2) << "the tabs still take their clicks";
+    EXPECT_EQ(headless::ClientImage(parent.Handle()).ColorAt(100, 100), Rgb(255, 0, 0)) << "repainting keeps the page";
+}
+
 }  // namespace
 }  // namespace platform::test
