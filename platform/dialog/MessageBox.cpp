@@ -62,6 +62,31 @@ MessageBoxIcon IconOf(uint32_t type) {
     }
 }
 
+// The width of the longest run of single-byte characters without a space:
+// wrapping breaks Japanese text anywhere, Latin text only at spaces.
+int LongestWordWidth(const Dc& dc, std::string_view text) {
+    int widest = 0;
+    size_t start = 0;
+    auto endRun = [&](size_t end) {
+        if (end > start) widest = std::max(widest, dc.GetTextExtentPoint(text.substr(start, end - start)).cx);
+    };
+    for (size_t i = 0; i < text.size();) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (IsCp932LeadByte(c) && i + 1 < text.size()) {
+            endRun(i);
+            i += 2;
+            start = i;
+        } else if (c <= ' ' || c >= 0x80) {
+            endRun(i);
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    endRun(text.size());
+    return widest;
+}
+
 class MessageBoxDialog : public Dialog {
 public:
     MessageBoxDialog(std::string_view text, std::string_view caption, uint32_t type)
@@ -121,9 +146,13 @@ private:
             DrawText(dc, m_text, &r, kTextFormat | DT_CALCRECT);
             return r.Height();
         };
+        // A word that cannot be broken (a long path) widens the box, as far
+        // as the screen allows.
+        int word = LongestWordWidth(dc, m_text);
+        int widest = std::clamp(word, kMaxTextWidth, std::max(kMaxTextWidth, GetSystemMetrics(SM_CXSCREEN) - 120));
         // The narrowest width that needs no more lines than the widest box.
-        int height = heightAt(kMaxTextWidth);
-        int lo = kMinTextWidth, hi = kMaxTextWidth;
+        int height = heightAt(widest);
+        int lo = std::clamp(word, kMinTextWidth, widest), hi = widest;
         while (lo < hi) {
             int mid = (lo + hi) / 2;
             if (heightAt(mid) <= height) hi = mid;

@@ -5,6 +5,7 @@
 
 #include "DialogTestSupport.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/gfx/Dc.h"
 #include "platform/text/Cp932.h"
 
 using namespace platform;
@@ -143,6 +144,20 @@ TEST_F(MessageBoxTest, ModalOverItsOwnerAndSizedToTheText) {
     EXPECT_GT(longBox.Width(), shortBox.Width());
     EXPECT_LE(longBox.Width(), 600);  // wrapped, not one long line
     EXPECT_GT(longBox.Height(), shortBox.Height() + 24);
+
+    // A path cannot be wrapped: the box grows to hold it.
+    std::string path = "/home/user/" + std::string(80, 'p') + "/settings.apd";
+    int pathWidth = 0;
+    g_answer = [&](Hwnd box) {
+        Hwnd text = GetDlgItem(box, kMessageBoxTextId);
+        Dc measure;
+        measure.SelectFont(reinterpret_cast<const Font*>(SendMessage(text, WM_GETFONT)));
+        pathWidth = measure.GetTextExtentPoint(path).cx;
+        EXPECT_GE(GetClientRect(text).Width(), pathWidth);
+        headless::PressKey(VK_RETURN);
+    };
+    MessageBox(owner.Handle(), path + Utf8ToCp932(" を開けません。"), "Quilmo", MB_OK);
+    EXPECT_GT(pathWidth, 440);
 
     // Without an owner (none visible) the box is centred on the screen.
     owner.DestroyWindow();
