@@ -421,6 +421,28 @@ TEST_F(FileDialogWindowTest, ListsTheFolderByFilterAndTypedPattern) {
     EXPECT_EQ(txt, (std::vector<std::string>{"[sub]", "[Zeta]", "note.txt"}));
 }
 
+TEST_F(FileDialogWindowTest, ChoosingAnotherFilterRefillsTheListAndIsReturned) {
+    std::vector<std::string> names, apn;
+    EXPECT_TRUE(Run(false, {[&] {
+        Hwnd combo = Item(kFileDialogType);
+        int count = static_cast<int>(SendMessage(combo, CB_GETCOUNT));
+        for (int i = 0; i < count; ++i) {
+            std::string text(static_cast<size_t>(SendMessage(combo, CB_GETLBTEXTLEN, i)), '\0');
+            SendMessage(combo, CB_GETLBTEXT, i, reinterpret_cast<LParam>(text.data()));
+            names.push_back(text);
+        }
+        SetFocus(combo);
+        headless::PressKey(VK_DOWN);
+    }, [&] {
+        apn = ListItems();
+        DoubleClickItem(2);
+    }}));
+    EXPECT_EQ(names, (std::vector<std::string>{Sj("設定ファイル(*.APD)"), Sj("短縮番号ファイル(*.APN)")}));
+    EXPECT_EQ(apn, (std::vector<std::string>{"[sub]", "[Zeta]", "c.APN"}));
+    EXPECT_STREQ(file, (t.Path() + "/c.APN").c_str());
+    EXPECT_EQ(ofn.filterIndex, 2);
+}
+
 TEST_F(FileDialogWindowTest, WalksIntoASubfolderAndBackUp) {
     std::string inside, after;
     std::vector<std::string> insideItems;
