@@ -38,8 +38,9 @@ bool IsPushButton(Hwnd control) {
 
 bool IsAutoRadioButton(Hwnd control) { return IsClass(control, "Button") && ButtonType(control) == BS_AUTORADIOBUTTON; }
 
+// The control's own visibility: the dialog itself may not be shown yet.
 bool CanTakeFocus(Hwnd control) {
-    if (!IsWindowVisible(control) || !IsWindowEnabled(control)) return false;
+    if (!(GetWindowStyle(control) & WS_VISIBLE) || !IsWindowEnabled(control)) return false;
     return !IsClass(control, "Static") && !(DlgCode(control) & DLGC_STATIC);
 }
 
@@ -105,6 +106,9 @@ int Dialog::DoModal(Hwnd owner) {
     int result = m_ended ? m_result : RunModalLoop(self);
     m_modal = false;
     if (IsWindow(self)) DestroyWindow();
+    // A dialog destroyed inside the loop went while its owner was disabled,
+    // so nothing took the activation over.
+    if (IsWindow(top) && IsWindowVisible(top) && !GetActiveWindow()) SetActiveWindow(top);
     return result;
 }
 

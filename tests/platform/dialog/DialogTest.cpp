@@ -1,0 +1,297 @@
+#include "DialogTestSupport.h"
+
+namespace platform::test {
+namespace {
+
+DialogTemplate SettingsTemplate() {
+    return PopupTemplate(160, 150, {
+        Item(ControlKind::Edit, 100, "", WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 10, 10, 80, 12),
+        Item(ControlKind::Button, 1009, "A", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 10, 30, 50, 10),
+        Item(ControlKind::Button, 1010, "B", BS_AUTORADIOBUTTON, 10, 42, 50, 10),
+        Item(ControlKind::Static, -1, "注", SS_LEFT, 10, 54, 50, 10),
+        Item(ControlKind::Button, 1011, "C", BS_AUTORADIOBUTTON, 10, 66, 50, 10),
+        Item(ControlKind::Button, 1020, "チェック", BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, 10, 80, 60, 10),
+        Item(ControlKind::Button, IDOK, "OK", BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 10, 125, 40, 14),
+        Item(ControlKind::Button, IDCANCEL, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 55, 125, 40, 14),
+        Item(ControlKind::Button, 3, "Off", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 100, 125, 40, 14),
+    });
+}
+
+class DialogTest : public DialogTestBase {
+protected:
+    void SetUp() override {
+        DialogTestBase::SetUp();
+        ASSERT_TRUE(owner.CreateTop("owner", {100, 100, 700, 500}));
+        headless::RunUntilIdle();
+    }
+
+    // A shown modeless popup with the settings controls, focus on its first tab stop.
+    void ShowModeless(TestDialog& dialog) {
+        tmpl = SettingsTemplate();
+        tmpl.style |= WS_VISIBLE;
+        ASSERT_TRUE(dialog.CreateIndirect(tmpl, owner.Handle()));
+        headless::RunUntilIdle();
+    }
+
+    int FocusId() { return GetDlgCtrlID(GetFocus()); }
+
+    static void Press(int vk, bool shift = false) {
+        if (shift) headless::KeyDown(VK_SHIFT);
+        headless::PressKey(vk);
+        if (shift) headless::KeyUp(VK_SHIFT);
+        headless::RunUntilIdle();
+    }
+
+    TestWindow owner;
+    DialogTemplate tmpl;
+};
+
+TEST_F(DialogTest, ModalDialogIsAnsweredByKeysAndCloseBox) {
+    struct Case {
+        const char* name;
+        std::function<void(Hwnd dialog)> answer;
+        int result;
+    } cases[] = {
+        {"Enter", [](Hwnd) { headless::PressKey(VK_RETURN); }, IDOK},
+        {"Esc", [](Hwnd) { headless::PressKey(VK_ESCAPE); }, IDCANCEL},
+        {"close box", [](Hwnd d) { headless::ClickCloseBox(d); }, IDCANCEL},
+        {"Enter on the focused Cancel button",
+         [](Hwnd) {
+             for (int i = 0; i < 4; ++i) headless::PressKey(VK_TAB);
+             headless::PressKey(VK_RETURN);
+         },
+         IDCANCEL},
+    };
+    DialogTemplate t = SettingsTemplate();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDialog dialog(&t);
+        Hwnd seen, shown;
+        bool ownerEnabledMeanwhile = true, dialogVisible = false;
+        headless::WhenIdle([&] {
+            seen = GetActiveWindow();
+            shown = dialog.Handle();
+            ownerEnabledMeanwhile = IsWindowEnabled(owner.Handle());
+            dialogVisible = IsWindowVisible(dialog.Handle());
+            EXPECT_EQ(GetOwner(dialog.Handle()), owner.Handle());
+            c.answer(dialog.Handle());
+        });
+        EXPECT_EQ(dialog.DoModal(owner.Handle()), c.result);
+        EXPECT_TRUE(dialogVisible);
+        EXPECT_EQ(seen, shown);
+        EXPECT_FALSE(ownerEnabledMeanwhile);
+        EXPECT_TRUE(IsWindowEnabled(owner.Handle()));
+        EXPECT_FALSE(IsWindow(seen));
+        EXPECT_FALSE(dialog.Handle());
+    }
+}
+
+TEST_F(DialogTest, HandlersEndTheDialogWithTheirValue) {
+    DialogTemplate t = SettingsTemplate();
+    TestDialog dialog(&t);
+    dialog.OnClicked(IDOK, [&] { dialog.EndDialog(7); });
+    dialog.OnMessage(WM_USER + 1, [&](WParam wParam, LParam) {
+        dialog.EndDialog(static_cast<int>(wParam));
+        return LResult{1};
+    });
+    headless::WhenIdle([] { headless::PressKey(VK_RETURN); });
+    EXPECT_EQ(dialog.DoModal(owner.Handle()), 7);
+    headless::WhenIdle([&] { PostMessage(dialog.Handle(), WM_USER + 1, 42); });
+    EXPECT_EQ(dialog.DoModal(owner.Handle()), 42);
+}
+
+TEST_F(DialogTest, ModalDialogIsCentredOverItsOwner) {
+    DialogTemplate t = SettingsTemplate();
+    TestDialog dialog(&t);
+    Rect placed;
+    headless::WhenIdle([&] {
+        placed = GetWindowRect(dialog.Handle());
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal(owner.Handle());
+    Rect o = GetWindowRect(owner.Handle());
+    EXPECT_NEAR(placed.left + placed.Width() / 2, o.left + o.Width() / 2, 1);
+    EXPECT_NEAR(placed.top + placed.Height() / 2, o.top + o.Height() / 2, 1);
+}
+
+TEST_F(DialogTest, ControlsFollowTheTemplateOrderWithTheDialogFont) {
+    TestDialog dialog;
+    int loads = 0;
+    dialog.exchange = [&](DataExchange& dx) { loads += dx.Saving() ? 0 : 1; };
+    ShowModeless(dialog);
+    std::vector<int> ids;
+    for (Hwnd c : GetChildren(dialog.Handle())) {
+        ids.push_back(GetDlgCtrlID(c));
+        EXPECT_EQ(SendMessage(c, WM_GETFONT), reinterpret_cast<LResult>(dialog.DialogFont()));
+    }
+    std::vector<int> want;
+    for (const DialogItem& item : tmpl.items) want.push_back(item.id);
+    EXPECT_EQ(ids, want);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(FocusId(), 100);
+    EXPECT_FALSE(IsWindowEnabled(dialog.GetDlgItem(3)));
+}
+
+TEST_F(DialogTest, TabVisitsTabStopsAndEntersARadioGroupAtItsCheckedButton) {
+    TestDialog dialog;
+    ShowModeless(dialog);
+    dialog.CheckRadioButton(1009, 1011, 1010);
+    std::vector<int> forward, backward;
+    for (int i = 0; i < 5; ++i) {
+        Press(VK_TAB);
+        forward.push_back(FocusId());
+    }
+    for (int i = 0; i < 5; ++i) {
+        Press(VK_TAB, true);
+        backward.push_back(FocusId());
+    }
+    EXPECT_EQ(forward, (std::vector<int>{1010, 1020, IDOK, IDCANCEL, 100}));
+    EXPECT_EQ(backward, (std::vector<int>{IDCANCEL, IDOK, 1020, 1010, 100}));
+}
+
+TEST_F(DialogTest, ArrowsMoveInsideTheRadioGroupCheckingTheButton) {
+    TestDialog dialog;
+    int clicks1010 = 0;
+    dialog.OnClicked(1010, [&] { ++clicks1010; });
+    ShowModeless(dialog);
+    dialog.GotoDlgCtrl(dialog.GetDlgItem(1009));
+    std::vector<int> focus;
+    for (int vk : {VK_DOWN, VK_DOWN, VK_DOWN, VK_UP, VK_LEFT}) {
+        Press(vk);
+        focus.push_back(FocusId());
+    }
+    // The static text inside the group is passed over.
+    EXPECT_EQ(focus, (std::vector<int>{1010, 1011, 1009, 1011, 1010}));
+    EXPECT_EQ(clicks1010, 2);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(1010), BST_CHECKED);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(1009), BST_UNCHECKED);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(1011), BST_UNCHECKED);
+    // A group of one keeps the focus.
+    dialog.GotoDlgCtrl(dialog.GetDlgItem(1020));
+    Press(VK_DOWN);
+    EXPECT_EQ(FocusId(), 1020);
+}
+
+TEST_F(DialogTest, FocusedPushButtonTakesTheDefaultLook) {
+    TestDialog dialog;
+    ShowModeless(dialog);
+    auto isDefault = [&](int id) { return (GetWindowStyle(dialog.GetDlgItem(id)) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; };
+    EXPECT_TRUE(isDefault(IDOK));
+    dialog.GotoDlgCtrl(dialog.GetDlgItem(IDCANCEL));
+    EXPECT_TRUE(isDefault(IDCANCEL));
+    EXPECT_FALSE(isDefault(IDOK));
+    Press(VK_TAB);  // to the edit: the default button gets its look back
+    EXPECT_EQ(FocusId(), 100);
+    EXPECT_TRUE(isDefault(IDOK));
+    EXPECT_FALSE(isDefault(IDCANCEL));
+}
+
+class Page : public Dialog {
+protected:
+    void OnOK() override {}
+    void OnCancel() override {}
+};
+
+TEST_F(DialogTest, PageWhoseOkAndCancelDoNothingStaysOpen) {
+    DialogTemplate t = PageTemplate({
+        Item(ControlKind::Edit, 1100, "", WS_BORDER | WS_TABSTOP, 34, 23, 90, 15),
+        Item(ControlKind::Button, 1009, "", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 10, 78, 12, 18),
+    });
+    Page page;
+    ASSERT_TRUE(page.CreateIndirect(t, owner.Handle()));
+    headless::RunUntilIdle();
+    EXPECT_EQ(GetFocus(), page.GetDlgItem(1100));
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+    EXPECT_TRUE(IsWindowVisible(page.Handle()));
+
+    // Without the overrides Esc ends a modeless dialog: it is destroyed.
+    Dialog plain;
+    ASSERT_TRUE(plain.CreateIndirect(t, owner.Handle()));
+    headless::RunUntilIdle();
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(plain.Handle());
+    EXPECT_TRUE(IsWindow(page.Handle()));
+}
+
+class SelfDeletingDialog : public TestDialog {
+public:
+    explicit SelfDeletingDialog(bool* deleted) : m_deleted(deleted) { SetDeleteAfterDestroy(true); }
+    ~SelfDeletingDialog() override { *m_deleted = true; }
+
+private:
+    bool* m_deleted;
+};
+
+TEST_F(DialogTest, HandlerMayDestroyItsOwnDialog) {
+    DialogTemplate t = SettingsTemplate();
+    t.style |= WS_VISIBLE;
+    struct Case {
+        const char* name;
+        std::function<void(SelfDeletingDialog*)> bind;
+        std::function<void(Hwnd)> trigger;
+    } cases[] = {
+        {"Enter, command handler destroys",
+         [](SelfDeletingDialog* d) { d->OnClicked(IDOK, [d] { d->DestroyWindow(); }); },
+         [](Hwnd) { Press(VK_RETURN); }},
+        {"Esc, default cancel ends the modeless dialog", [](SelfDeletingDialog*) {}, [](Hwnd) { Press(VK_ESCAPE); }},
+        {"close box", [](SelfDeletingDialog*) {}, [](Hwnd h) {
+             headless::ClickCloseBox(h);
+             headless::RunUntilIdle();
+         }},
+        {"message handler rebinds itself, then destroys",
+         [](SelfDeletingDialog* d) {
+             d->OnMessage(WM_USER + 5, [d](WParam, LParam) {
+                 d->OnMessage(WM_USER + 5, [](WParam, LParam) { return LResult{0}; });
+                 d->EndDialog(0);
+                 return LResult{1};
+             });
+         },
+         [](Hwnd h) { SendMessage(h, WM_USER + 5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool deleted = false;
+        auto* dialog = new SelfDeletingDialog(&deleted);
+        c.bind(dialog);
+        ASSERT_TRUE(dialog->CreateIndirect(t, owner.Handle()));
+        headless::RunUntilIdle();
+        Hwnd h = dialog->Handle();
+        c.trigger(h);
+        EXPECT_TRUE(deleted);
+        EXPECT_FALSE(IsWindow(h));
+    }
+}
+
+TEST_F(DialogTest, ModalDialogEndedOrDestroyedInsideItsHandlers) {
+    DialogTemplate t = SettingsTemplate();
+    {
+        TestDialog dialog(&t);
+        dialog.OnClicked(IDOK, [&] {
+            dialog.OnClicked(IDOK, [] {});
+            dialog.EndDialog(5);
+            dialog.DestroyWindow();
+        });
+        headless::WhenIdle([] { headless::PressKey(VK_RETURN); });
+        EXPECT_EQ(dialog.DoModal(owner.Handle()), 5);
+    }
+    {
+        TestDialog dialog(&t);
+        dialog.OnClicked(IDOK, [&] { dialog.DestroyWindow(); });
+        headless::WhenIdle([] { headless::PressKey(VK_RETURN); });
+        EXPECT_EQ(dialog.DoModal(owner.Handle()), -1);
+    }
+    {
+        TestDialog dialog(&t);
+        dialog.initDialog = [&] {
+            dialog.EndDialog(9);
+            return true;
+        };
+        EXPECT_EQ(dialog.DoModal(owner.Handle()), 9);
+    }
+    EXPECT_TRUE(IsWindowEnabled(owner.Handle()));
+    EXPECT_EQ(GetActiveWindow(), owner.Handle());
+}
+
+}  // namespace
+}  // namespace platform::test
