@@ -160,17 +160,25 @@ TEST_F(DataExchangeTest, TextsAreCutToTheBufferOnWholeCharacters) {
 }
 
 TEST_F(DataExchangeTest, MaxCharsLimitsTheEditAndRefusesLongerTexts) {
+    TestWindow edit;  // records what the exchange sends
+    ASSERT_TRUE(edit.CreateChild(dialog.Handle(), Rect::FromSize(0, 0, 50, 12), 1200));
     std::string text = "12345";
     ASSERT_TRUE(Exchange(false, [&](DataExchange& dx) {
-        DDX_Text(dx, 1100, text);
-        DDV_MaxChars(dx, 1100, text, 5);
+        DDX_Text(dx, 1200, text);
+        DDV_MaxChars(dx, 1200, text, 5);
     }));
-    EXPECT_EQ(SendMessage(dialog.GetDlgItem(1100), EM_GETLIMITTEXT), 5);
-    dialog.SetDlgItemText(1100, "123456");
+    ASSERT_EQ(edit.Count(EM_LIMITTEXT), 1);
+    EXPECT_EQ(edit.Of(EM_LIMITTEXT)[0].wParam, 5u);
+    EXPECT_TRUE(Exchange(true, [&](DataExchange& dx) {
+        DDX_Text(dx, 1200, text);
+        DDV_MaxChars(dx, 1200, text, 5);
+    }));
+    dialog.SetDlgItemText(1200, "123456");
     EXPECT_FALSE(Exchange(true, [&](DataExchange& dx) {
-        DDX_Text(dx, 1100, text);
-        DDV_MaxChars(dx, 1100, text, 5);
+        DDX_Text(dx, 1200, text);
+        DDV_MaxChars(dx, 1200, text, 5);
     }));
+    EXPECT_EQ(text, "123456");
 }
 
 TEST_F(DataExchangeTest, ControlRefsBindToTheirControls) {

@@ -66,7 +66,6 @@ DialogTemplate PopupTemplate() {
     t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_3DLOOK;
     t.cy = 198;
     t.caption = Utf8ToCp932("サブアドレスの設定");
-    t.items.push_back(Item(ControlKind::Static, -1, "", SS_BLACKFRAME, 3, 176, 133, 1));
     t.items.push_back(Item(ControlKind::Button, IDOK, "OK", BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 30, 180, 50, 14));
     t.items.push_back(Item(ControlKind::Button, IDCANCEL, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 86, 180, 50, 14));
     return t;
