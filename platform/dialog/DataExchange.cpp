@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/dialog/Dialog.h"
+#include "platform/dialog/MessageBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 
@@ -57,8 +58,8 @@ void DataExchange::Fail(int id, std::string_view messageCp932) {
     m_failed = true;
     Hwnd self = m_dialog.Handle();
     Hwnd control = m_dialog.GetDlgItem(id);
-    // The message box joins here once platform::MessageBox exists.
-    (void)messageCp932;
+    std::string caption = g_caption.empty() ? GetWindowText(GetTopLevel(self)) : g_caption;
+    MessageBox(self, messageCp932, caption, MB_OK | MB_ICONEXCLAMATION);
     if (IsWindow(self) && IsWindow(control)) SendMessage(self, WM_NEXTDLGCTL, WParamOf(control), 1);
 }
 

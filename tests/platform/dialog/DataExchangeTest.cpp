@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "DialogTestSupport.h"
+#include "platform/dialog/MessageBox.h"
 
 namespace platform::test {
 namespace {
@@ -22,6 +23,16 @@ DialogTemplate ExchangeTemplate() {
     });
 }
 
+// Validation messages: their texts are recorded and the box is closed.
+std::vector<std::string> g_boxTexts;
+
+void RecordAndAnswerBox(Hwnd box) {
+    std::string texts;
+    for (Hwnd c : GetChildren(box)) texts += GetWindowText(c) + "|";
+    g_boxTexts.push_back(texts);
+    PostMessage(box, WM_CLOSE);
+}
+
 class DataExchangeTest : public DialogTestBase {
 protected:
     void SetUp() override {
@@ -30,6 +41,13 @@ protected:
         dialog.SetTemplate(&tmpl);
         dialog.initDialog = [] { return true; };
         ASSERT_TRUE(dialog.CreateModeless(kNoWindow));
+        g_boxTexts.clear();
+        SetMessageBoxShownHook(RecordAndAnswerBox);
+    }
+
+    void TearDown() override {
+        SetMessageBoxShownHook(nullptr);
+        DialogTestBase::TearDown();
     }
 
     // Runs one exchange in the direction given.
@@ -117,6 +135,8 @@ TEST_F(DataExchangeTest, IntegersAreWholeNumbersWithSpacesAndSign) {
         bool ok = !c.ok;
         EXPECT_EQ(dialog.GetDlgItemInt(1100, &ok), c.value) << c.text;
         EXPECT_EQ(ok, c.ok) << c.text;
+        EXPECT_EQ(g_boxTexts.size(), c.ok ? 0u : 1u) << c.text;
+        g_boxTexts.clear();
     }
     int value = -15;
     ASSERT_TRUE(Exchange(false, [&](DataExchange& dx) { DDX_Text(dx, 1100, value); }));
@@ -136,6 +156,8 @@ TEST_F(DataExchangeTest, FailedValidationFocusesTheControlAndStopsTheExchange) {
     EXPECT_EQ(first, 1);
     EXPECT_EQ(after, "unchanged");
     EXPECT_EQ(GetFocus(), dialog.GetDlgItem(1101));
+    ASSERT_EQ(g_boxTexts.size(), 1u);
+    EXPECT_NE(g_boxTexts[0].find(Utf8ToCp932("整数を入力してください。")), std::string::npos) << Cp932ToUtf8(g_boxTexts[0]);
 }
 
 TEST_F(DataExchangeTest, TextsAreCutToTheBufferOnWholeCharacters) {
@@ -179,6 +201,8 @@ TEST_F(DataExchangeTest, MaxCharsLimitsTheEditAndRefusesLongerTexts) {
         DDV_MaxChars(dx, 1200, text, 5);
     }));
     EXPECT_EQ(text, "123456");
+    ASSERT_EQ(g_boxTexts.size(), 1u);
+    EXPECT_NE(g_boxTexts[0].find(Utf8ToCp932("5 文字以内で入力してください。")), std::string::npos);
 }
 
 TEST_F(DataExchangeTest, ControlRefsBindToTheirControls) {
