@@ -69,6 +69,7 @@ void MainWindowTest::Start(const std::vector<std::string>& args) {
         commands.emplace_back(line);
         CMiniMess* popup = app.MainWnd() ? app.MainWnd()->StatusPopup() : nullptr;
         popupAtCommand.push_back(popup ? Cp932ToUtf8(popup->Text()) : "");
+        if (line == snapshotAtCommand) Snapshot("popup.png", false);
     });
     app.m_moduleDir = folder + "/";
     app.m_openPort = [this](int n, PortStatus& status) -> std::unique_ptr<SerialPort> {
@@ -118,10 +119,10 @@ std::vector<std::string> MainWindowTest::TakeCommands() {
     return taken;
 }
 
-void MainWindowTest::Snapshot(const char* name) {
+void MainWindowTest::Snapshot(const char* name, bool settle) {
     const char* dir = std::getenv("QUILMO_SCREENSHOTS");
     if (!dir || !*dir) return;
-    headless::RunUntilIdle();
+    if (settle) headless::RunUntilIdle();
     const Surface screen = headless::ScreenImage();
     const Rect area = GetWindowRect(main).Inflate(8, 8).Intersect(screen.Bounds());
     Surface picture(area.Width(), area.Height());

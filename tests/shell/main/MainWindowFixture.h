@@ -47,8 +47,8 @@ protected:
     // Commands received by the adapter since the last call.
     std::vector<std::string> TakeCommands();
     // Saves a picture of the screen area around the main window when
-    // QUILMO_SCREENSHOTS names a folder.
-    void Snapshot(const char* name);
+    // QUILMO_SCREENSHOTS names a folder; settle runs the loop first.
+    void Snapshot(const char* name, bool settle = true);
 
     std::unique_ptr<tasim::Engine> engine;
     std::unique_ptr<tasim::AdapterPeer> peer;
@@ -59,6 +59,8 @@ protected:
     // Each received command with the status popup shown at that moment.
     std::vector<std::string> commands;
     std::vector<std::string> popupAtCommand;
+    // The screen is pictured as this command arrives.
+    std::string snapshotAtCommand;
 
 public:
     // Message boxes, answered with Enter: their captions and pictures.

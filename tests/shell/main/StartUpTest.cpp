@@ -23,6 +23,7 @@ using StartUp = MainWindowTest;
 TEST_F(StartUp, ScanFindsTheAdapterAndReadsBothPorts) {
     SetAdapterSetting(1, 21, "7");  // dial completion timer
     SetAdapterSetting(2, 15, "5");  // incoming call type
+    snapshotAtCommand = "AT\\T";
     Start();
     EXPECT_EQ(commands, (std::vector<std::string>{"AT", "ATE0V1", "ATI3", "ATE1", "AT\\T"}));
     EXPECT_EQ(popupAtCommand,
