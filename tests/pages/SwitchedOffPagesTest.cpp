@@ -118,7 +118,7 @@ int Selection(CSettingPage& page, int id) {
     return static_cast<int>(platform::SendMessage(page.GetDlgItem(id), platform::CB_GETCURSEL));
 }
 
-TEST_F(PageTest, DISABLED_HookTimesSelectTheItemOfTheValueAndStoreTheSelection) {
+TEST_F(PageTest, HookTimesSelectTheItemOfTheValueAndStoreTheSelection) {
     Connect();
     g_anaSetting[0].m_anaHookValidTime = 0;
     g_anaSetting[1].m_anaHookValidTime = 9;
