@@ -29,6 +29,7 @@ public:
 private:
     static void OnMessageBox(Hwnd box);
     Point Centre(int spot) const;
+    static Point SpotCentre(const Rect& rc) { return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }
     void Click(Point pt);
     void MoveTo(Point pt);
     // Leaves the spot under the pointer, then rests on pt until its balloon shows.
@@ -50,10 +51,7 @@ void ScreenshotTour::OnMessageBox(Hwnd box) {
     headless::PressKey(VK_RETURN);
 }
 
-Point ScreenshotTour::Centre(int spot) const {
-    const Rect& rc = m_app.MainWnd()->TopSpot(spot);
-    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-}
+Point ScreenshotTour::Centre(int spot) const { return SpotCentre(m_app.MainWnd()->TopSpot(spot)); }
 
 void ScreenshotTour::Click(Point pt) {
     headless::Click(m_main, pt);
@@ -123,12 +121,16 @@ bool ScreenshotTour::Run() {
 
         Click(Centre(SPOT_MOTTO));
         Shot("motto.png");
-        Click({100, 75});
-        Shot("motto-caption.png");
-        Click({520, 387});
+        Click(SpotCentre(m_app.MainWnd()->MottoSpot(0)));
+        Shot("motto-subaddress.png");
+        Click(SpotCentre(m_app.MainWnd()->MottoSpot(5)));
+        Shot("motto-dialtimer.png");
+        Click(SpotCentre(m_app.MainWnd()->MottoSpot(12)));
         Click(Centre(SPOT_SARANI));
         Shot("sarani.png");
-        Click({520, 387});
+        Click(SpotCentre(m_app.MainWnd()->SaraniSpot(2)));
+        Shot("sarani-volume.png");
+        Click(SpotCentre(m_app.MainWnd()->SaraniSpot(9)));
 
         headless::KeyDown('I');
         Click(Centre(SPOT_EXIT));

@@ -132,9 +132,8 @@ LResult CMainWnd::OnStartDetect() {
     return 1;
 }
 
-// The setting pages are created here, hidden at (328, 58), once detection
-// has filled the records; they arrive with the sub-screens' pages.
-void CMainWnd::CreatePages() {}
+// After detection, so that no page loads before the records are read.
+void CMainWnd::CreatePages() { m_pages.CreatePages(Handle()); }
 
 void CMainWnd::CloseForeignWindow() {
     const Hwnd other = FindWindow(Cp932Literal("ｸｲﾙﾓ"));

@@ -9,6 +9,7 @@
 #include "link/ComLink.h"
 #include "link/Detection.h"
 #include "link/TaTransactions.h"
+#include "pages/SettingPages.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Dc.h"
 #include "platform/gfx/Palette.h"
@@ -48,6 +49,10 @@ enum Screen { SCREEN_TOP = 0, SCREEN_MOTTO = 1, SCREEN_SARANI = 2 };
 
 // The states of the AT command window.
 enum MessWndState { MESSWND_SHOWN = 0, MESSWND_HIDDEN = 1, MESSWND_NONE = 2 };
+
+// The MOTTO spot last clicked, the back spot included; 13 before any. The
+// α-LCR page's line number is checked when the spot after it is clicked.
+extern int g_nMottoPage;
 
 // The balloon's hover states.
 enum BalloonState { BALLOON_IDLE = 0, BALLOON_ARMED = 1, BALLOON_SHOWN = 2 };
@@ -97,6 +102,9 @@ public:
     int BalloonCount() const { return m_nBalloonCount; }
     const platform::Palette* GetPalette() const { return m_hPalette.get(); }
     const platform::Rect& TopSpot(int n) const { return m_rcTopSpot[n]; }
+    const platform::Rect& MottoSpot(int n) const { return m_rcMottoSpot[n]; }
+    const platform::Rect& SaraniSpot(int n) const { return m_rcSaraniSpot[n]; }
+    CSettingPages& Pages() { return m_pages; }
 
     static const platform::Rect kLampRect[3][2];
 
@@ -131,6 +139,9 @@ private:
     void EnterSubScreen(int nScreen);
     void OnMottoSpot(int nSpot);
     void OnSaraniSpot(int nSpot);
+    void ShowPage(CSettingPage* page, int& bLoaded);
+    void HideMottoPages();
+    void HideSaraniPages();
     void ReturnToTopView();
     void SetMottoCaption(int nSpot);
     void SetSaraniCaption(int nSpot);
@@ -184,5 +195,7 @@ private:
     int m_bSaraniEnabled[kSaraniSpotCount] = {};
     // The serial link, with its state flags and the last two reply lines.
     CComLink m_link;
+    // The 19 setting pages, windows from CreatePages on.
+    CSettingPages m_pages;
     bool m_bFirstPaint = true;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
+#include "shell/PrivateMessages.h"
 #include "shell/balloon/BalloonTexts.h"
 #include "shell/main/MainWnd.h"
 
@@ -14,9 +15,11 @@ namespace {
 const Rect kCaptionAnchor{19, 353, 431, 419};
 constexpr int kMottoBack = kMottoSpotCount - 1;
 constexpr int kSaraniBack = kSaraniSpotCount - 1;
-constexpr int kSaraniPageSpots = 6;
+constexpr int kMottoAlfaLcr = 10;
 
 }  // namespace
+
+int g_nMottoPage = kMottoSpotCount;
 
 void CMainWnd::EnterSubScreen(int nScreen) {
     const bool motto = nScreen == SCREEN_MOTTO;
@@ -38,31 +41,67 @@ void CMainWnd::EnterSubScreen(int nScreen) {
     m_wndBalloon.PostUpdate();
 }
 
-// The pages of the sub-screens are shown, loaded and stored here once they
-// exist; until then a button only describes its page.
 void CMainWnd::OnMottoSpot(int nSpot) {
+    if (g_nMottoPage == kMottoAlfaLcr && !m_pages.m_pageAlfaLcr.CheckLineNumber(Handle())) return;
+    g_nMottoPage = nSpot;
     if (nSpot == kMottoBack) {
+        for (int n = 0; n < kMottoPageCount; ++n) {
+            if (m_bMottoLoaded[n]) SendMessage(m_pages.MottoPage(n)->Handle(), UM_PAGESTORE);
+        }
         ReturnToTopView();
         return;
     }
+    HideMottoPages();
+    ShowPage(m_pages.MottoPage(nSpot), m_bMottoLoaded[nSpot]);
     SetMottoCaption(nSpot);
 }
 
 void CMainWnd::OnSaraniSpot(int nSpot) {
     if (nSpot == kSaraniBack) {
+        for (int n = 0; n < kSaraniPageCount; ++n) {
+            if (m_bSaraniLoaded[n]) SendMessage(m_pages.SaraniPage(n)->Handle(), UM_PAGESTORE);
+        }
         InvalidateAll();
         ReturnToTopView();
         return;
     }
-    if (nSpot < kSaraniPageSpots) SetSaraniCaption(nSpot);
+    if (nSpot >= kSaraniPageCount) return;
+    HideSaraniPages();
+    ShowPage(m_pages.SaraniPage(nSpot), m_bSaraniLoaded[nSpot]);
+    SetSaraniCaption(nSpot);
 }
 
+// A page is loaded from the records only the first time it is shown in a
+// visit, so that what the user chose stays while he looks at other pages.
+void CMainWnd::ShowPage(CSettingPage* page, int& bLoaded) {
+    if (!bLoaded) SendMessage(page->Handle(), UM_PAGELOAD);
+    ShowWindow(page->Handle(), SW_SHOW);
+    bLoaded = 1;
+}
+
+void CMainWnd::HideMottoPages() {
+    const auto pages = m_pages.PagesInCreationOrder();
+    for (int n = 0; n < kMottoPageCount; ++n) ShowWindow(pages[n]->Handle(), SW_HIDE);
+}
+
+void CMainWnd::HideSaraniPages() {
+    const auto pages = m_pages.PagesInCreationOrder();
+    for (int n = kMottoPageCount; n < kSettingPageCount; ++n) ShowWindow(pages[n]->Handle(), SW_HIDE);
+}
+
+// The stored pages may have changed what the lamps show.
 void CMainWnd::ReturnToTopView() {
+    const bool motto = m_nScreen == SCREEN_MOTTO;
     m_nScreen = SCREEN_TOP;
     m_nPressedSpot = kTopSpotCount;
     DrawBitmapAt(m_dcBack, "TOPVIEW", 0, 0);
     RefreshTopView();
     InvalidateAll();
+    if (motto) {
+        HideMottoPages();
+    } else {
+        HideSaraniPages();
+    }
     m_wndCaption.SetAnchor({0, 0, 0, 0});
     m_wndCaption.PostUpdate();
 }

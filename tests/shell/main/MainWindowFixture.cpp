@@ -19,13 +19,14 @@
 using namespace platform;
 
 std::vector<std::string> MainWindowTest::boxes;
+std::vector<std::string> MainWindowTest::boxTexts;
 std::vector<Surface> MainWindowTest::boxImages;
 
 namespace {
 
-
 void AnswerBox(Hwnd box) {
     MainWindowTest::boxes.push_back(Cp932ToUtf8(GetWindowText(box)));
+    MainWindowTest::boxTexts.push_back(Cp932ToUtf8(GetWindowText(GetDlgItem(box, kMessageBoxTextId))));
     MainWindowTest::boxImages.push_back(headless::WindowImage(box));
     headless::PressKey(VK_RETURN);
 }
@@ -43,6 +44,8 @@ void MainWindowTest::SetUp() {
     g_bBalloonHelp = true;
     g_szCmdLine[0] = '\0';
     boxes.clear();
+    boxTexts.clear();
+    g_nMottoPage = kMottoSpotCount;
     boxImages.clear();
     SetMessageBoxShownHook(AnswerBox);
     engine = std::make_unique<tasim::Engine>();

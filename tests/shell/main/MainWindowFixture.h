@@ -63,8 +63,9 @@ protected:
     std::string snapshotAtCommand;
 
 public:
-    // Message boxes, answered with Enter: their captions and pictures.
+    // Message boxes, answered with Enter: their captions, texts and pictures.
     static std::vector<std::string> boxes;
+    static std::vector<std::string> boxTexts;
     static std::vector<platform::Surface> boxImages;
 };
 

@@ -1,0 +1,360 @@
+// The two sub-screens as the user goes through them: a button shows its
+// page loaded from the adapter's values, the controls are changed with the
+// mouse, and 戻る writes every page shown in the visit, in the screen's own
+// order, for TEL1 and then TEL2.
+#include <algorithm>
+#include <functional>
+
+#include "platform/controls/ControlMessages.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/WindowApi.h"
+#include "platform/ui/headless/Headless.h"
+#include "tests/shell/main/MainWindowFixture.h"
+
+using namespace platform;
+
+namespace {
+
+using Commands = std::vector<std::string>;
+
+const Rect kPanel{328, 58, 572, 302};
+const Point kBack{520, 387};
+
+class SubScreens : public MainWindowTest {
+protected:
+    void Enter(int screen) { ClickSpot(screen == SCREEN_MOTTO ? SPOT_MOTTO : SPOT_SARANI); }
+    // A button of the sub-screen that is shown.
+    void ClickButton(int spot) {
+        Click(Centre(Wnd().Screen() == SCREEN_MOTTO ? Wnd().MottoSpot(spot) : Wnd().SaraniSpot(spot)));
+    }
+    void Back() { Click(kBack); }
+    CSettingPage* PageOf(int screen, int spot) {
+        return screen == SCREEN_MOTTO ? Wnd().Pages().MottoPage(spot) : Wnd().Pages().SaraniPage(spot);
+    }
+    // The pages on screen.
+    std::vector<CSettingPage*> ShownPages() {
+        std::vector<CSettingPage*> shown;
+        for (CSettingPage* page : Wnd().Pages().PagesInCreationOrder()) {
+            if (IsWindowVisible(page->Handle())) shown.push_back(page);
+        }
+        return shown;
+    }
+    std::string CaptionLine(int n) { return Cp932ToUtf8(Wnd().Caption().ShownLine(n)); }
+
+    // A control of a page, clicked as the user would: on the box of a radio
+    // button, or at the given point.
+    void ClickControl(CSettingPage& page, int id) {
+        const Rect r = GetClientRect(page.GetDlgItem(id));
+        ClickControlAt(page, id, {std::min(6, r.Width() / 2), r.Height() / 2});
+    }
+    void ClickControlAt(CSettingPage& page, int id, Point pt) {
+        ASSERT_TRUE(page.GetDlgItem(id)) << id;
+        headless::Click(page.GetDlgItem(id), pt);
+        headless::RunUntilIdle();
+        headless::AdvanceClock(GetDoubleClickTime() + 1);
+    }
+    static int CheckedRow(CSettingPage& page, const std::vector<int>& ids) {
+        int row = -1;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            if (page.IsDlgButtonChecked(ids[i]) == BST_CHECKED) row = row == -1 ? static_cast<int>(i) : -2;
+        }
+        return row;
+    }
+    static int TrackPos(CSettingPage& page, int id) {
+        return static_cast<int>(SendMessage(page.GetDlgItem(id), TBM_GETPOS));
+    }
+};
+
+// One page as the user meets it: the adapter's values, what the page shows
+// of them, the user's change and what 戻る sends.
+struct PageCase {
+    const char* name;
+    int screen;
+    int spot;
+    std::vector<std::tuple<int, int, std::string>> adapter;  // port, setting, value
+    std::function<void(SubScreens&, CSettingPage&)> checkLoaded;
+    std::function<void(SubScreens&, CSettingPage&)> change;
+    Commands sent;
+    // Setting number and the adapter's values afterwards, TEL1 and TEL2.
+    int setting;
+    std::string tel1After;
+    std::string tel2After;
+};
+
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
+class SubScreenPage : public SubScreens, public ::testing::WithParamInterface<PageCase> {
+public:
+    // The test body reaches the fixture's helpers through these.
+    void Control(CSettingPage& page, int id) { ClickControl(page, id); }
+    void ControlAt(CSettingPage& page, int id, Point pt) { ClickControlAt(page, id, pt); }
+    void Type(const char* text) {
+        headless::TypeText(text);
+        headless::RunUntilIdle();
+    }
+    static int Row(CSettingPage& page, const std::vector<int>& ids) { return CheckedRow(page, ids); }
+    static int Pos(CSettingPage& page, int id) { return TrackPos(page, id); }
+};
+
+// The bottom or right end of a trackbar's channel: one page that way.
+Point FarEnd(CSettingPage& page, int id, bool vertical) {
+    const Rect r = GetClientRect(page.GetDlgItem(id));
+    return vertical ? Point{r.Width() / 2, r.Height() - 4} : Point{r.Width() - 6, r.Height() / 2};
+}
+
+TEST_P(SubScreenPage, ShowsTheAdapterValuesAndBackWritesTheChange) {
+    const PageCase& c = GetParam();
+    for (const auto& [port, setting, value] : c.adapter) SetAdapterSetting(port, setting, value);
+    Start();
+    TakeCommands();
+    Enter(c.screen);
+    ClickButton(c.spot);
+    CSettingPage& page = *PageOf(c.screen, c.spot);
+    ASSERT_EQ(ShownPages(), std::vector<CSettingPage*>{&page});
+    c.checkLoaded(*this, page);
+    c.change(*this, page);
+    EXPECT_TRUE(TakeCommands().empty()) << "nothing is written before 戻る";
+    Back();
+    EXPECT_EQ(TakeCommands(), c.sent);
+    EXPECT_EQ(Wnd().Screen(), SCREEN_TOP);
+    EXPECT_TRUE(ShownPages().empty());
+    EXPECT_EQ(engine->State().ports[0].values[c.setting], c.tel1After);
+    EXPECT_EQ(engine->State().ports[1].values[c.setting], c.tel2After);
+}
+
+const PageCase kPageCases[] = {
+    {"InlineBellRadio", SCREEN_MOTTO, 1, {{1, 28, "0"}, {2, 28, "1"}},
+     [](SubScreens&, CSettingPage& page) {
+         EXPECT_EQ(SubScreenPage::Row(page, {1011, 1012}), 0);
+         EXPECT_EQ(SubScreenPage::Row(page, {1009, 1010}), 1);
+     },
+     [](SubScreens& t, CSettingPage& page) { static_cast<SubScreenPage&>(t).Control(page, 1009); },
+     {"AT\\T1/9*30", "AT\\T2/9*30"}, 28, "0", "0"},
+    {"SubAddressEdit", SCREEN_MOTTO, 0, {{1, 19, "*1234"}, {2, 19, ""}},
+     [](SubScreens&, CSettingPage& page) {
+         EXPECT_EQ(page.GetDlgItemText(1100), "1234");
+         EXPECT_EQ(SubScreenPage::Row(page, {1009, 1010, 1011, 1012}), 1);
+         EXPECT_EQ(SubScreenPage::Row(page, {1013, 1014, 1015, 1016}), 0);
+         EXPECT_FALSE(IsWindowEnabled(page.GetDlgItem(1101)));
+     },
+     [](SubScreens& t, CSettingPage& page) {
+         auto& test = static_cast<SubScreenPage&>(t);
+         test.Control(page, 1015);  // TEL2: the set subaddress and calls without one
+         test.Control(page, 1101);
+         test.Type("42");
+     },
+     {"AT\\T1/6**1234#", "AT\\T2/6*42#"}, 19, "*1234", "42"},
+    {"DialTimerTrackbar", SCREEN_MOTTO, 5, {{1, 21, "4"}, {2, 21, "7"}},
+     [](SubScreens&, CSettingPage& page) {
+         EXPECT_EQ(SubScreenPage::Pos(page, 1026), 4);
+         EXPECT_EQ(SubScreenPage::Pos(page, 1027), 7);
+     },
+     [](SubScreens& t, CSettingPage& page) {
+         static_cast<SubScreenPage&>(t).ControlAt(page, 1026, FarEnd(page, 1026, true));
+         EXPECT_EQ(SubScreenPage::Pos(page, 1026), 5);
+     },
+     {"AT\\T1/8*5", "AT\\T2/8*7"}, 21, "5", "7"},
+    {"KisyuRadio", SCREEN_SARANI, 0, {{1, 20, "1"}, {2, 20, "3"}},
+     [](SubScreens&, CSettingPage& page) {
+         EXPECT_EQ(SubScreenPage::Row(page, {1009, 1010, 1011}), 0);
+         EXPECT_EQ(SubScreenPage::Row(page, {1012, 1013, 1014}), 2);
+     },
+     [](SubScreens& t, CSettingPage& page) { static_cast<SubScreenPage&>(t).Control(page, 1010); },
+     {"AT\\T1/7*2", "AT\\T2/7*3"}, 20, "2", "3"},
+    {"TalkVolumeTrackbar", SCREEN_SARANI, 2, {{1, 30, "1"}, {2, 30, "3"}},
+     [](SubScreens&, CSettingPage& page) {
+         EXPECT_EQ(SubScreenPage::Pos(page, 1026), 1);
+         EXPECT_EQ(SubScreenPage::Pos(page, 1027), 3);
+     },
+     [](SubScreens& t, CSettingPage& page) {
+         static_cast<SubScreenPage&>(t).ControlAt(page, 1027, FarEnd(page, 1027, false));
+         EXPECT_EQ(SubScreenPage::Pos(page, 1027), 4);
+     },
+     {"AT\\T1/9*01", "AT\\T2/9*04"}, 30, "1", "4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, SubScreenPage, ::testing::ValuesIn(kPageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each enabled button shows its own page, alone, inside the grey panel, and
+// the caption describes it; the disabled places change nothing.
+TEST_F(SubScreens, EachButtonShowsItsPageInThePanelWithItsCaption) {
+    Start();
+    const struct {
+        int screen;
+        int spot;
+        int templateId;
+        const char* title;
+    } cases[] = {
+        {SCREEN_MOTTO, 0, 149, "＜サブアドレス＞"},       {SCREEN_MOTTO, 1, 150, "＜内線呼出音＞"},
+        {SCREEN_MOTTO, 2, 151, "＜ＦＡＸ無鳴動＞"},       {SCREEN_MOTTO, 3, 152, "＜番号通知＞"},
+        {SCREEN_MOTTO, 4, 154, "＜電話履歴＞"},           {SCREEN_MOTTO, 5, 153, "＜ダイヤル完了タイマ＞"},
+        {SCREEN_MOTTO, 6, 156, "＜ＰＢ／ＤＰ電話機＞"},   {SCREEN_MOTTO, 7, 162, "＜プライベートコール＞"},
+        {SCREEN_MOTTO, 8, 157, "＜識別着信＞"},           {SCREEN_MOTTO, 9, 158, "＜擬似なりわけ＞"},
+        {SCREEN_SARANI, 0, 169, "＜ＨＬＣ＞"},            {SCREEN_SARANI, 1, 167, "＜フッキング制御＞"},
+        {SCREEN_SARANI, 2, 177, "＜通話ボリューム＞"},    {SCREEN_SARANI, 3, 178, "＜ローカル切断音＞"},
+        {SCREEN_SARANI, 4, 179, "＜ベル周波数＞"},
+    };
+    const struct {
+        int screen;
+        const char* title;
+        const char* line2;
+        std::vector<int> disabled;
+    } screens[] = {
+        {SCREEN_MOTTO, "＜もっと設定＞", "その他の豊富な機能の設定を行います。", {10, 11}},
+        {SCREEN_SARANI, "＜さらに設定＞", "専門的な機能の設定を行います。", {5, 6, 7, 8}},
+    };
+    for (const auto& s : screens) {
+        Enter(s.screen);
+        // The screen's own title until a page is chosen.
+        EXPECT_EQ(CaptionLine(0), s.title);
+        EXPECT_EQ(CaptionLine(1), s.line2);
+        const Surface before = Client();
+        for (int spot : s.disabled) {
+            SCOPED_TRACE(spot);
+            ClickButton(spot);
+            EXPECT_TRUE(ShownPages().empty());
+            EXPECT_EQ(CaptionLine(0), s.title);
+        }
+        EXPECT_TRUE(SamePixels(before, Client()));
+        for (const auto& c : cases) {
+            if (c.screen != s.screen) continue;
+            SCOPED_TRACE(c.title);
+            ClickButton(c.spot);
+            const std::vector<CSettingPage*> shown = ShownPages();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0]->TemplateId(), c.templateId);
+            const Rect page = MapWindowRect(kNoWindow, main, GetWindowRect(shown[0]->Handle()));
+            EXPECT_EQ(page.left, kPanel.left);
+            EXPECT_EQ(page.top, kPanel.top);
+            EXPECT_EQ(page.Intersect(kPanel), page) << "the page reaches out of the panel";
+            EXPECT_EQ(CaptionLine(0), c.title);
+        }
+        Snapshot(s.screen == SCREEN_MOTTO ? "motto-page.png" : "sarani-page.png");
+        Back();
+    }
+}
+
+// Showing pages in another order than the buttons' stores them in the
+// buttons' order; a page shown again keeps what was chosen and is loaded and
+// stored once.
+TEST_F(SubScreens, PagesShownAgainKeepTheirChoiceAndAreStoredOnceInButtonOrder) {
+    SetAdapterSetting(1, 28, "0");
+    SetAdapterSetting(2, 28, "0");
+    SetAdapterSetting(1, 32, "0");
+    SetAdapterSetting(2, 32, "1");
+    SetAdapterSetting(1, 24, "0");
+    SetAdapterSetting(2, 24, "0");
+    SetAdapterSetting(1, 29, "0");
+    SetAdapterSetting(2, 29, "0");
+    Start();
+    TakeCommands();
+    const struct {
+        int screen;
+        int later;    // shown first, stored second
+        int earlier;  // shown second and changed
+        int click;
+        std::vector<int> rows;
+        int row;
+        Commands sent;
+    } cases[] = {
+        {SCREEN_MOTTO, 6, 1, 1012, {1011, 1012}, 1,
+         {"AT\\T1/9*31", "AT\\T2/9*30", "AT\\T1/9*80", "AT\\T2/9*81"}},
+        {SCREEN_SARANI, 3, 1, 1011, {1009, 1010, 1011}, 2,
+         {"AT\\T1/9*21", "AT\\T2/9*20", "AT\\T1/9*40", "AT\\T2/9*40"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Enter(c.screen);
+        CSettingPage& page = *PageOf(c.screen, c.earlier);
+        ClickButton(c.later);
+        ClickButton(c.earlier);
+        ClickControl(page, c.click);
+        ClickButton(c.later);
+        // A reload would show the records' TEL1 value, row 0, again.
+        ClickButton(c.earlier);
+        EXPECT_EQ(ShownPages(), std::vector<CSettingPage*>{&page});
+        EXPECT_EQ(CheckedRow(page, c.rows), c.row);
+        EXPECT_TRUE(TakeCommands().empty());
+        Back();
+        EXPECT_EQ(TakeCommands(), c.sent);
+    }
+}
+
+// A later visit loads each page afresh from the records; a visit without a
+// page sends nothing at all.
+TEST_F(SubScreens, EveryVisitLoadsAfreshAndAVisitWithoutAPageSendsNothing) {
+    SetAdapterSetting(1, 28, "1");
+    Start();
+    TakeCommands();
+    Enter(SCREEN_MOTTO);
+    CSettingPage& page = *Wnd().Pages().MottoPage(1);
+    ClickButton(1);
+    EXPECT_EQ(CheckedRow(page, {1011, 1012}), 1);
+    Back();
+    EXPECT_EQ(TakeCommands(), (Commands{"AT\\T1/9*31", "AT\\T2/9*30"}));
+
+    // The adapter is changed elsewhere and read again through the list spot.
+    engine->OnHostBytes("AT\\T1/9*30\r");
+    engine->TakeOutput();
+    ClickSpot(SPOT_SETTINGS_LIST);
+    TakeCommands();
+    Enter(SCREEN_MOTTO);
+    ClickButton(1);
+    EXPECT_EQ(CheckedRow(page, {1011, 1012}), 0);
+    Back();
+    EXPECT_EQ(TakeCommands(), (Commands{"AT\\T1/9*30", "AT\\T2/9*30"}));
+
+    for (int screen : {SCREEN_MOTTO, SCREEN_SARANI}) {
+        Enter(screen);
+        Back();
+    }
+    EXPECT_TRUE(TakeCommands().empty());
+    EXPECT_EQ(Wnd().Screen(), SCREEN_TOP);
+}
+
+// Enter and Esc inside a page neither close nor hide it, and send nothing.
+TEST_F(SubScreens, EnterAndEscInAPageChangeNothing) {
+    Start();
+    TakeCommands();
+    Enter(SCREEN_MOTTO);
+    ClickButton(0);
+    CSettingPage& page = *Wnd().Pages().MottoPage(0);
+    ClickControl(page, 1010);
+    ClickControl(page, 1100);
+    headless::TypeText("77");
+    for (int key : {VK_RETURN, VK_ESCAPE}) {
+        headless::PressKey(key);
+        headless::RunUntilIdle();
+        EXPECT_EQ(ShownPages(), std::vector<CSettingPage*>{&page});
+        EXPECT_EQ(Wnd().Screen(), SCREEN_MOTTO);
+        EXPECT_EQ(page.GetDlgItemText(1100), "77");
+    }
+    EXPECT_TRUE(TakeCommands().empty());
+    Back();
+    EXPECT_EQ(TakeCommands(), (Commands{"AT\\T1/6**77#", "AT\\T2/6*#"}));
+}
+
+// After the α-LCR page the next button waits for a line number that can be
+// registered; a wrong one keeps everything as it was.
+TEST_F(SubScreens, AWrongAlfaLcrLineNumberHoldsTheNextButton) {
+    Start();
+    Enter(SCREEN_MOTTO);
+    CAlfaLcrPage& alfaLcr = Wnd().Pages().m_pageAlfaLcr;
+    g_nMottoPage = 10;
+    alfaLcr.SetDlgItemText(1100, "123456");
+    ClickButton(0);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Quilmo"});
+    EXPECT_EQ(boxTexts, std::vector<std::string>{"回線番号として登録できる桁は９桁か１０桁のみです。"});
+    EXPECT_EQ(g_nMottoPage, 10);
+    EXPECT_TRUE(ShownPages().empty());
+    EXPECT_EQ(CaptionLine(0), "＜もっと設定＞");
+
+    alfaLcr.SetDlgItemText(1100, "0312345678");
+    ClickButton(0);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(g_nMottoPage, 0);
+    EXPECT_EQ(ShownPages(), std::vector<CSettingPage*>{Wnd().Pages().MottoPage(0)});
+}
+
+}  // namespace
