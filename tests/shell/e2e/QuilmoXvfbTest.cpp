@@ -1,6 +1,7 @@
 // The real program on a virtual X server against tasim on a pseudo-terminal,
 // clicked with xdotool at client coordinates: a toggle reaches the adapter
-// as its two commands, and the exit spot ends the process after writing
+// as its two commands, a page changed on a sub-screen is written when the
+// user goes back, and the exit spot ends the process after writing
 // Quilmo.ini. Skipped without Xvfb and xdotool.
 #include <gtest/gtest.h>
 
@@ -130,6 +131,21 @@ protected:
                                 std::to_string(y) + " click 1");
     }
 
+    // Starts the program against tasim and waits until its screen takes clicks.
+    void StartQuilmo() {
+        m_quilmo = Spawn({m_folder + "/quilmo"}, {"DISPLAY=" + m_display, "QUILMO_COM1=" + m_tasim.Device()});
+        ASSERT_GT(m_quilmo, 0);
+        ASSERT_TRUE(Eventually([&] {
+            const std::string ids = RunUnder(m_display, "xdotool search --name '^Quilmo$'");
+            m_window = ids.substr(0, ids.find('\n'));
+            return !m_window.empty();
+        }));
+        // Detection ends with the full read.
+        ASSERT_TRUE(Eventually([&] { return Logged("AT\\T"); })) << ReadFile(m_log);
+        // The status popup stays two seconds; the screen takes clicks after it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    }
+
     bool Exited(int* status) {
         return Eventually([&] { return waitpid(m_quilmo, status, WNOHANG) == m_quilmo; });
     }
@@ -141,18 +157,8 @@ protected:
 };
 
 TEST_F(QuilmoXvfb, ToggleReachesTheAdapterAndTheExitSpotEndsTheProgram) {
-    m_quilmo = Spawn({m_folder + "/quilmo"}, {"DISPLAY=" + m_display, "QUILMO_COM1=" + m_tasim.Device()});
-    ASSERT_GT(m_quilmo, 0);
-    ASSERT_TRUE(Eventually([&] {
-        const std::string ids = RunUnder(m_display, "xdotool search --name '^Quilmo$'");
-        m_window = ids.substr(0, ids.find('\n'));
-        return !m_window.empty();
-    }));
-    // Detection ends with the full read.
-    ASSERT_TRUE(Eventually([&] { return Logged("AT\\T"); })) << ReadFile(m_log);
-    // The status popup stays two seconds; the screen takes clicks after it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-
+    StartQuilmo();
+    if (HasFatalFailure()) return;
     ClickAt(489, 119);  // the relay toggle
     EXPECT_TRUE(Eventually([&] { return Logged("AT\\T1/1*31") && Logged("AT\\T2/1*30"); })) << ReadFile(m_log);
 
@@ -163,6 +169,21 @@ TEST_F(QuilmoXvfb, ToggleReachesTheAdapterAndTheExitSpotEndsTheProgram) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(Logged("AT\\T1/9*#"));
     EXPECT_EQ(ReadFile(m_folder + "/Quilmo.ini"), "[Quilmo]\r\nDialNo=\r\nSubDialNo=\r\nBalloonHelp=1\r\n");
+}
+
+TEST_F(QuilmoXvfb, ExtensionRingChangedOnMottoIsWrittenOnTheWayBack) {
+    StartQuilmo();
+    if (HasFatalFailure()) return;
+    ClickAt(135, 184);  // もっと設定
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ClickAt(106, 117);  // 内線呼出音
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ClickAt(440, 190);  // TEL2: "プル、プル" instead of the factory's first row
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(Logged("AT\\T2/9*31"));
+    ClickAt(520, 387);  // 戻る
+    EXPECT_TRUE(Eventually([&] { return ReadFile(m_log).find("AT\\T1/9*30\nAT\\T2/9*31\n") != std::string::npos; }))
+        << ReadFile(m_log);
 }
 
 TEST_F(QuilmoXvfb, WithoutADisplayItSaysHowToGetOne) {
