@@ -22,13 +22,11 @@
 namespace platform {
 
 // Dialog styles.
-enum : uint32_t {
-    DS_SETFONT = 0x40,
-    DS_MODALFRAME = 0x80,
-    DS_3DLOOK = 0x4,
-    DS_CONTROL = 0x400,
-    DS_CENTER = 0x800,
-};
+inline constexpr uint32_t DS_SETFONT = 0x40;
+inline constexpr uint32_t DS_MODALFRAME = 0x80;
+inline constexpr uint32_t DS_3DLOOK = 0x4;
+inline constexpr uint32_t DS_CONTROL = 0x400;
+inline constexpr uint32_t DS_CENTER = 0x800;
 
 struct DialogItem {
     ControlKind kind = ControlKind::Static;

@@ -9,12 +9,10 @@
 
 namespace platform {
 
-enum : uint32_t {
-    OFN_OVERWRITEPROMPT = 0x00000002,  // Save As asks before replacing a file
-    OFN_HIDEREADONLY = 0x00000004,
-    OFN_PATHMUSTEXIST = 0x00000800,
-    OFN_FILEMUSTEXIST = 0x00001000,    // Open accepts only an existing file
-};
+inline constexpr uint32_t OFN_OVERWRITEPROMPT = 0x00000002;  // Save As asks before replacing a file
+inline constexpr uint32_t OFN_HIDEREADONLY = 0x00000004;
+inline constexpr uint32_t OFN_PATHMUSTEXIST = 0x00000800;
+inline constexpr uint32_t OFN_FILEMUSTEXIST = 0x00001000;  // Open accepts only an existing file
 
 struct OpenFileName {
     Hwnd owner;

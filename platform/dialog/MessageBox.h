@@ -11,22 +11,20 @@
 
 namespace platform {
 
-enum : uint32_t {
-    MB_OK = 0x0,
-    MB_OKCANCEL = 0x1,
-    MB_YESNO = 0x4,
-    MB_TYPEMASK = 0xF,
-    MB_ICONERROR = 0x10,        // also MB_ICONHAND, MB_ICONSTOP
-    MB_ICONQUESTION = 0x20,
-    MB_ICONWARNING = 0x30,      // also MB_ICONEXCLAMATION
-    MB_ICONINFORMATION = 0x40,  // also MB_ICONASTERISK
-    MB_ICONMASK = 0xF0,
-    MB_DEFBUTTON2 = 0x100,
-};
-constexpr uint32_t MB_ICONHAND = MB_ICONERROR;
-constexpr uint32_t MB_ICONSTOP = MB_ICONERROR;
-constexpr uint32_t MB_ICONEXCLAMATION = MB_ICONWARNING;
-constexpr uint32_t MB_ICONASTERISK = MB_ICONINFORMATION;
+inline constexpr uint32_t MB_OK = 0x0;
+inline constexpr uint32_t MB_OKCANCEL = 0x1;
+inline constexpr uint32_t MB_YESNO = 0x4;
+inline constexpr uint32_t MB_TYPEMASK = 0xF;
+inline constexpr uint32_t MB_ICONERROR = 0x10;  // also MB_ICONHAND, MB_ICONSTOP
+inline constexpr uint32_t MB_ICONQUESTION = 0x20;
+inline constexpr uint32_t MB_ICONWARNING = 0x30;  // also MB_ICONEXCLAMATION
+inline constexpr uint32_t MB_ICONINFORMATION = 0x40;  // also MB_ICONASTERISK
+inline constexpr uint32_t MB_ICONMASK = 0xF0;
+inline constexpr uint32_t MB_DEFBUTTON2 = 0x100;
+inline constexpr uint32_t MB_ICONHAND = MB_ICONERROR;
+inline constexpr uint32_t MB_ICONSTOP = MB_ICONERROR;
+inline constexpr uint32_t MB_ICONEXCLAMATION = MB_ICONWARNING;
+inline constexpr uint32_t MB_ICONASTERISK = MB_ICONINFORMATION;
 
 // The static control that holds the text.
 constexpr int kMessageBoxTextId = 0xFFFF;

@@ -22,105 +22,107 @@ struct Message {
     char32_t ch = 0;     // for key-down messages: the character TranslateMessage makes
 };
 
-enum : uint32_t {
-    WM_NULL = 0x0000,
-    WM_CREATE = 0x0001,
-    WM_DESTROY = 0x0002,
-    WM_MOVE = 0x0003,
-    WM_SIZE = 0x0005,
-    WM_ACTIVATE = 0x0006,
-    WM_SETFOCUS = 0x0007,
-    WM_KILLFOCUS = 0x0008,
-    WM_ENABLE = 0x000A,
-    WM_SETTEXT = 0x000C,
-    WM_GETTEXT = 0x000D,
-    WM_GETTEXTLENGTH = 0x000E,
-    WM_PAINT = 0x000F,
-    WM_CLOSE = 0x0010,
-    WM_QUIT = 0x0012,
-    WM_ERASEBKGND = 0x0014,
-    WM_SHOWWINDOW = 0x0018,
-    WM_SETFONT = 0x0030,
-    WM_GETFONT = 0x0031,
-    WM_QUERYNEWPALETTE = 0x030F,
-    WM_PALETTECHANGED = 0x0311,
-    WM_NCDESTROY = 0x0082,
-    WM_KEYDOWN = 0x0100,
-    WM_KEYUP = 0x0101,
-    WM_CHAR = 0x0102,
-    WM_SYSKEYDOWN = 0x0104,
-    WM_SYSKEYUP = 0x0105,
-    WM_INITDIALOG = 0x0110,
-    WM_COMMAND = 0x0111,
-    WM_SYSCOMMAND = 0x0112,
-    WM_TIMER = 0x0113,
-    WM_HSCROLL = 0x0114,
-    WM_VSCROLL = 0x0115,
-    WM_MOUSEMOVE = 0x0200,
-    WM_LBUTTONDOWN = 0x0201,
-    WM_LBUTTONUP = 0x0202,
-    WM_LBUTTONDBLCLK = 0x0203,
-    WM_RBUTTONDOWN = 0x0204,
-    WM_RBUTTONUP = 0x0205,
-    WM_RBUTTONDBLCLK = 0x0206,
-    WM_MBUTTONDOWN = 0x0207,
-    WM_MBUTTONUP = 0x0208,
-    WM_MBUTTONDBLCLK = 0x0209,
-    WM_CAPTURECHANGED = 0x0215,
-    WM_USER = 0x0400,
-    WM_APP = 0x8000,
-};
+inline constexpr uint32_t WM_NULL = 0x0000;
+inline constexpr uint32_t WM_CREATE = 0x0001;
+inline constexpr uint32_t WM_DESTROY = 0x0002;
+inline constexpr uint32_t WM_MOVE = 0x0003;
+inline constexpr uint32_t WM_SIZE = 0x0005;
+inline constexpr uint32_t WM_ACTIVATE = 0x0006;
+inline constexpr uint32_t WM_SETFOCUS = 0x0007;
+inline constexpr uint32_t WM_KILLFOCUS = 0x0008;
+inline constexpr uint32_t WM_ENABLE = 0x000A;
+inline constexpr uint32_t WM_SETTEXT = 0x000C;
+inline constexpr uint32_t WM_GETTEXT = 0x000D;
+inline constexpr uint32_t WM_GETTEXTLENGTH = 0x000E;
+inline constexpr uint32_t WM_PAINT = 0x000F;
+inline constexpr uint32_t WM_CLOSE = 0x0010;
+inline constexpr uint32_t WM_QUIT = 0x0012;
+inline constexpr uint32_t WM_ERASEBKGND = 0x0014;
+inline constexpr uint32_t WM_SHOWWINDOW = 0x0018;
+inline constexpr uint32_t WM_SETFONT = 0x0030;
+inline constexpr uint32_t WM_GETFONT = 0x0031;
+inline constexpr uint32_t WM_QUERYNEWPALETTE = 0x030F;
+inline constexpr uint32_t WM_PALETTECHANGED = 0x0311;
+inline constexpr uint32_t WM_NCDESTROY = 0x0082;
+inline constexpr uint32_t WM_KEYDOWN = 0x0100;
+inline constexpr uint32_t WM_KEYUP = 0x0101;
+inline constexpr uint32_t WM_CHAR = 0x0102;
+inline constexpr uint32_t WM_SYSKEYDOWN = 0x0104;
+inline constexpr uint32_t WM_SYSKEYUP = 0x0105;
+inline constexpr uint32_t WM_INITDIALOG = 0x0110;
+inline constexpr uint32_t WM_COMMAND = 0x0111;
+inline constexpr uint32_t WM_SYSCOMMAND = 0x0112;
+inline constexpr uint32_t WM_TIMER = 0x0113;
+inline constexpr uint32_t WM_HSCROLL = 0x0114;
+inline constexpr uint32_t WM_VSCROLL = 0x0115;
+inline constexpr uint32_t WM_MOUSEMOVE = 0x0200;
+inline constexpr uint32_t WM_LBUTTONDOWN = 0x0201;
+inline constexpr uint32_t WM_LBUTTONUP = 0x0202;
+inline constexpr uint32_t WM_LBUTTONDBLCLK = 0x0203;
+inline constexpr uint32_t WM_RBUTTONDOWN = 0x0204;
+inline constexpr uint32_t WM_RBUTTONUP = 0x0205;
+inline constexpr uint32_t WM_RBUTTONDBLCLK = 0x0206;
+inline constexpr uint32_t WM_MBUTTONDOWN = 0x0207;
+inline constexpr uint32_t WM_MBUTTONUP = 0x0208;
+inline constexpr uint32_t WM_MBUTTONDBLCLK = 0x0209;
+inline constexpr uint32_t WM_CAPTURECHANGED = 0x0215;
+inline constexpr uint32_t WM_USER = 0x0400;
+inline constexpr uint32_t WM_APP = 0x8000;
 
 // WM_ACTIVATE
-enum : uint32_t { WA_INACTIVE = 0, WA_ACTIVE = 1, WA_CLICKACTIVE = 2 };
+inline constexpr uint32_t WA_INACTIVE = 0;
+inline constexpr uint32_t WA_ACTIVE = 1;
+inline constexpr uint32_t WA_CLICKACTIVE = 2;
 // WM_SYSCOMMAND
-enum : uint32_t { SC_CLOSE = 0xF060 };
+inline constexpr uint32_t SC_CLOSE = 0xF060;
 // WM_SIZE
-enum : uint32_t { SIZE_RESTORED = 0 };
+inline constexpr uint32_t SIZE_RESTORED = 0;
 
 // Mouse message key flags (wParam).
-enum : uint32_t { MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8, MK_MBUTTON = 0x10 };
+inline constexpr uint32_t MK_LBUTTON = 0x1;
+inline constexpr uint32_t MK_RBUTTON = 0x2;
+inline constexpr uint32_t MK_SHIFT = 0x4;
+inline constexpr uint32_t MK_CONTROL = 0x8;
+inline constexpr uint32_t MK_MBUTTON = 0x10;
 
 // Window styles.
-enum : uint32_t {
-    WS_OVERLAPPED = 0x00000000,
-    WS_POPUP = 0x80000000,
-    WS_CHILD = 0x40000000,
-    WS_MINIMIZE = 0x20000000,
-    WS_VISIBLE = 0x10000000,
-    WS_DISABLED = 0x08000000,
-    WS_CLIPSIBLINGS = 0x04000000,
-    WS_CLIPCHILDREN = 0x02000000,
-    WS_MAXIMIZE = 0x01000000,
-    WS_CAPTION = 0x00C00000,
-    WS_BORDER = 0x00800000,
-    WS_DLGFRAME = 0x00400000,
-    WS_VSCROLL = 0x00200000,
-    WS_HSCROLL = 0x00100000,
-    WS_SYSMENU = 0x00080000,
-    WS_THICKFRAME = 0x00040000,
-    WS_GROUP = 0x00020000,
-    WS_TABSTOP = 0x00010000,
-    WS_MINIMIZEBOX = 0x00020000,
-    WS_MAXIMIZEBOX = 0x00010000,
-    WS_OVERLAPPEDWINDOW = 0x00CF0000,
-};
+inline constexpr uint32_t WS_OVERLAPPED = 0x00000000;
+inline constexpr uint32_t WS_POPUP = 0x80000000;
+inline constexpr uint32_t WS_CHILD = 0x40000000;
+inline constexpr uint32_t WS_MINIMIZE = 0x20000000;
+inline constexpr uint32_t WS_VISIBLE = 0x10000000;
+inline constexpr uint32_t WS_DISABLED = 0x08000000;
+inline constexpr uint32_t WS_CLIPSIBLINGS = 0x04000000;
+inline constexpr uint32_t WS_CLIPCHILDREN = 0x02000000;
+inline constexpr uint32_t WS_MAXIMIZE = 0x01000000;
+inline constexpr uint32_t WS_CAPTION = 0x00C00000;
+inline constexpr uint32_t WS_BORDER = 0x00800000;
+inline constexpr uint32_t WS_DLGFRAME = 0x00400000;
+inline constexpr uint32_t WS_VSCROLL = 0x00200000;
+inline constexpr uint32_t WS_HSCROLL = 0x00100000;
+inline constexpr uint32_t WS_SYSMENU = 0x00080000;
+inline constexpr uint32_t WS_THICKFRAME = 0x00040000;
+inline constexpr uint32_t WS_GROUP = 0x00020000;
+inline constexpr uint32_t WS_TABSTOP = 0x00010000;
+inline constexpr uint32_t WS_MINIMIZEBOX = 0x00020000;
+inline constexpr uint32_t WS_MAXIMIZEBOX = 0x00010000;
+inline constexpr uint32_t WS_OVERLAPPEDWINDOW = 0x00CF0000;
 
 // Extended window styles.
-enum : uint32_t {
-    WS_EX_DLGMODALFRAME = 0x00000001,
-    WS_EX_NOPARENTNOTIFY = 0x00000004,
-    WS_EX_TOPMOST = 0x00000008,
-    WS_EX_TRANSPARENT = 0x00000020,
-    WS_EX_TOOLWINDOW = 0x00000080,
-    WS_EX_WINDOWEDGE = 0x00000100,
-    WS_EX_CLIENTEDGE = 0x00000200,
-    WS_EX_STATICEDGE = 0x00020000,
-    WS_EX_CONTROLPARENT = 0x00010000,
-};
+inline constexpr uint32_t WS_EX_DLGMODALFRAME = 0x00000001;
+inline constexpr uint32_t WS_EX_NOPARENTNOTIFY = 0x00000004;
+inline constexpr uint32_t WS_EX_TOPMOST = 0x00000008;
+inline constexpr uint32_t WS_EX_TRANSPARENT = 0x00000020;
+inline constexpr uint32_t WS_EX_TOOLWINDOW = 0x00000080;
+inline constexpr uint32_t WS_EX_WINDOWEDGE = 0x00000100;
+inline constexpr uint32_t WS_EX_CLIENTEDGE = 0x00000200;
+inline constexpr uint32_t WS_EX_STATICEDGE = 0x00020000;
+inline constexpr uint32_t WS_EX_CONTROLPARENT = 0x00010000;
 
 // Class styles.
-enum : uint32_t { CS_VREDRAW = 0x1, CS_HREDRAW = 0x2, CS_DBLCLKS = 0x8 };
+inline constexpr uint32_t CS_VREDRAW = 0x1;
+inline constexpr uint32_t CS_HREDRAW = 0x2;
+inline constexpr uint32_t CS_DBLCLKS = 0x8;
 
 // ShowWindow commands.
 enum : int {
@@ -133,16 +135,14 @@ enum : int {
 };
 
 // SetWindowPos flags.
-enum : uint32_t {
-    SWP_NOSIZE = 0x0001,
-    SWP_NOMOVE = 0x0002,
-    SWP_NOZORDER = 0x0004,
-    SWP_NOREDRAW = 0x0008,
-    SWP_NOACTIVATE = 0x0010,
-    SWP_FRAMECHANGED = 0x0020,
-    SWP_SHOWWINDOW = 0x0040,
-    SWP_HIDEWINDOW = 0x0080,
-};
+inline constexpr uint32_t SWP_NOSIZE = 0x0001;
+inline constexpr uint32_t SWP_NOMOVE = 0x0002;
+inline constexpr uint32_t SWP_NOZORDER = 0x0004;
+inline constexpr uint32_t SWP_NOREDRAW = 0x0008;
+inline constexpr uint32_t SWP_NOACTIVATE = 0x0010;
+inline constexpr uint32_t SWP_FRAMECHANGED = 0x0020;
+inline constexpr uint32_t SWP_SHOWWINDOW = 0x0040;
+inline constexpr uint32_t SWP_HIDEWINDOW = 0x0080;
 
 // Position and size that let the system choose.
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
