@@ -1,5 +1,7 @@
 #include "platform/dialog/DialogTemplate.h"
 
+#include "platform/text/Cp932.h"
+
 #include <map>
 
 #include "platform/gfx/Dc.h"
@@ -14,6 +16,19 @@ int MulDiv(int a, int b, int c) {
 }
 
 }  // namespace
+
+DialogItem MakeDialogItem(ControlKind kind, int id, std::string_view utf8, uint32_t style, int x, int y, int cx, int cy) {
+    DialogItem item;
+    item.kind = kind;
+    item.id = id;
+    item.text = Utf8ToCp932(utf8);
+    item.style = style;
+    item.x = x;
+    item.y = y;
+    item.cx = cx;
+    item.cy = cy;
+    return item;
+}
 
 DialogTemplate DialogTemplate::WithPointSize(int points) const {
     DialogTemplate copy = *this;

@@ -38,6 +38,9 @@ struct DialogItem {
     int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
 };
 
+// An item whose text is given in UTF-8 (stored as CP932).
+DialogItem MakeDialogItem(ControlKind kind, int id, std::string_view utf8, uint32_t style, int x, int y, int cx, int cy);
+
 struct DialogTemplate {
     int id = 0;               // resource id, for finding and for help
     uint32_t style = 0;       // WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME ..., or WS_CHILD for pages

@@ -27,19 +27,6 @@ enum : int {
     kTypeCombo = kFileDialogType,
 };
 
-DialogItem Item(ControlKind kind, int id, const char* utf8, uint32_t style, int x, int y, int cx, int cy) {
-    DialogItem item;
-    item.kind = kind;
-    item.id = id;
-    item.text = Cp932Literal(utf8);
-    item.style = style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
-
 // Dialog units; the up button is made in OnInitDialog beside the location.
 DialogTemplate MakeTemplate(FileDialogKind kind, const std::string& title) {
     bool open = kind == FileDialogKind::Open;
@@ -51,16 +38,16 @@ DialogTemplate MakeTemplate(FileDialogKind kind, const std::string& title) {
     t.faceName = Cp932Literal("ＭＳ Ｐゴシック");
     t.pointSize = 9;
     t.items = {
-        Item(ControlKind::Static, kLocationLabel, "ファイルの場所:", SS_LEFT, 7, 9, 52, 8),
-        Item(ControlKind::Edit, kLocation, "", uint32_t{ES_AUTOHSCROLL} | ES_READONLY | WS_BORDER, 60, 7, 194, 12),
-        Item(ControlKind::ListBox, kFileList, "",
+        MakeDialogItem(ControlKind::Static, kLocationLabel, "ファイルの場所:", SS_LEFT, 7, 9, 52, 8),
+        MakeDialogItem(ControlKind::Edit, kLocation, "", uint32_t{ES_AUTOHSCROLL} | ES_READONLY | WS_BORDER, 60, 7, 194, 12),
+        MakeDialogItem(ControlKind::ListBox, kFileList, "",
              uint32_t{LBS_NOTIFY} | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 7, 25, 266, 102),
-        Item(ControlKind::Static, kNameLabel, "ファイル名:", SS_LEFT, 7, 135, 52, 8),
-        Item(ControlKind::Edit, kNameEdit, "", uint32_t{ES_AUTOHSCROLL} | WS_BORDER | WS_TABSTOP, 60, 133, 152, 12),
-        Item(ControlKind::Button, IDOK, open ? "開く" : "保存", uint32_t{BS_DEFPUSHBUTTON} | WS_TABSTOP, 222, 132, 51, 14),
-        Item(ControlKind::Static, kTypeLabel, "ファイルの種類:", SS_LEFT, 7, 153, 52, 8),
-        Item(ControlKind::ComboBox, kTypeCombo, "", uint32_t{CBS_DROPDOWNLIST} | WS_VSCROLL | WS_TABSTOP, 60, 151, 152, 60),
-        Item(ControlKind::Button, IDCANCEL, "キャンセル", uint32_t{BS_PUSHBUTTON} | WS_TABSTOP, 222, 150, 51, 14),
+        MakeDialogItem(ControlKind::Static, kNameLabel, "ファイル名:", SS_LEFT, 7, 135, 52, 8),
+        MakeDialogItem(ControlKind::Edit, kNameEdit, "", uint32_t{ES_AUTOHSCROLL} | WS_BORDER | WS_TABSTOP, 60, 133, 152, 12),
+        MakeDialogItem(ControlKind::Button, IDOK, open ? "開く" : "保存", uint32_t{BS_DEFPUSHBUTTON} | WS_TABSTOP, 222, 132, 51, 14),
+        MakeDialogItem(ControlKind::Static, kTypeLabel, "ファイルの種類:", SS_LEFT, 7, 153, 52, 8),
+        MakeDialogItem(ControlKind::ComboBox, kTypeCombo, "", uint32_t{CBS_DROPDOWNLIST} | WS_VSCROLL | WS_TABSTOP, 60, 151, 152, 60),
+        MakeDialogItem(ControlKind::Button, IDCANCEL, "キャンセル", uint32_t{BS_PUSHBUTTON} | WS_TABSTOP, 222, 150, 51, 14),
     };
     return t;
 }

@@ -10,16 +10,16 @@ namespace {
 // button inside its span; a check box; edits.
 DialogTemplate ExchangeTemplate() {
     return PopupTemplate(200, 150, {
-        Item(ControlKind::Button, 1009, "", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 10, 10, 12, 10),
-        Item(ControlKind::Button, 1010, "", BS_AUTORADIOBUTTON, 10, 22, 12, 10),
-        Item(ControlKind::Static, 1050, "注", SS_LEFT, 10, 34, 40, 10),
-        Item(ControlKind::Button, 1051, "登録", BS_PUSHBUTTON, 30, 34, 40, 10),
-        Item(ControlKind::Button, 1011, "", BS_AUTORADIOBUTTON, 10, 46, 12, 10),
-        Item(ControlKind::Button, 1013, "いいえ", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 30, 10, 60, 10),
-        Item(ControlKind::Button, 1014, "はい", BS_AUTORADIOBUTTON, 30, 22, 60, 10),
-        Item(ControlKind::Button, 1027, "チェック", BS_AUTO3STATE | WS_GROUP | WS_TABSTOP, 10, 60, 80, 10),
-        Item(ControlKind::Edit, 1100, "", WS_BORDER | WS_TABSTOP, 10, 75, 80, 12),
-        Item(ControlKind::Edit, 1101, "", WS_BORDER | WS_TABSTOP, 10, 90, 80, 12),
+        MakeDialogItem(ControlKind::Button, 1009, "", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 10, 10, 12, 10),
+        MakeDialogItem(ControlKind::Button, 1010, "", BS_AUTORADIOBUTTON, 10, 22, 12, 10),
+        MakeDialogItem(ControlKind::Static, 1050, "注", SS_LEFT, 10, 34, 40, 10),
+        MakeDialogItem(ControlKind::Button, 1051, "登録", BS_PUSHBUTTON, 30, 34, 40, 10),
+        MakeDialogItem(ControlKind::Button, 1011, "", BS_AUTORADIOBUTTON, 10, 46, 12, 10),
+        MakeDialogItem(ControlKind::Button, 1013, "いいえ", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 30, 10, 60, 10),
+        MakeDialogItem(ControlKind::Button, 1014, "はい", BS_AUTORADIOBUTTON, 30, 22, 60, 10),
+        MakeDialogItem(ControlKind::Button, 1027, "チェック", BS_AUTO3STATE | WS_GROUP | WS_TABSTOP, 10, 60, 80, 10),
+        MakeDialogItem(ControlKind::Edit, 1100, "", WS_BORDER | WS_TABSTOP, 10, 75, 80, 12),
+        MakeDialogItem(ControlKind::Edit, 1101, "", WS_BORDER | WS_TABSTOP, 10, 90, 80, 12),
     });
 }
 

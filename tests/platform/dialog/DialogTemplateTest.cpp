@@ -51,7 +51,7 @@ TEST_F(DialogTemplateTest, BaseUnitsComeFromTheLettersAndTheTextHeight) {
 }
 
 TEST_F(DialogTemplateTest, PointSizeCopyChangesOnlyTheFont) {
-    DialogTemplate t = PageTemplate({Item(ControlKind::Button, 1009, "はい", BS_AUTORADIOBUTTON | WS_GROUP, 10, 78, 12, 18)});
+    DialogTemplate t = PageTemplate({MakeDialogItem(ControlKind::Button, 1009, "はい", BS_AUTORADIOBUTTON | WS_GROUP, 10, 78, 12, 18)});
     DialogTemplate copy = t.WithPointSize(7);
     EXPECT_EQ(copy.pointSize, 7);
     EXPECT_EQ(t.pointSize, 9);
@@ -64,7 +64,7 @@ TEST_F(DialogTemplateTest, PointSizeCopyChangesOnlyTheFont) {
 TEST_F(DialogTemplateTest, DialogAndControlsAreSizedInDialogUnits) {
     TestWindow host;
     ASSERT_TRUE(host.CreateTop("host", {0, 0, 600, 500}));
-    DialogTemplate t = PageTemplate({Item(ControlKind::Edit, 1100, "", WS_BORDER | WS_TABSTOP, 34, 23, 90, 15)});
+    DialogTemplate t = PageTemplate({MakeDialogItem(ControlKind::Edit, 1100, "", WS_BORDER | WS_TABSTOP, 34, 23, 90, 15)});
     t.x = 4;
     t.y = 6;
     Dialog page;
@@ -82,7 +82,7 @@ TEST_F(DialogTemplateTest, DialogAndControlsAreSizedInDialogUnits) {
 TEST_F(DialogTemplateTest, SevenPointCopyOnALargeFontDisplayMakesTheSmallerPage) {
     TestWindow host;
     ASSERT_TRUE(host.CreateTop("host", {0, 0, 800, 600}));
-    DialogTemplate t = PageTemplate({Item(ControlKind::Static, -1, "内線呼出音", SS_LEFT, 5, 5, 85, 10)});
+    DialogTemplate t = PageTemplate({MakeDialogItem(ControlKind::Static, -1, "内線呼出音", SS_LEFT, 5, 5, 85, 10)});
 
     auto pageSize = [&](const DialogTemplate& tmpl) {
         Dialog page;

@@ -5,15 +5,15 @@ namespace {
 
 DialogTemplate SettingsTemplate() {
     return PopupTemplate(160, 150, {
-        Item(ControlKind::Edit, 100, "", WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 10, 10, 80, 12),
-        Item(ControlKind::Button, 1009, "A", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 10, 30, 50, 10),
-        Item(ControlKind::Button, 1010, "B", BS_AUTORADIOBUTTON, 10, 42, 50, 10),
-        Item(ControlKind::Static, -1, "注", SS_LEFT, 10, 54, 50, 10),
-        Item(ControlKind::Button, 1011, "C", BS_AUTORADIOBUTTON, 10, 66, 50, 10),
-        Item(ControlKind::Button, 1020, "チェック", BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, 10, 80, 60, 10),
-        Item(ControlKind::Button, IDOK, "OK", BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 10, 125, 40, 14),
-        Item(ControlKind::Button, IDCANCEL, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 55, 125, 40, 14),
-        Item(ControlKind::Button, 3, "Off", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 100, 125, 40, 14),
+        MakeDialogItem(ControlKind::Edit, 100, "", WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 10, 10, 80, 12),
+        MakeDialogItem(ControlKind::Button, 1009, "A", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 10, 30, 50, 10),
+        MakeDialogItem(ControlKind::Button, 1010, "B", BS_AUTORADIOBUTTON, 10, 42, 50, 10),
+        MakeDialogItem(ControlKind::Static, -1, "注", SS_LEFT, 10, 54, 50, 10),
+        MakeDialogItem(ControlKind::Button, 1011, "C", BS_AUTORADIOBUTTON, 10, 66, 50, 10),
+        MakeDialogItem(ControlKind::Button, 1020, "チェック", BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, 10, 80, 60, 10),
+        MakeDialogItem(ControlKind::Button, IDOK, "OK", BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 10, 125, 40, 14),
+        MakeDialogItem(ControlKind::Button, IDCANCEL, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 55, 125, 40, 14),
+        MakeDialogItem(ControlKind::Button, 3, "Off", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 100, 125, 40, 14),
     });
 }
 
@@ -194,8 +194,8 @@ protected:
 
 TEST_F(DialogTest, PageWhoseOkAndCancelDoNothingStaysOpen) {
     DialogTemplate t = PageTemplate({
-        Item(ControlKind::Edit, 1100, "", WS_BORDER | WS_TABSTOP, 34, 23, 90, 15),
-        Item(ControlKind::Button, 1009, "", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 10, 78, 12, 18),
+        MakeDialogItem(ControlKind::Edit, 1100, "", WS_BORDER | WS_TABSTOP, 34, 23, 90, 15),
+        MakeDialogItem(ControlKind::Button, 1009, "", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 10, 78, 12, 18),
     });
     Page page;
     ASSERT_TRUE(page.CreateIndirect(t, owner.Handle()));

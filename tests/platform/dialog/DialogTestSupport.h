@@ -18,19 +18,6 @@ protected:
     void TearDown() override { headless::Stop(); }
 };
 
-inline DialogItem Item(ControlKind kind, int id, const char* utf8, uint32_t style, int x, int y, int cx, int cy) {
-    DialogItem item;
-    item.kind = kind;
-    item.id = id;
-    item.text = Utf8ToCp932(utf8);
-    item.style = style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
-
 inline DialogTemplate PopupTemplate(int cx, int cy, std::vector<DialogItem> items) {
     DialogTemplate t;
     t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;

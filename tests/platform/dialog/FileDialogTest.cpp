@@ -336,26 +336,26 @@ namespace {
 using Step = std::function<void()>;
 
 Hwnd Active() { return GetActiveWindow(); }
-Hwnd Item(int id) { return GetDlgItem(Active(), id); }
+Hwnd MakeDialogItem(int id) { return GetDlgItem(Active(), id); }
 
 std::vector<std::string> ListItems() {
-    Hwnd list = Item(kFileDialogList);
+    Hwnd list = MakeDialogItem(kFileDialogList);
     std::vector<std::string> items;
     int count = static_cast<int>(SendMessage(list, LB_GETCOUNT));
     for (int i = 0; i < count; ++i) items.push_back(ListBoxText(list, i));
     return items;
 }
 
-std::string Location() { return GetWindowText(Item(kFileDialogLocation)); }
+std::string Location() { return GetWindowText(MakeDialogItem(kFileDialogLocation)); }
 
 void Enter(const std::string& name) {
-    SetWindowText(Item(kFileDialogName), name);
-    SetFocus(Item(kFileDialogName));
+    SetWindowText(MakeDialogItem(kFileDialogName), name);
+    SetFocus(MakeDialogItem(kFileDialogName));
     headless::PressKey(VK_RETURN);
 }
 
 void DoubleClickItem(int index) {
-    Hwnd list = Item(kFileDialogList);
+    Hwnd list = MakeDialogItem(kFileDialogList);
     int h = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT));
     Point p{20, index * h + h / 2};
     headless::Click(list, p);
@@ -424,7 +424,7 @@ TEST_F(FileDialogWindowTest, ListsTheFolderByFilterAndTypedPattern) {
 TEST_F(FileDialogWindowTest, ChoosingAnotherFilterRefillsTheListAndIsReturned) {
     std::vector<std::string> names, apn;
     EXPECT_TRUE(Run(false, {[&] {
-        Hwnd combo = Item(kFileDialogType);
+        Hwnd combo = MakeDialogItem(kFileDialogType);
         int count = static_cast<int>(SendMessage(combo, CB_GETCOUNT));
         for (int i = 0; i < count; ++i) {
             std::string text(static_cast<size_t>(SendMessage(combo, CB_GETLBTEXTLEN, i)), '\0');
@@ -451,7 +451,7 @@ TEST_F(FileDialogWindowTest, WalksIntoASubfolderAndBackUp) {
         [&] {
             inside = Location();
             insideItems = ListItems();
-            headless::Click(Item(kFileDialogUpButton), {5, 5});
+            headless::Click(MakeDialogItem(kFileDialogUpButton), {5, 5});
         },
         [&] {
             after = Location();
@@ -472,11 +472,11 @@ TEST_F(FileDialogWindowTest, OpenRefusesAMissingFileUntilOneExists) {
     EXPECT_TRUE(Run(false, {
         [&] { Enter("missing"); },
         [&] {
-            message = GetWindowText(Item(kMessageBoxTextId));
+            message = GetWindowText(MakeDialogItem(kMessageBoxTextId));
             headless::PressKey(VK_RETURN);
         },
         [&] {
-            SetFocus(Item(kFileDialogName));
+            SetFocus(MakeDialogItem(kFileDialogName));
             headless::TypeText("sub/inner");
             headless::PressKey(VK_RETURN);
         },
@@ -491,7 +491,7 @@ TEST_F(FileDialogWindowTest, SaveAsksBeforeReplacing) {
     std::vector<std::string> questions;
     auto ask = [&](Step answer) {
         return [&, answer] {
-            questions.push_back(GetWindowText(Item(kMessageBoxTextId)));
+            questions.push_back(GetWindowText(MakeDialogItem(kMessageBoxTextId)));
             answer();
         };
     };
@@ -519,10 +519,10 @@ TEST_F(FileDialogWindowTest, CancelAndTooSmallBuffersLeaveEverythingAsItWas) {
     std::strcpy(title, "same");
     ofn.filterIndex = 2;
     EXPECT_FALSE(Run(false, {[&] {
-        Hwnd combo = Item(kFileDialogType);
+        Hwnd combo = MakeDialogItem(kFileDialogType);
         SendMessage(combo, CB_SETCURSEL, 0);
         SendMessage(Active(), WM_COMMAND, MakeWParam(kFileDialogType, CBN_SELCHANGE), WParamOf(combo));
-        headless::Click(Item(IDCANCEL), {20, 10});
+        headless::Click(MakeDialogItem(IDCANCEL), {20, 10});
     }}));
     EXPECT_STREQ(file, "keep.apd");
     EXPECT_STREQ(title, "same");
@@ -542,7 +542,7 @@ TEST_F(FileDialogWindowTest, AVanishedFolderIsReportedAndDropped) {
             DoubleClickItem(1);
         },
         [&] {
-            message = GetWindowText(Item(kMessageBoxTextId));
+            message = GetWindowText(MakeDialogItem(kMessageBoxTextId));
             headless::PressKey(VK_RETURN);
         },
         [&] {

@@ -16,19 +16,6 @@ using namespace platform;
 namespace gallery {
 namespace {
 
-DialogItem Item(ControlKind kind, int id, const char* utf8, uint32_t style, int x, int y, int cx, int cy) {
-    DialogItem item;
-    item.kind = kind;
-    item.id = id;
-    item.text = Utf8ToCp932(utf8);
-    item.style = style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
-
 // A setting page: a title, two edits, two columns of radio buttons (TEL1
 // without texts, TEL2 with the row texts) in a group box, a check box.
 DialogTemplate PageLikeTemplate() {
@@ -39,23 +26,23 @@ DialogTemplate PageLikeTemplate() {
     t.cy = 176;
     t.faceName = Utf8ToCp932("ＭＳ Ｐゴシック");
     t.items = {
-        Item(ControlKind::Static, -1, "サブアドレスの登録", SS_LEFT, 5, 5, 85, 10),
-        Item(ControlKind::Static, 1021, "TEL1", SS_LEFT, 14, 26, 20, 10),
-        Item(ControlKind::Edit, 1100, "", WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 34, 23, 90, 15),
-        Item(ControlKind::Static, 1022, "TEL2", SS_LEFT, 14, 46, 20, 10),
-        Item(ControlKind::Edit, 1101, "", WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 34, 43, 90, 15),
-        Item(ControlKind::Button, -1, "着信のしかた", BS_GROUPBOX, 3, 62, 133, 95),
-        Item(ControlKind::Static, 1023, "TEL1", SS_LEFT, 6, 72, 20, 10),
-        Item(ControlKind::Static, 1024, "TEL2", SS_LEFT, 27, 72, 20, 10),
-        Item(ControlKind::Button, 1009, "", kRadio | WS_GROUP | WS_TABSTOP, 10, 82, 12, 18),
-        Item(ControlKind::Button, 1010, "", kRadio, 10, 101, 12, 18),
-        Item(ControlKind::Button, 1011, "", kRadio, 10, 120, 12, 18),
-        Item(ControlKind::Button, 1012, "", kRadio, 10, 139, 12, 14),
-        Item(ControlKind::Button, 1013, "サブアドレスのあるなしにかかわらず、すべて着信", kRadio | WS_GROUP | WS_TABSTOP, 31, 82, 100, 18),
-        Item(ControlKind::Button, 1014, "設定したサブアドレスのみ着信", kRadio, 31, 101, 100, 18),
-        Item(ControlKind::Button, 1015, "設定したサブアドレスとサブアドレスなしを着信", kRadio, 31, 120, 100, 18),
-        Item(ControlKind::Button, 1016, "サブアドレスのないものだけ着信", kRadio, 31, 139, 100, 14),
-        Item(ControlKind::Button, 1027, "両方のポートに同じ設定をする", BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, 8, 161, 128, 10),
+        MakeDialogItem(ControlKind::Static, -1, "サブアドレスの登録", SS_LEFT, 5, 5, 85, 10),
+        MakeDialogItem(ControlKind::Static, 1021, "TEL1", SS_LEFT, 14, 26, 20, 10),
+        MakeDialogItem(ControlKind::Edit, 1100, "", WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 34, 23, 90, 15),
+        MakeDialogItem(ControlKind::Static, 1022, "TEL2", SS_LEFT, 14, 46, 20, 10),
+        MakeDialogItem(ControlKind::Edit, 1101, "", WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 34, 43, 90, 15),
+        MakeDialogItem(ControlKind::Button, -1, "着信のしかた", BS_GROUPBOX, 3, 62, 133, 95),
+        MakeDialogItem(ControlKind::Static, 1023, "TEL1", SS_LEFT, 6, 72, 20, 10),
+        MakeDialogItem(ControlKind::Static, 1024, "TEL2", SS_LEFT, 27, 72, 20, 10),
+        MakeDialogItem(ControlKind::Button, 1009, "", kRadio | WS_GROUP | WS_TABSTOP, 10, 82, 12, 18),
+        MakeDialogItem(ControlKind::Button, 1010, "", kRadio, 10, 101, 12, 18),
+        MakeDialogItem(ControlKind::Button, 1011, "", kRadio, 10, 120, 12, 18),
+        MakeDialogItem(ControlKind::Button, 1012, "", kRadio, 10, 139, 12, 14),
+        MakeDialogItem(ControlKind::Button, 1013, "サブアドレスのあるなしにかかわらず、すべて着信", kRadio | WS_GROUP | WS_TABSTOP, 31, 82, 100, 18),
+        MakeDialogItem(ControlKind::Button, 1014, "設定したサブアドレスのみ着信", kRadio, 31, 101, 100, 18),
+        MakeDialogItem(ControlKind::Button, 1015, "設定したサブアドレスとサブアドレスなしを着信", kRadio, 31, 120, 100, 18),
+        MakeDialogItem(ControlKind::Button, 1016, "サブアドレスのないものだけ着信", kRadio, 31, 139, 100, 14),
+        MakeDialogItem(ControlKind::Button, 1027, "両方のポートに同じ設定をする", BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, 8, 161, 128, 10),
     };
     return t;
 }
@@ -66,8 +53,8 @@ DialogTemplate PopupTemplate() {
     t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_3DLOOK;
     t.cy = 198;
     t.caption = Utf8ToCp932("サブアドレスの設定");
-    t.items.push_back(Item(ControlKind::Button, IDOK, "OK", BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 30, 180, 50, 14));
-    t.items.push_back(Item(ControlKind::Button, IDCANCEL, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 86, 180, 50, 14));
+    t.items.push_back(MakeDialogItem(ControlKind::Button, IDOK, "OK", BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 30, 180, 50, 14));
+    t.items.push_back(MakeDialogItem(ControlKind::Button, IDCANCEL, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 86, 180, 50, 14));
     return t;
 }
 
