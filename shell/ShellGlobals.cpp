@@ -2,5 +2,5 @@
 
 bool g_bBalloonHelp = true;
 int g_nScreenAspectX = 96;
-char g_szCmdLine[256] = "";
+char g_szCmdLine[264] = "";
 platform::Font g_fontShared;

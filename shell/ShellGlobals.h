@@ -8,6 +8,6 @@ extern bool g_bBalloonHelp;
 // setting pages use a smaller font above 96.
 extern int g_nScreenAspectX;
 // The arguments after the program name ("2 1": COM2, model 1).
-extern char g_szCmdLine[256];
+extern char g_szCmdLine[264];
 // 12-pixel "ＭＳ ゴシック" for list and tab controls; created at start-up.
 extern platform::Font g_fontShared;

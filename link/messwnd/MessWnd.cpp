@@ -57,6 +57,10 @@ LResult CMessWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         // The Close item is disabled: the window lives as long as the program.
         if ((wParam & 0xFFF0) == SC_CLOSE) return 0;
         return Window::WindowProc(message, wParam, lParam);
+    case WM_CLOSE:
+        // Nor does a close request from elsewhere end it: the owner keeps
+        // logging into it. It goes only with its owner.
+        return 0;
     default:
         return Window::WindowProc(message, wParam, lParam);
     }

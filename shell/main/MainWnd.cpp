@@ -146,9 +146,41 @@ LResult CMainWnd::OnMessWndHide(WParam wParam) {
         SetFocus(Handle());
     } else if (wParam == 5 && m_nMessWndState == MESSWND_SHOWN) {
         m_nMessWndState = MESSWND_HIDDEN;
-        if (m_pMessWnd) ShowWindow(m_pMessWnd->Handle(), SW_HIDE);
+        if (m_pMessWnd) HideMessWnd();
     }
     return 1;
+}
+
+// The window is created once and then only shown and hidden: it cannot be
+// closed, so it lives as long as the main window. Showing it again after it
+// hid itself brings it back as it was.
+void CMainWnd::ToggleMessWnd() {
+    if (m_nMessWndState == MESSWND_NONE) {
+        m_link.m_pLog = nullptr;
+        if (m_pMessWnd) m_pMessWnd->DestroyWindow();
+        m_pMessWnd = new CMessWnd(Handle());
+        if (!IsWindow(m_pMessWnd->Handle())) {
+            // Never given a window, so nothing else deletes it.
+            delete m_pMessWnd;
+            m_pMessWnd = nullptr;
+            return;
+        }
+        m_link.m_pLog = m_pMessWnd;
+    } else if (m_nMessWndState == MESSWND_HIDDEN) {
+        if (!m_pMessWnd) return;
+        ShowWindow(m_pMessWnd->Handle(), SW_SHOWNORMAL);
+    } else if (!m_pMessWnd) {
+        return;
+    }
+    m_nMessWndState = MESSWND_SHOWN;
+    SetFocus(m_pMessWnd->Handle());
+}
+
+// A hidden window keeps no keyboard focus: the main window takes it back.
+void CMainWnd::HideMessWnd() {
+    const bool hadFocus = HasFocusIn(m_pMessWnd->Handle());
+    ShowWindow(m_pMessWnd->Handle(), SW_HIDE);
+    if (hadFocus) SetFocus(Handle());
 }
 
 void CMainWnd::OnDestroy() {

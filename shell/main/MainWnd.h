@@ -81,6 +81,9 @@ public:
     void ShowReadError(const char* text) override;
 
     void CreatePages();
+    // Shows the AT command window, creating it the first time, and gives it
+    // the focus.
+    void ToggleMessWnd();
     void RefreshTopView();
     void DrawStatusLamps(int nRow, int nState, bool bInvalidate);
     bool BuildPalette(const char* name);
@@ -116,6 +119,7 @@ private:
     void OnDestroy();
     platform::LResult OnStartDetect();
     platform::LResult OnMessWndHide(platform::WParam wParam);
+    void HideMessWnd();
     void CloseForeignWindow();
 
     // Painting and palette.
@@ -142,6 +146,9 @@ private:
     void ShowPage(CSettingPage* page, int& bLoaded);
     void HideMottoPages();
     void HideSaraniPages();
+    void HidePages(int nFirst, int nEnd);
+    // Whether the keyboard focus is in hwnd or in one of its children.
+    static bool HasFocusIn(platform::Hwnd hwnd);
     void ReturnToTopView();
     void SetMottoCaption(int nSpot);
     void SetSaraniCaption(int nSpot);

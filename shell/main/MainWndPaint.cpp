@@ -37,10 +37,11 @@ void CMainWnd::CreateBackBuffer() {
 // first command of detection on.
 void CMainWnd::FinishFirstPaint(Dc& paintDc) {
     g_nScreenAspectX = paintDc.GetTextMetrics().digitizedAspectX;
-    m_pMessWnd = new CMessWnd(Handle());
-    m_nMessWndState = MESSWND_HIDDEN;
-    ShowWindow(m_pMessWnd->Handle(), SW_HIDE);
-    m_link.m_pLog = m_pMessWnd;
+    ToggleMessWnd();
+    if (m_pMessWnd) {
+        m_nMessWndState = MESSWND_HIDDEN;
+        HideMessWnd();
+    }
     PostMessage(Handle(), UM_STARTDETECT);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -166,11 +167,31 @@ TEST_F(MessWndTest, MinimizingHidesItAndTellsTheOwner) {
     EXPECT_EQ(owner.Of(UM_MESSWNDHIDE)[0].wParam, 0u);
 }
 
+// The owner logs into it for the whole run, so nothing but the owner's end
+// may destroy it.
 TEST_F(MessWndTest, TheUserCannotCloseIt) {
     ShowWindow(hwnd, SW_SHOW);
-    headless::ClickCloseBox(hwnd);
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } cases[] = {
+        {"close box", [&] { headless::ClickCloseBox(hwnd); }},
+        {"system menu Close", [&] { PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"WM_CLOSE", [&] { PostMessage(hwnd, WM_CLOSE, 0, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.close();
+        headless::RunUntilIdle();
+        ASSERT_TRUE(IsWindow(hwnd));
+        EXPECT_TRUE(IsWindowVisible(hwnd));
+    }
+    wnd->AppendLogLine("OK");
+    EXPECT_EQ(ListLines(LogList()), std::vector<std::string>{"OK"});
+
+    owner.DestroyWindow();
     headless::RunUntilIdle();
-    EXPECT_TRUE(IsWindow(hwnd));
+    EXPECT_FALSE(IsWindow(hwnd)) << "it goes with its owner";
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // its warning, the command-line path, and the window of another program
 // that the start-up closes.
 #include <algorithm>
+#include <functional>
 
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "link/messwnd/MessWnd.h"
+#include "platform/controls/ControlMessages.h"
 #include "platform/dialog/MessageBox.h"
 #include "shell/PrivateMessages.h"
 #include "shell/ShellGlobals.h"
@@ -121,6 +123,65 @@ TEST_F(StartUp, ClosesTheWindowOfTheOlderProgram) {
     EXPECT_EQ(headless::ForeignCloseCount(older), 1);
     EXPECT_EQ(headless::ForeignCloseCount(other), 0);
     EXPECT_TRUE(Running());
+}
+
+// The hidden AT command window can always be brought back: a showing after
+// it hid itself (as minimizing does) or after it was hidden on request
+// shows the same window again with all it logged, and the main window keeps
+// the keyboard whenever it hides.
+TEST_F(StartUp, AtCommandWindowHiddenAndShownAgainIsNeverLost) {
+    Start({"1", "1"});  // no popup, no warning: nothing else moves the focus
+    ASSERT_NE(Wnd().MessWnd(), nullptr);
+    const Hwnd mess = Wnd().MessWnd()->Handle();
+    EXPECT_EQ(GetFocus(), main) << "the start-up leaves the keyboard with the main window";
+    const Hwnd log = GetDlgItem(Wnd().MessWnd()->LogPage(), IDC_ATLOG);
+    const LResult logged = SendMessage(log, LB_GETCOUNT);
+    EXPECT_GT(logged, 0);
+    const struct {
+        const char* name;
+        std::function<void(Hwnd)> hide;
+    } cases[] = {
+        {"minimized", [](Hwnd w) { SendMessage(w, WM_SIZE, 1 /* minimized */, 0); }},
+        {"hidden by the main window", [this](Hwnd) { PostMessage(main, UM_MESSWNDHIDE, 5, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wnd().ToggleMessWnd();
+        headless::RunUntilIdle();
+        EXPECT_EQ(Wnd().MessWndState(), MESSWND_SHOWN);
+        EXPECT_TRUE(IsWindowVisible(mess));
+        EXPECT_TRUE(GetFocus() == mess || IsChild(mess, GetFocus()));
+        c.hide(mess);
+        headless::RunUntilIdle();
+        EXPECT_EQ(Wnd().MessWndState(), MESSWND_HIDDEN);
+        EXPECT_FALSE(IsWindowVisible(mess));
+        EXPECT_EQ(GetFocus(), main);
+    }
+    Wnd().ToggleMessWnd();
+    headless::RunUntilIdle();
+    EXPECT_EQ(Wnd().MessWnd()->Handle(), mess) << "the same window, not a new one";
+    EXPECT_TRUE(IsWindowVisible(mess));
+    EXPECT_EQ(SendMessage(log, LB_GETCOUNT), logged) << "the start-up's lines are all still there";
+}
+
+TEST(CommandLine, ArgumentsJoinedWhileTheyFitTheBuffer) {
+    const std::string fits(sizeof g_szCmdLine - 3, '7');
+    const struct {
+        std::vector<std::string> args;
+        std::string line;
+    } cases[] = {
+        {{}, ""},
+        {{"2", "1"}, "2 1"},
+        {{fits, "1"}, fits + " 1"},
+        {{fits, "12"}, fits},
+        {{std::string(263, '8')}, std::string(263, '8')},
+        {{std::string(264, '8'), "2"}, ""},
+    };
+    for (const auto& c : cases) {
+        CopyCommandLine(c.args);
+        EXPECT_EQ(std::string(g_szCmdLine), c.line) << c.args.size();
+    }
+    g_szCmdLine[0] = '\0';
 }
 
 TEST_F(StartUp, AdapterTransactionsThroughThePrivateMessage) {

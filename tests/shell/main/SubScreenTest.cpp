@@ -335,6 +335,47 @@ TEST_F(SubScreens, EnterAndEscInAPageChangeNothing) {
     EXPECT_EQ(TakeCommands(), (Commands{"AT\\T1/6**77#", "AT\\T2/6*#"}));
 }
 
+// A control of a page that has the keyboard focus loses it when its page is
+// hidden, by 戻る or by another button: the main window takes it, and keys
+// typed afterwards change nothing in the hidden page.
+TEST_F(SubScreens, HidingAPageGivesItsFocusToTheMainWindow) {
+    SetAdapterSetting(1, 19, "11");
+    Start();
+    const struct {
+        const char* name;
+        int screen;
+        int spot;
+        int control;
+        int next;  // the button that hides the page; -1 for 戻る
+    } cases[] = {
+        {"MottoEditBack", SCREEN_MOTTO, 0, 1100, -1},
+        {"MottoEditOtherPage", SCREEN_MOTTO, 0, 1100, 1},
+        {"SaraniTrackbarBack", SCREEN_SARANI, 2, 1027, -1},
+        {"SaraniTrackbarOtherPage", SCREEN_SARANI, 2, 1027, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enter(c.screen);
+        ClickButton(c.spot);
+        CSettingPage& page = *PageOf(c.screen, c.spot);
+        ClickControl(page, c.control);
+        ASSERT_EQ(GetFocus(), page.GetDlgItem(c.control));
+        const std::string textBefore = page.GetDlgItemText(1100);
+        if (c.next < 0) {
+            Back();
+        } else {
+            ClickButton(c.next);
+        }
+        EXPECT_FALSE(IsWindowVisible(page.Handle()));
+        EXPECT_EQ(GetFocus(), main);
+        headless::TypeText("9");
+        headless::RunUntilIdle();
+        EXPECT_EQ(page.GetDlgItemText(1100), textBefore);
+        if (c.next >= 0) Back();
+        TakeCommands();
+    }
+}
+
 // After the α-LCR page the next button waits for a line number that can be
 // registered; a wrong one keeps everything as it was.
 TEST_F(SubScreens, AWrongAlfaLcrLineNumberHoldsTheNextButton) {
