@@ -83,6 +83,19 @@ void WindowSystem::RaiseTopLevel(Window& top) {
     if (top.m_style & WS_VISIBLE) m_backend->RaiseTopLevel(top.m_hwnd);
 }
 
+bool WindowSystem::HoldsFocus(const Window& w) const {
+    for (Window* f = Lookup(m_focus); f; f = f->m_parent) {
+        if (f == &w) return true;
+    }
+    return false;
+}
+
+Window* WindowSystem::VisibleAncestor(const Window& w) const {
+    Window* a = w.m_parent;
+    while (a && !IsVisible(a)) a = a->m_parent;
+    return a;
+}
+
 bool WindowSystem::ShowWindow(Window& w, int command) {
     bool wasVisible = (w.m_style & WS_VISIBLE) != 0;
     bool show = command != SW_HIDE;
@@ -107,19 +120,18 @@ bool WindowSystem::ShowWindow(Window& w, int command) {
     } else {
         if (w.m_parent) InvalidateUnder(w);
         w.m_style &= ~WS_VISIBLE;
-        Window* focus = Lookup(m_focus);
-        for (Window* f = focus; f; f = f->m_parent) {
-            if (f == &w) {
-                if (w.m_parent) SetFocus(nullptr);
-                break;
-            }
-        }
+        bool hadFocus = HoldsFocus(w);
+        // Keys must neither vanish nor reach a window nobody sees: a hidden
+        // child hands the focus to its nearest visible ancestor, a hidden
+        // top-level window to the window activated next.
+        if (hadFocus && w.m_parent) SetFocus(VisibleAncestor(w));
         if (!w.m_parent) {
             m_backend->ShowTopLevel(self, false);
             if (m_active == self) {
                 m_active = kNoWindow;
                 ActivateNext(&w);
             }
+            if (HoldsFocus(w)) SetFocus(Lookup(m_active));
         }
     }
     return wasVisible;

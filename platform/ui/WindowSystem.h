@@ -75,6 +75,9 @@ public:
     Window* TopLevelOf(Window* w) const;
     bool IsVisible(const Window* w) const;
     static bool IsSeeThrough(const Window& w);
+    // Whether the focus window is w or inside it.
+    bool HoldsFocus(const Window& w) const;
+    Window* VisibleAncestor(const Window& w) const;
     bool IsEnabled(const Window* w) const;
     bool ShowWindow(Window& w, int command);
     bool SetWindowPos(Window& w, Hwnd insertAfter, int x, int y, int cx, int cy, uint32_t flags);

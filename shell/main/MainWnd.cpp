@@ -146,7 +146,7 @@ LResult CMainWnd::OnMessWndHide(WParam wParam) {
         SetFocus(Handle());
     } else if (wParam == 5 && m_nMessWndState == MESSWND_SHOWN) {
         m_nMessWndState = MESSWND_HIDDEN;
-        if (m_pMessWnd) HideMessWnd();
+        if (m_pMessWnd) ShowWindow(m_pMessWnd->Handle(), SW_HIDE);
     }
     return 1;
 }
@@ -174,13 +174,6 @@ void CMainWnd::ToggleMessWnd() {
     }
     m_nMessWndState = MESSWND_SHOWN;
     SetFocus(m_pMessWnd->Handle());
-}
-
-// A hidden window keeps no keyboard focus: the main window takes it back.
-void CMainWnd::HideMessWnd() {
-    const bool hadFocus = HasFocusIn(m_pMessWnd->Handle());
-    ShowWindow(m_pMessWnd->Handle(), SW_HIDE);
-    if (hadFocus) SetFocus(Handle());
 }
 
 void CMainWnd::OnDestroy() {

@@ -119,7 +119,6 @@ private:
     void OnDestroy();
     platform::LResult OnStartDetect();
     platform::LResult OnMessWndHide(platform::WParam wParam);
-    void HideMessWnd();
     void CloseForeignWindow();
 
     // Painting and palette.
@@ -147,8 +146,6 @@ private:
     void HideMottoPages();
     void HideSaraniPages();
     void HidePages(int nFirst, int nEnd);
-    // Whether the keyboard focus is in hwnd or in one of its children.
-    static bool HasFocusIn(platform::Hwnd hwnd);
     void ReturnToTopView();
     void SetMottoCaption(int nSpot);
     void SetSaraniCaption(int nSpot);

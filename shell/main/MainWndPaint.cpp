@@ -40,7 +40,7 @@ void CMainWnd::FinishFirstPaint(Dc& paintDc) {
     ToggleMessWnd();
     if (m_pMessWnd) {
         m_nMessWndState = MESSWND_HIDDEN;
-        HideMessWnd();
+        ShowWindow(m_pMessWnd->Handle(), SW_HIDE);
     }
     PostMessage(Handle(), UM_STARTDETECT);
 }

@@ -83,21 +83,9 @@ void CMainWnd::HideMottoPages() { HidePages(0, kMottoPageCount); }
 
 void CMainWnd::HideSaraniPages() { HidePages(kMottoPageCount, kSettingPageCount); }
 
-// A control of a hidden page keeps no keyboard focus: the main window takes
-// it, so that keys neither vanish nor reach a page nobody sees.
 void CMainWnd::HidePages(int nFirst, int nEnd) {
     const auto pages = m_pages.PagesInCreationOrder();
-    bool focusInPage = false;
-    for (int n = nFirst; n < nEnd; ++n) {
-        if (HasFocusIn(pages[n]->Handle())) focusInPage = true;
-        ShowWindow(pages[n]->Handle(), SW_HIDE);
-    }
-    if (focusInPage) SetFocus(Handle());
-}
-
-bool CMainWnd::HasFocusIn(Hwnd hwnd) {
-    const Hwnd focus = GetFocus();
-    return hwnd && focus && (focus == hwnd || IsChild(hwnd, focus));
+    for (int n = nFirst; n < nEnd; ++n) ShowWindow(pages[n]->Handle(), SW_HIDE);
 }
 
 // The stored pages may have changed what the lamps show.

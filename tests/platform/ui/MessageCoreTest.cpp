@@ -326,6 +326,30 @@ TEST_F(MessageCoreTest, CaptureSendsTheMouseToTheCapturingWindow) {
     EXPECT_EQ(b.Count(WM_LBUTTONUP), 1);
 }
 
+TEST_F(MessageCoreTest, HidingTheWindowWithTheFocusHandsItOnToAVisibleWindow) {
+    TestWindow main, page, field, tool;
+    ASSERT_TRUE(main.CreateTop("main", {0, 0, 300, 200}));
+    ASSERT_TRUE(page.CreateChild(main.Handle(), {0, 0, 200, 150}, 1));
+    ASSERT_TRUE(field.CreateChild(page.Handle(), {10, 10, 100, 30}, 2));
+    headless::RunUntilIdle();
+
+    // A hidden child: its nearest visible ancestor takes the focus.
+    SetFocus(field.Handle());
+    ShowWindow(page.Handle(), SW_HIDE);
+    EXPECT_EQ(GetFocus(), main.Handle());
+    headless::TypeText("x");
+    headless::RunUntilIdle();
+    EXPECT_EQ(field.Count(WM_CHAR), 0);
+
+    // A hidden owned top-level window: its owner is activated and focused.
+    ASSERT_TRUE(tool.CreateTop("tool", {20, 20, 120, 80}, WS_CAPTION, 0, main.Handle()));
+    headless::RunUntilIdle();
+    SetFocus(tool.Handle());
+    ShowWindow(tool.Handle(), SW_HIDE);
+    EXPECT_EQ(GetActiveWindow(), main.Handle());
+    EXPECT_EQ(GetFocus(), main.Handle());
+}
+
 TEST_F(MessageCoreTest, FocusMovesWithKillAndSetFocusAndKeysFollowIt) {
     TestWindow main, a, b;
     ASSERT_TRUE(main.CreateTop("main", {0, 0, 300, 200}));
