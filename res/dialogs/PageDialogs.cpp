@@ -1,6 +1,6 @@
 #include "res/dialogs/PageDialogs.h"
 
-#include "platform/text/Cp932.h"
+#include "res/dialogs/DialogTemplates.h"
 
 namespace res {
 namespace {
@@ -19,16 +19,7 @@ struct Box {
 };
 
 DialogItem Item(ControlKind kind, int id, const char* utf8, uint32_t style, Box box) {
-    DialogItem item;
-    item.kind = kind;
-    item.id = id;
-    item.text = platform::Utf8ToCp932(utf8);
-    item.style = style;
-    item.x = box.x;
-    item.y = box.y;
-    item.cx = box.cx;
-    item.cy = box.cy;
-    return item;
+    return platform::MakeDialogItem(kind, id, utf8, style, box.x, box.y, box.cx, box.cy);
 }
 
 DialogItem Text(int id, const char* utf8, Box box) {
@@ -65,18 +56,7 @@ DialogItem Combo(int id, Box box) {
                 uint32_t{platform::CBS_DROPDOWN} | platform::CBS_SORT | platform::WS_VSCROLL | platform::WS_TABSTOP, box);
 }
 
-DialogTemplate Page(int id, std::vector<DialogItem> items) {
-    DialogTemplate page;
-    page.id = id;
-    page.style = uint32_t{platform::WS_CHILD} | platform::DS_SETFONT | platform::DS_3DLOOK;
-    page.cx = 136;
-    page.cy = 155;
-    page.faceName = platform::Utf8ToCp932("ＭＳ Ｐゴシック");
-    page.pointSize = 9;
-    page.items = std::move(items);
-    return page;
-}
-
+DialogTemplate Page(int id, std::vector<DialogItem> items) { return ChildDialogTemplate(id, 136, 155, std::move(items)); }
 
 // ---- Incoming calls.
 
