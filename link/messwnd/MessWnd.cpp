@@ -18,9 +18,9 @@ constexpr Point kPageOrigin{20, 34};
 // WM_SIZE: the window was minimized.
 constexpr WParam kSizeMinimized = 1;
 
-// Above the tab control, which was created first and would otherwise cover
-// the page and take its clicks.
-void PlacePage(Hwnd page) { SetWindowPos(page, HWND_TOP, kPageOrigin.x, kPageOrigin.y, 0, 0, SWP_NOSIZE); }
+// The tab control lets what lies in its display area show and take clicks,
+// so the page only needs its place.
+void PlacePage(Hwnd page) { SetWindowPos(page, HWND_TOP, kPageOrigin.x, kPageOrigin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }
 
 bool HasMemberName(int nSetting) { return nSetting < 25 || (nSetting > 27 && nSetting != 37); }
 
