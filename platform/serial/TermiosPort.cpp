@@ -165,10 +165,16 @@ WaitResult TermiosPort::WaitReadable(uint32_t timeoutMs) {
     pollfd p{m_fd, POLLIN, 0};
     timespec before{}, after{};
     clock_gettime(CLOCK_MONOTONIC, &before);
-    int r;
-    do {
-        r = poll(&p, 1, static_cast<int>(timeoutMs));
-    } while (r < 0 && errno == EINTR);
+    int r = 0;
+    for (uint32_t left = timeoutMs;;) {
+        const uint32_t slice = left < kBlockingSliceMs ? left : kBlockingSliceMs;
+        do {
+            r = poll(&p, 1, static_cast<int>(slice));
+        } while (r < 0 && errno == EINTR);
+        if (r != 0 || slice == left) break;
+        left -= slice;
+        NoteBlocked();
+    }
     clock_gettime(CLOCK_MONOTONIC, &after);
     // A virtual clock only moves when told: let it see the time really spent.
     if (CurrentClock().IsVirtual()) {

@@ -29,6 +29,13 @@ private:
 Clock& CurrentClock();
 void SetCurrentClock(Clock* clock);  // nullptr restores the real clock
 
+// Long waits (sleeps, waits for a device) are cut into slices of at most
+// this many milliseconds; after each slice the blocked hook runs, so that the
+// window system can show that the program is busy.
+inline constexpr uint32_t kBlockingSliceMs = 100;
+void SetBlockedHook(void (*hook)());  // nullptr: none
+void NoteBlocked();
+
 // GetTickCount: milliseconds of the current clock, wrapping at 32 bits.
 uint32_t GetTickCount();
 

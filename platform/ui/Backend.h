@@ -8,6 +8,7 @@
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Surface.h"
 #include "platform/ui/Hwnd.h"
+#include "platform/ui/Script.h"
 
 namespace platform {
 
@@ -37,11 +38,24 @@ public:
     // Pixels of the top-level client area changed inside rect.
     virtual void Present(Hwnd hwnd, const Surface& surface, const Rect& rect) {}
 
+    // A window runs a modal loop (true) or ended it (false).
+    virtual void SetModal(Hwnd hwnd, bool modal) {}
+    // The program is blocked inside a handler (waiting for a device, say)
+    // for longer than a moment (true), or back in its loop (false).
+    virtual void ShowBusy(bool busy) {}
+
     // Turns pending native events into window-system input; never waits.
     virtual void PollEvents() {}
     // Waits up to timeoutMs (negative: no limit) for something to happen.
     // Returns false when nothing can ever happen (the loop would hang).
     virtual bool Wait(int64_t timeoutMs) = 0;
+
+    // Makes sure the display has handled every request and takes in what it
+    // sent back; true when something arrived. A backend without a display
+    // has nothing to settle.
+    virtual bool Settle() { return false; }
+    // The script driving this session, if any.
+    virtual ScriptState* Script() { return nullptr; }
 
     // Another program's top-level window, by exact caption (CP932); 0: none.
     virtual uint64_t FindForeignWindow(const std::string& title) { return 0; }

@@ -85,6 +85,7 @@ int RunModalLoop(Hwnd window) {
     Hwnd owner = GetOwner(window);
     bool disabledOwner = owner && IsWindowEnabled(owner);
     if (disabledOwner) EnableWindow(owner, false);
+    ws->GetBackend().SetModal(window, true);
     if (!IsWindowVisible(window)) ShowWindow(window, SW_SHOW);
 
     WindowSystem::ModalState state{window};
@@ -100,6 +101,7 @@ int RunModalLoop(Hwnd window) {
         DispatchMessage(m);
     }
     std::erase(ws->ModalStack(), &state);
+    if (IsWindow(window)) ws->GetBackend().SetModal(window, false);
     if (disabledOwner) EnableWindow(owner, true);
     return state.ended ? state.result : -1;
 }

@@ -74,9 +74,11 @@ inline constexpr uint32_t WA_INACTIVE = 0;
 inline constexpr uint32_t WA_ACTIVE = 1;
 inline constexpr uint32_t WA_CLICKACTIVE = 2;
 // WM_SYSCOMMAND
+inline constexpr uint32_t SC_MINIMIZE = 0xF020;
 inline constexpr uint32_t SC_CLOSE = 0xF060;
 // WM_SIZE
 inline constexpr uint32_t SIZE_RESTORED = 0;
+inline constexpr uint32_t SIZE_MINIMIZED = 1;
 
 // Mouse message key flags (wParam).
 inline constexpr uint32_t MK_LBUTTON = 0x1;

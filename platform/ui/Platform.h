@@ -16,6 +16,12 @@ enum class BackendChoice {
 struct UiOptions {
     BackendChoice backend = BackendChoice::Automatic;
     Size headlessScreen{1024, 768};
+    // How the program names itself to the display (the X11 WM_CLASS).
+    std::string instanceName = "app";
+    std::string className = "App";
+    // On a display: driven by a script (a virtual clock, the display's
+    // pointer and keyboard ignored), as the headless backend always is.
+    bool scripted = false;
 };
 
 // Returns false with *error set when the chosen backend cannot start (X11

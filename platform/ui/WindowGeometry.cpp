@@ -114,7 +114,7 @@ bool WindowSystem::ShowWindow(Window& w, int command) {
         InvalidateTree(w, all, true, true);
         if (!w.m_parent) {
             RaiseTopLevel(w);
-            m_backend->ShowTopLevel(self, true);
+            ShowNativeWhenPainted(w);
             if (activate) SetActive(&w);
         }
     } else {
@@ -126,6 +126,7 @@ bool WindowSystem::ShowWindow(Window& w, int command) {
         // top-level window to the window activated next.
         if (hadFocus && w.m_parent) SetFocus(VisibleAncestor(w));
         if (!w.m_parent) {
+            std::erase(m_pendingNativeShows, self);
             m_backend->ShowTopLevel(self, false);
             if (m_active == self) {
                 m_active = kNoWindow;

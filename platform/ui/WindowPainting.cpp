@@ -145,11 +145,45 @@ bool WindowSystem::FindPaint(Message& m) {
 
 bool WindowSystem::UpdateWindow(Window& w) {
     if (w.m_frameDirty && IsVisible(&w)) PaintFrame(w);
-    if (w.m_update.IsEmpty() || !IsVisible(&w)) return true;
-    Hwnd self = w.m_hwnd;
-    Call(w, WM_PAINT, 0, 0);
-    if (Window* still = Lookup(self)) Validate(*still, nullptr);
+    if (!w.m_update.IsEmpty() && IsVisible(&w)) {
+        Hwnd self = w.m_hwnd;
+        Call(w, WM_PAINT, 0, 0);
+        if (Window* still = Lookup(self)) Validate(*still, nullptr);
+    }
+    // A top-level updated at once is wanted on the screen at once (a status
+    // shown before a long wait), children and all.
+    if (Window* top = Lookup(w.m_hwnd); top && !top->m_parent) {
+        Message m;
+        while (FindPaintIn(*top, m)) {
+            Window* target = Lookup(m.hwnd);
+            if (!target) break;
+            Call(*target, WM_PAINT, 0, 0);
+            if (Window* still = Lookup(m.hwnd)) Validate(*still, nullptr);
+        }
+        ShowPaintedNatives();
+    }
     return true;
+}
+
+void WindowSystem::ShowNativeWhenPainted(Window& top) {
+    if (std::find(m_pendingNativeShows.begin(), m_pendingNativeShows.end(), top.m_hwnd) == m_pendingNativeShows.end()) {
+        m_pendingNativeShows.push_back(top.m_hwnd);
+    }
+}
+
+void WindowSystem::ShowPaintedNatives() {
+    std::vector<Hwnd> pending;
+    pending.swap(m_pendingNativeShows);
+    for (Hwnd h : pending) {
+        Window* w = Lookup(h);
+        if (!w || !(w->m_style & WS_VISIBLE)) continue;
+        Message m;
+        if (FindPaintIn(*w, m)) {
+            m_pendingNativeShows.push_back(h);  // not painted yet
+            continue;
+        }
+        m_backend->ShowTopLevel(h, true);
+    }
 }
 
 Surface WindowSystem::RenderWithFrame(Window& top) const {

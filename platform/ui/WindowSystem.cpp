@@ -1,6 +1,7 @@
 #include "platform/ui/WindowSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "platform/gfx/Dc.h"
@@ -11,7 +12,24 @@ namespace platform {
 
 WindowSystem* WindowSystem::s_instance = nullptr;
 
-WindowSystem::WindowSystem(std::unique_ptr<Backend> backend) : m_backend(std::move(backend)) { s_instance = this; }
+namespace {
+
+constexpr uint64_t kBusyAfterMs = 200;
+
+uint64_t MonotonicMs() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace
+
+WindowSystem::WindowSystem(std::unique_ptr<Backend> backend) : m_backend(std::move(backend)) {
+    s_instance = this;
+    m_loopLeftAtMs = MonotonicMs();
+    SetBlockedHook([] {
+        if (s_instance) s_instance->OnBlocked();
+    });
+}
 
 WindowSystem::~WindowSystem() {
     // Destroy what is left while the backend still exists.
@@ -20,6 +38,7 @@ WindowSystem::~WindowSystem() {
     for (Hwnd h : left) {
         if (Window* w = Lookup(h)) Destroy(*w);
     }
+    SetBlockedHook(nullptr);
     s_instance = nullptr;
 }
 
@@ -187,6 +206,9 @@ LResult WindowSystem::DefWindowProc(Window& w, uint32_t message, WParam wParam, 
         return 0;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE) Post(w.m_hwnd, WM_CLOSE, 0, 0);
+        // The window manager has iconified the window; it stays shown for
+        // the program, which may hide it in answer.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) Call(w, WM_SIZE, SIZE_MINIMIZED, 0);
         return 0;
     case WM_PAINT: {
         bool erase = false;
@@ -262,29 +284,51 @@ void WindowSystem::PostQuit(int code) {
 }
 
 bool WindowSystem::NextMessage(Message& m, bool wait) {
+    EndBusy();
     for (;;) {
-        m_backend->PollEvents();
-        if (!m_posted.empty()) {
-            m = m_posted.front();
-            m_posted.pop_front();
+        if (TakeMessage(m)) {
+            m_loopLeftAtMs = MonotonicMs();
             return true;
         }
-        if (m_quit) {
-            m_quit = false;
-            m = Message{};
-            m.message = WM_QUIT;
-            m.wParam = static_cast<WParam>(m_quitCode);
-            return true;
-        }
-        while (!m_input.empty()) {
-            InputEvent e = m_input.front();
-            m_input.pop_front();
-            if (InputToMessage(e, m)) return true;
-        }
-        if (FindPaint(m)) return true;
-        if (DueTimer(m)) return true;
         if (!wait) return false;
         if (!m_backend->Wait(NextTimerDelay())) return false;
+    }
+}
+
+bool WindowSystem::TakeMessage(Message& m) {
+    m_backend->PollEvents();
+    if (!m_posted.empty()) {
+        m = m_posted.front();
+        m_posted.pop_front();
+        return true;
+    }
+    if (m_quit) {
+        m_quit = false;
+        m = Message{};
+        m.message = WM_QUIT;
+        m.wParam = static_cast<WParam>(m_quitCode);
+        return true;
+    }
+    while (!m_input.empty()) {
+        InputEvent e = m_input.front();
+        m_input.pop_front();
+        if (InputToMessage(e, m)) return true;
+    }
+    if (FindPaint(m)) return true;
+    ShowPaintedNatives();
+    return DueTimer(m);
+}
+
+void WindowSystem::OnBlocked() {
+    if (m_busyShown || MonotonicMs() - m_loopLeftAtMs < kBusyAfterMs) return;
+    m_busyShown = true;
+    m_backend->ShowBusy(true);
+}
+
+void WindowSystem::EndBusy() {
+    if (m_busyShown) {
+        m_busyShown = false;
+        m_backend->ShowBusy(false);
     }
 }
 
@@ -332,6 +376,10 @@ void WindowSystem::OnNativeActivate(Hwnd top, bool active) {
     Window* w = Lookup(top);
     if (!w) return;
     if (active && m_active != top) SetActive(w);
+}
+
+void WindowSystem::OnNativeMinimized(Hwnd top) {
+    if (Lookup(top)) Post(top, WM_SYSCOMMAND, SC_MINIMIZE, 0);
 }
 
 void WindowSystem::OnNativeExpose(Hwnd top, const Rect& clientRect) {

@@ -123,6 +123,12 @@ public:
     void OnNativeMoved(Hwnd top, Point clientOrigin);
     void OnNativeActivate(Hwnd top, bool active);
     void OnNativeExpose(Hwnd top, const Rect& clientRect);
+    // The user minimized a top-level through the window manager.
+    void OnNativeMinimized(Hwnd top);
+
+    // A wait inside a handler lasts; after a moment the backend shows that
+    // the program is busy, until the loop takes the next message.
+    void OnBlocked();
 
     // Modal loops.
     struct ModalState {
@@ -145,6 +151,8 @@ private:
     void Detach(Window& w);
     void InvalidateTree(Window& w, const Rect& clientRect, bool erase, bool children);
     void InvalidateUnder(Window& w);  // the area of w in its parent, with siblings
+    // The next message without waiting, as NextMessage.
+    bool TakeMessage(Message& m);
     bool FindPaint(Message& m);
     bool FindPaintIn(Window& w, Message& m);
     void PaintFrame(Window& w);
@@ -155,6 +163,11 @@ private:
     void RaiseTopLevel(Window& top);
     Rect ClientInWindow(const Window& w) const;  // client rect within window rect coords
     Point SurfaceOffset(const Window& w) const;   // client origin in the top-level's surface
+    // Top-levels are handed to the display only once their first picture is
+    // painted, so that they appear at their place and size, with content.
+    void ShowNativeWhenPainted(Window& top);
+    void ShowPaintedNatives();
+    void EndBusy();
 
     static WindowSystem* s_instance;
     std::unique_ptr<Backend> m_backend;
@@ -172,6 +185,9 @@ private:
     Hwnd m_capture;
     std::vector<Timer> m_timers;
     std::vector<ModalState*> m_modal;
+    std::vector<Hwnd> m_pendingNativeShows;
+    uint64_t m_loopLeftAtMs = 0;  // monotonic time the last message was taken
+    bool m_busyShown = false;
     uint8_t m_keys[256] = {};
     int m_placedCount = 0;
     // Double-click detection.

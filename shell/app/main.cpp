@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
 
     platform::UiOptions options;
     options.backend = platform::BackendChoice::X11;
+    options.instanceName = "quilmo";
+    options.className = "Quilmo";
     std::string error;
     if (!platform::StartUi(options, &error)) {
         std::fprintf(stderr, "quilmo: %s\n", error.c_str());

@@ -14,6 +14,11 @@ HeadlessBackend* Backend() {
     return ws && ws->GetBackend().IsHeadless() ? static_cast<HeadlessBackend*>(&ws->GetBackend()) : nullptr;
 }
 
+ScriptState* Script() {
+    WindowSystem* ws = WindowSystem::Get();
+    return ws ? ws->GetBackend().Script() : nullptr;
+}
+
 void QueueMouse(Hwnd hwnd, Point client, MouseAction action, MouseButton button) {
     WindowSystem* ws = WindowSystem::Get();
     if (!ws || !IsWindow(hwnd)) return;
@@ -118,16 +123,17 @@ void TypeText(std::string_view text) {
 }
 
 void RunUntilIdle() {
-    HeadlessBackend* backend = Backend();
-    if (!backend) return;
+    ScriptState* script = Script();
+    if (!script) return;
     for (;;) {
         Message m;
         if (!PeekMessage(m)) {
-            if (backend->RunIdleAction()) continue;
+            if (script->RunIdleAction()) continue;
+            if (WindowSystem::Get()->GetBackend().Settle()) continue;
             return;
         }
         if (m.message == WM_QUIT) {
-            backend->NoteQuit(static_cast<int>(m.wParam));
+            script->NoteQuit(static_cast<int>(m.wParam));
             continue;
         }
         if (PreTranslateMessage(m)) continue;
@@ -137,7 +143,7 @@ void RunUntilIdle() {
 }
 
 void AdvanceClock(uint64_t ms) {
-    HeadlessBackend* backend = Backend();
+    ScriptState* backend = Script();
     WindowSystem* ws = WindowSystem::Get();
     if (!backend) return;
     uint64_t target = backend->Clock().NowMs() + ms;
@@ -157,11 +163,11 @@ void AdvanceClock(uint64_t ms) {
 uint64_t Now() { return CurrentClock().NowMs(); }
 
 void WhenIdle(std::function<void()> action) {
-    if (HeadlessBackend* b = Backend()) b->AddIdleAction(std::move(action));
+    if (ScriptState* s = Script()) s->AddIdleAction(std::move(action));
 }
 
-bool QuitSeen() { return Backend() && Backend()->QuitSeen(); }
-int ExitCode() { return Backend() ? Backend()->ExitCode() : 0; }
+bool QuitSeen() { return Script() && Script()->QuitSeen(); }
+int ExitCode() { return Script() ? Script()->ExitCode() : 0; }
 
 Surface WindowImage(Hwnd top) {
     WindowSystem* ws = WindowSystem::Get();

@@ -4,22 +4,8 @@
 
 namespace platform {
 
-HeadlessBackend::HeadlessBackend(Size screen) : m_screen(screen) { SetCurrentClock(&m_clock); }
-
-HeadlessBackend::~HeadlessBackend() {
-    if (&CurrentClock() == &m_clock) SetCurrentClock(nullptr);
-}
-
-bool HeadlessBackend::RunIdleAction() {
-    if (m_idle.empty()) return false;
-    auto action = std::move(m_idle.front());
-    m_idle.pop_front();
-    action();
-    return true;
-}
-
 bool HeadlessBackend::Wait(int64_t) {
-    if (RunIdleAction()) return true;
+    if (m_script.RunIdleAction()) return true;
     std::fprintf(stderr,
                  "headless: a message loop waits for input and none is scripted; ending the loop "
                  "(queue actions with headless::WhenIdle before running a modal loop)\n");

@@ -2,43 +2,30 @@
 // The backend without a display: windows render into their surfaces only,
 // time is a virtual clock that moves when a test says so, and input comes
 // from the test API (Headless.h).
-#include <deque>
-#include <functional>
 #include <map>
 
-#include "platform/system/Tick.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/Script.h"
 
 namespace platform {
 
 class HeadlessBackend : public Backend {
 public:
-    explicit HeadlessBackend(Size screen);
-    ~HeadlessBackend() override;
+    explicit HeadlessBackend(Size screen) : m_screen(screen) {}
 
     bool IsHeadless() const override { return true; }
     Size ScreenSize() const override { return m_screen; }
     int Dpi() const override { return m_dpi; }
     // Runs the next idle action, if any; without one nothing can happen.
     bool Wait(int64_t timeoutMs) override;
+    ScriptState* Script() override { return &m_script; }
     uint64_t FindForeignWindow(const std::string& title) override;
     bool CloseForeignWindow(uint64_t id) override;
 
     void SetScreenSize(Size screen) { m_screen = screen; }
     void SetDpi(int dpi) { m_dpi = dpi; }
-    VirtualClock& Clock() { return m_clock; }
-    void AddIdleAction(std::function<void()> action) { m_idle.push_back(std::move(action)); }
-    bool RunIdleAction();
-
     uint64_t AddForeignWindow(const std::string& title);
     int ForeignCloseCount(uint64_t id) const;
-
-    void NoteQuit(int code) {
-        m_quitSeen = true;
-        m_exitCode = code;
-    }
-    bool QuitSeen() const { return m_quitSeen; }
-    int ExitCode() const { return m_exitCode; }
 
 private:
     struct Foreign {
@@ -47,12 +34,9 @@ private:
     };
     Size m_screen;
     int m_dpi = 96;
-    VirtualClock m_clock;
-    std::deque<std::function<void()>> m_idle;
+    ScriptState m_script;
     std::map<uint64_t, Foreign> m_foreign;
     uint64_t m_nextForeign = 1;
-    bool m_quitSeen = false;
-    int m_exitCode = 0;
 };
 
 }  // namespace platform

@@ -1,12 +1,14 @@
 #include "platform/ui/x11/X11Backend.h"
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/text/Cp932.h"
 #include "platform/ui/Messages.h"
@@ -16,6 +18,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 #include <X11/Xutil.h>
+#include <X11/cursorfont.h>
 #include <X11/keysym.h>
 
 namespace platform {
@@ -64,30 +67,61 @@ int VirtualKeyOf(KeySym sym) {
     }
 }
 
+// The window manager hints of the Motif window manager, which current window
+// managers still read for the buttons and functions a window offers.
+struct MotifWmHints {
+    unsigned long flags, functions, decorations;
+    long inputMode;
+    unsigned long status;
+};
+constexpr unsigned long kMwmHintsFunctions = 1, kMwmHintsDecorations = 2;
+constexpr unsigned long kMwmFuncResize = 2, kMwmFuncMove = 4, kMwmFuncMinimize = 8, kMwmFuncMaximize = 16,
+                        kMwmFuncClose = 32;
+constexpr unsigned long kMwmDecorBorder = 2, kMwmDecorResizeH = 4, kMwmDecorTitle = 8, kMwmDecorMenu = 16,
+                        kMwmDecorMinimize = 32, kMwmDecorMaximize = 64;
+
+// How long a scripted session waits for the display before it concludes that
+// nothing will come.
+constexpr int kScriptedWaitMs = 5000;
+
 class X11Display : public Backend {
 public:
-    X11Display(Display* display, Visual* visual, int depth) : m_dpy(display), m_visual(visual), m_depth(depth) {
+    X11Display(Display* display, const X11Options& options)
+        : m_dpy(display), m_options(options) {
         m_screen = DefaultScreen(display);
         m_root = RootWindow(display, m_screen);
-        m_colormap = XCreateColormap(display, m_root, visual, AllocNone);
+        m_visual = DefaultVisual(display, m_screen);
+        m_depth = DefaultDepth(display, m_screen);
+        // The default colormap: a window with a colormap of its own shows in
+        // its colours only while that colormap is installed, which without a
+        // window manager it never is.
+        m_colormap = DefaultColormap(display, m_screen);
+        m_busyCursor = XCreateFontCursor(display, XC_watch);
+        if (options.scripted) m_script = std::make_unique<ScriptState>();
         auto atom = [&](const char* name) { return XInternAtom(display, name, False); };
         m_wmProtocols = atom("WM_PROTOCOLS");
         m_wmDelete = atom("WM_DELETE_WINDOW");
+        m_wmState = atom("WM_STATE");
         m_netWmName = atom("_NET_WM_NAME");
+        m_netWmPid = atom("_NET_WM_PID");
         m_utf8 = atom("UTF8_STRING");
         m_clientList = atom("_NET_CLIENT_LIST");
         m_windowType = atom("_NET_WM_WINDOW_TYPE");
         m_typeDialog = atom("_NET_WM_WINDOW_TYPE_DIALOG");
         m_typeNormal = atom("_NET_WM_WINDOW_TYPE_NORMAL");
+        m_typeUtility = atom("_NET_WM_WINDOW_TYPE_UTILITY");
+        m_typeTooltip = atom("_NET_WM_WINDOW_TYPE_TOOLTIP");
+        m_netWmState = atom("_NET_WM_STATE");
+        m_stateModal = atom("_NET_WM_STATE_MODAL");
+        m_stateSkipTaskbar = atom("_NET_WM_STATE_SKIP_TASKBAR");
+        m_stateSkipPager = atom("_NET_WM_STATE_SKIP_PAGER");
+        m_motifHints = atom("_MOTIF_WM_HINTS");
         m_dpi = ReadDpi();
     }
 
     ~X11Display() override {
-        for (auto& [h, n] : m_windows) {
-            XFreeGC(m_dpy, n.gc);
-            XDestroyWindow(m_dpy, n.xwin);
-        }
-        XFreeColormap(m_dpy, m_colormap);
+        for (auto& [h, n] : m_windows) Release(n);
+        XFreeCursor(m_dpy, m_busyCursor);
         XCloseDisplay(m_dpy);
     }
 
@@ -96,29 +130,39 @@ public:
     int Dpi() const override { return m_dpi; }
 
     void CreateTopLevel(Hwnd hwnd, const TopLevelInfo& info) override {
+        const Size size{std::max(info.client.Width(), 1), std::max(info.client.Height(), 1)};
+        Native n{};
+        n.style = info.style;
+        n.exStyle = info.exStyle;
+        n.client = info.client;
+        n.placed = !info.placedBySystem;
+        n.owned = static_cast<bool>(info.owner);
+        n.picture = XCreatePixmap(m_dpy, m_root, size.cx, size.cy, m_depth);
+        n.pictureSize = size;
+
         XSetWindowAttributes attrs{};
-        attrs.background_pixmap = None;
+        // The last picture is the window's background: the display repaints
+        // an exposed window by itself, also while the program is busy.
+        attrs.background_pixmap = n.picture;
         attrs.border_pixel = 0;
         attrs.colormap = m_colormap;
+        attrs.bit_gravity = NorthWestGravity;
         attrs.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
                            KeyReleaseMask | StructureNotifyMask | FocusChangeMask;
-        // Windows without a caption (drop-down lists, plain popups) are placed
+        // Windows without a caption (drop-down lists, balloons) are placed
         // exactly where the program says, without decoration.
-        attrs.override_redirect = (info.style & WS_CAPTION) != WS_CAPTION ? True : False;
-        unsigned long mask = CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask | CWOverrideRedirect;
-        ::Window xwin = XCreateWindow(m_dpy, m_root, info.client.left, info.client.top, std::max(info.client.Width(), 1),
-                                      std::max(info.client.Height(), 1), 0, m_depth, InputOutput, m_visual, mask, &attrs);
-        XSetWMProtocols(m_dpy, xwin, &m_wmDelete, 1);
-        XClassHint cls{const_cast<char*>("quilmo"), const_cast<char*>("Quilmo")};
-        XSetClassHint(m_dpy, xwin, &cls);
-        Atom type = info.owner ? m_typeDialog : m_typeNormal;
-        XChangeProperty(m_dpy, xwin, m_windowType, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&type), 1);
-        if (auto owner = m_windows.find(info.owner.value); owner != m_windows.end()) {
-            XSetTransientForHint(m_dpy, xwin, owner->second.xwin);
-        }
-        Native n{xwin, XCreateGC(m_dpy, xwin, 0, nullptr), info.client, info.style, !info.placedBySystem};
+        attrs.override_redirect = HasCaption(n) ? False : True;
+        const unsigned long mask = CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWEventMask |
+                                   CWOverrideRedirect;
+        n.xwin = XCreateWindow(m_dpy, m_root, info.client.left, info.client.top, size.cx, size.cy, 0, m_depth,
+                               InputOutput, m_visual, mask, &attrs);
+        n.gc = XCreateGC(m_dpy, n.xwin, 0, nullptr);
+        XFillRectangle(m_dpy, n.picture, n.gc, 0, 0, size.cx, size.cy);
+        if (auto owner = m_windows.find(info.owner.value); owner != m_windows.end()) n.ownerXwin = owner->second.xwin;
         m_windows[hwnd.value] = n;
-        m_byX[xwin] = hwnd;
+        m_byX[n.xwin] = hwnd;
+        SetIdentity(n);
+        SetKindHints(n);
         SetSizeHints(n);
         SetTitle(hwnd, info.title);
     }
@@ -126,18 +170,22 @@ public:
     void DestroyTopLevel(Hwnd hwnd) override {
         auto it = m_windows.find(hwnd.value);
         if (it == m_windows.end()) return;
-        XFreeGC(m_dpy, it->second.gc);
-        XDestroyWindow(m_dpy, it->second.xwin);
         m_byX.erase(it->second.xwin);
+        Release(it->second);
         m_windows.erase(it);
         XFlush(m_dpy);
     }
 
     void ShowTopLevel(Hwnd hwnd, bool show) override {
         Native* n = Find(hwnd);
-        if (!n) return;
-        if (show) XMapRaised(m_dpy, n->xwin);
-        else XWithdrawWindow(m_dpy, n->xwin, m_screen);
+        if (!n || n->shown == show) return;
+        n->shown = show;
+        if (show) {
+            XMapRaised(m_dpy, n->xwin);
+        } else {
+            n->unmapsExpected++;
+            XWithdrawWindow(m_dpy, n->xwin, m_screen);
+        }
         XFlush(m_dpy);
     }
 
@@ -146,8 +194,25 @@ public:
         if (!n) return;
         n->client = client;
         n->placed = true;
+        const Size size{std::max(client.Width(), 1), std::max(client.Height(), 1)};
+        if (size.cx != n->pictureSize.cx || size.cy != n->pictureSize.cy) ResizePicture(*n, size);
         SetSizeHints(*n);
-        XMoveResizeWindow(m_dpy, n->xwin, client.left, client.top, std::max(client.Width(), 1), std::max(client.Height(), 1));
+        XMoveResizeWindow(m_dpy, n->xwin, client.left, client.top, size.cx, size.cy);
+    }
+
+    void SetModal(Hwnd hwnd, bool modal) override {
+        Native* n = Find(hwnd);
+        if (!n || n->modal == modal) return;
+        n->modal = modal;
+        ChangeState(*n, m_stateModal, modal);
+    }
+
+    void ShowBusy(bool busy) override {
+        for (auto& [h, n] : m_windows) {
+            if (busy) XDefineCursor(m_dpy, n.xwin, m_busyCursor);
+            else XUndefineCursor(m_dpy, n.xwin);
+        }
+        XFlush(m_dpy);
     }
 
     void RaiseTopLevel(Hwnd hwnd) override {
@@ -171,16 +236,17 @@ public:
     void Present(Hwnd hwnd, const Surface& surface, const Rect& rect) override {
         Native* n = Find(hwnd);
         if (!n || surface.IsEmpty()) return;
-        Rect r = rect.Intersect(surface.Bounds());
+        Rect r = rect.Intersect(surface.Bounds()).Intersect(Rect::FromSize(0, 0, n->pictureSize.cx, n->pictureSize.cy));
         if (r.IsEmpty()) return;
         XImage* image = XCreateImage(m_dpy, m_visual, m_depth, ZPixmap, 0,
                                      reinterpret_cast<char*>(const_cast<uint32_t*>(surface.Data())), surface.Width(),
                                      surface.Height(), 32, surface.Width() * 4);
         if (!image) return;
         image->byte_order = LSBFirst;
-        XPutImage(m_dpy, n->xwin, n->gc, image, r.left, r.top, r.left, r.top, r.Width(), r.Height());
+        XPutImage(m_dpy, n->picture, n->gc, image, r.left, r.top, r.left, r.top, r.Width(), r.Height());
         image->data = nullptr;
         XDestroyImage(image);
+        XCopyArea(m_dpy, n->picture, n->xwin, n->gc, r.left, r.top, r.Width(), r.Height(), r.left, r.top);
     }
 
     void PollEvents() override {
@@ -192,17 +258,34 @@ public:
     }
 
     bool Wait(int64_t timeoutMs) override {
+        if (m_script && m_script->RunIdleAction()) return true;
         XFlush(m_dpy);
         if (XPending(m_dpy) > 0) return true;
         pollfd fd{ConnectionNumber(m_dpy), POLLIN, 0};
         int timeout = timeoutMs < 0 ? -1 : static_cast<int>(std::min<int64_t>(timeoutMs, 1 << 30));
+        // Virtual time does not pass while waiting: a scripted session that
+        // waits for anything but the display waits in vain.
+        if (m_script) timeout = kScriptedWaitMs;
         int r = poll(&fd, 1, timeout);
         if (r > 0 && (fd.revents & (POLLHUP | POLLERR))) {
             std::fprintf(stderr, "X11: the connection to the display was lost\n");
             std::exit(1);
         }
+        if (r == 0 && m_script) {
+            std::fprintf(stderr, "X11: a scripted message loop waits for input and none is scripted; ending it\n");
+            return false;
+        }
         return true;
     }
+
+    bool Settle() override {
+        XSync(m_dpy, False);
+        if (XPending(m_dpy) == 0) return false;
+        PollEvents();
+        return true;
+    }
+
+    ScriptState* Script() override { return m_script.get(); }
 
     uint64_t FindForeignWindow(const std::string& title) override {
         std::string utf8 = Cp932ToUtf8(title);
@@ -228,16 +311,150 @@ public:
 
 private:
     struct Native {
-        ::Window xwin;
-        GC gc;
+        ::Window xwin = 0;
+        ::Window ownerXwin = 0;
+        GC gc = nullptr;
+        Pixmap picture = 0;  // the last picture presented, also the background
+        Size pictureSize;
         Rect client;
-        uint32_t style;
-        bool placed;
+        uint32_t style = 0;
+        uint32_t exStyle = 0;
+        bool placed = false;
+        bool owned = false;
+        bool shown = false;
+        bool modal = false;
+        int unmapsExpected = 0;
     };
 
     Native* Find(Hwnd h) {
         auto it = m_windows.find(h.value);
         return it == m_windows.end() ? nullptr : &it->second;
+    }
+
+    static bool HasCaption(const Native& n) { return (n.style & WS_CAPTION) == WS_CAPTION; }
+
+    void Release(Native& n) {
+        XFreeGC(m_dpy, n.gc);
+        XDestroyWindow(m_dpy, n.xwin);
+        XFreePixmap(m_dpy, n.picture);
+    }
+
+    void ResizePicture(Native& n, Size size) {
+        Pixmap picture = XCreatePixmap(m_dpy, m_root, size.cx, size.cy, m_depth);
+        XFillRectangle(m_dpy, picture, n.gc, 0, 0, size.cx, size.cy);
+        XCopyArea(m_dpy, n.picture, picture, n.gc, 0, 0, std::min(size.cx, n.pictureSize.cx),
+                  std::min(size.cy, n.pictureSize.cy), 0, 0);
+        XSetWindowBackgroundPixmap(m_dpy, n.xwin, picture);
+        XFreePixmap(m_dpy, n.picture);
+        n.picture = picture;
+        n.pictureSize = size;
+    }
+
+    // Who the window belongs to: the program's class, process and machine.
+    void SetIdentity(const Native& n) {
+        XClassHint cls{const_cast<char*>(m_options.instanceName.c_str()), const_cast<char*>(m_options.className.c_str())};
+        XSetClassHint(m_dpy, n.xwin, &cls);
+        XSetWMProtocols(m_dpy, n.xwin, &m_wmDelete, 1);
+        long pid = static_cast<long>(getpid());
+        XChangeProperty(m_dpy, n.xwin, m_netWmPid, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&pid), 1);
+        char host[256] = {};
+        if (gethostname(host, sizeof host - 1) == 0) {
+            XTextProperty text{};
+            char* list[] = {host};
+            if (XStringListToTextProperty(list, 1, &text)) {
+                XSetWMClientMachine(m_dpy, n.xwin, &text);
+                XFree(text.value);
+            }
+        }
+    }
+
+    // What the window is: a main window, a dialog or tool window over its
+    // owner, or a caption-less popup; and which buttons it offers.
+    void SetKindHints(const Native& n) {
+        const bool tool = (n.exStyle & WS_EX_TOOLWINDOW) != 0;
+        Atom type = !HasCaption(n) ? m_typeTooltip : tool ? m_typeUtility : n.owned ? m_typeDialog : m_typeNormal;
+        XChangeProperty(m_dpy, n.xwin, m_windowType, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&type), 1);
+        if (n.ownerXwin) XSetTransientForHint(m_dpy, n.xwin, n.ownerXwin);
+        if (tool || !HasCaption(n)) {
+            Atom states[] = {m_stateSkipTaskbar, m_stateSkipPager};
+            XChangeProperty(m_dpy, n.xwin, m_netWmState, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<unsigned char*>(states), 2);
+        }
+        MotifWmHints hints{kMwmHintsFunctions | kMwmHintsDecorations, kMwmFuncMove, kMwmDecorBorder, 0, 0};
+        if (HasCaption(n)) hints.decorations |= kMwmDecorTitle;
+        if (n.style & WS_SYSMENU) {
+            hints.functions |= kMwmFuncClose;
+            hints.decorations |= kMwmDecorMenu;
+        }
+        if (n.style & WS_THICKFRAME) {
+            hints.functions |= kMwmFuncResize;
+            hints.decorations |= kMwmDecorResizeH;
+        }
+        if ((n.style & WS_MINIMIZEBOX) && !tool) {
+            hints.functions |= kMwmFuncMinimize;
+            hints.decorations |= kMwmDecorMinimize;
+        }
+        if ((n.style & WS_MAXIMIZEBOX) && (n.style & WS_THICKFRAME)) {
+            hints.functions |= kMwmFuncMaximize;
+            hints.decorations |= kMwmDecorMaximize;
+        }
+        XChangeProperty(m_dpy, n.xwin, m_motifHints, m_motifHints, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&hints), 5);
+    }
+
+    // A state of _NET_WM_STATE: the property before the window is mapped,
+    // a request to the window manager afterwards.
+    void ChangeState(Native& n, Atom state, bool add) {
+        if (!n.shown) {
+            std::vector<Atom> states = ReadAtoms(n.xwin, m_netWmState);
+            std::erase(states, state);
+            if (add) states.push_back(state);
+            XChangeProperty(m_dpy, n.xwin, m_netWmState, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<unsigned char*>(states.data()), static_cast<int>(states.size()));
+            return;
+        }
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = n.xwin;
+        e.xclient.message_type = m_netWmState;
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = add ? 1 : 0;
+        e.xclient.data.l[1] = static_cast<long>(state);
+        e.xclient.data.l[3] = 1;  // a normal application
+        XSendEvent(m_dpy, m_root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+        XFlush(m_dpy);
+    }
+
+    std::vector<Atom> ReadAtoms(::Window w, Atom property) {
+        std::vector<Atom> out;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(m_dpy, w, property, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) ==
+                Success && data && format == 32) {
+            auto* list = reinterpret_cast<Atom*>(data);
+            out.assign(list, list + count);
+        }
+        if (data) XFree(data);
+        return out;
+    }
+
+    // Whether the window manager has iconified the window (ICCCM WM_STATE).
+    bool IsIconic(::Window w) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool iconic = false;
+        if (XGetWindowProperty(m_dpy, w, m_wmState, 0, 2, False, m_wmState, &type, &format, &count, &after, &data) ==
+                Success && data && format == 32 && count > 0) {
+            iconic = reinterpret_cast<long*>(data)[0] == IconicState;
+        }
+        if (data) XFree(data);
+        return iconic;
     }
 
     void SetSizeHints(const Native& n) {
@@ -350,8 +567,15 @@ private:
             ws->OnNativeMoved(h, {x, y});
             break;
         }
+        case UnmapNotify:
+            if (Native* n = Find(h)) {
+                if (n->unmapsExpected > 0) n->unmapsExpected--;
+                else if (n->shown && IsIconic(n->xwin)) ws->OnNativeMinimized(h);
+            }
+            break;
         case ButtonPress:
         case ButtonRelease: {
+            if (m_script) break;
             unsigned b = e.xbutton.button;
             if (b < 1 || b > 3) break;
             NoteModifiers(e.xbutton.state);
@@ -365,6 +589,7 @@ private:
             break;
         }
         case MotionNotify: {
+            if (m_script) break;
             InputEvent in;
             in.action = MouseAction::Move;
             in.screen = {e.xmotion.x_root, e.xmotion.y_root};
@@ -375,6 +600,7 @@ private:
         }
         case KeyPress:
         case KeyRelease: {
+            if (m_script) break;
             char text[8] = {};
             KeySym sym = NoSymbol;
             int length = XLookupString(&e.xkey, text, sizeof text, &sym, nullptr);
@@ -405,12 +631,17 @@ private:
     }
 
     Display* m_dpy;
-    Visual* m_visual;
-    int m_depth;
+    X11Options m_options;
+    Visual* m_visual = nullptr;
+    int m_depth = 24;
     int m_screen = 0;
     ::Window m_root = 0;
     Colormap m_colormap = 0;
-    Atom m_wmProtocols, m_wmDelete, m_netWmName, m_utf8, m_clientList, m_windowType, m_typeDialog, m_typeNormal;
+    Cursor m_busyCursor = 0;
+    std::unique_ptr<ScriptState> m_script;
+    Atom m_wmProtocols, m_wmDelete, m_wmState, m_netWmName, m_netWmPid, m_utf8, m_clientList, m_windowType,
+        m_typeDialog, m_typeNormal, m_typeUtility, m_typeTooltip, m_netWmState, m_stateModal, m_stateSkipTaskbar,
+        m_stateSkipPager, m_motifHints;
     int m_dpi = 96;
     std::unordered_map<uint32_t, Native> m_windows;
     std::unordered_map<::Window, Hwnd> m_byX;
@@ -418,27 +649,27 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> X11Backend::Open(std::string* error) {
+std::unique_ptr<Backend> X11Backend::Open(const X11Options& options, std::string* error) {
     const char* name = std::getenv("DISPLAY");
     if (!name || !*name) {
         if (error) *error = "no X display: DISPLAY is not set";
         return nullptr;
     }
-    XInitThreads();
     Display* display = XOpenDisplay(name);
     if (!display) {
         if (error) *error = std::string("cannot open the X display \"") + name + "\"";
         return nullptr;
     }
     XSetErrorHandler(IgnoreXError);
-    XVisualInfo info{};
-    if (!XMatchVisualInfo(display, DefaultScreen(display), 24, TrueColor, &info) || info.red_mask != 0xFF0000 ||
-        info.green_mask != 0x00FF00 || info.blue_mask != 0x0000FF) {
+    // Pictures go to the display as 32-bit pixels 0x00RRGGBB.
+    Visual* visual = DefaultVisual(display, DefaultScreen(display));
+    if (DefaultDepth(display, DefaultScreen(display)) != 24 || visual->c_class != TrueColor ||
+        visual->red_mask != 0xFF0000 || visual->green_mask != 0x00FF00 || visual->blue_mask != 0x0000FF) {
         XCloseDisplay(display);
-        if (error) *error = "the X display has no 24-bit true-colour visual";
+        if (error) *error = "the X display's default visual is not 24-bit true colour";
         return nullptr;
     }
-    return std::make_unique<X11Display>(display, info.visual, 24);
+    return std::make_unique<X11Display>(display, options);
 }
 
 }  // namespace platform

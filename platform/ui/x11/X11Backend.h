@@ -9,10 +9,18 @@
 
 namespace platform {
 
+struct X11Options {
+    std::string instanceName = "app";  // WM_CLASS, as given by the program
+    std::string className = "App";
+    // Driven by a script: a virtual clock, and the pointer and keyboard of
+    // the display ignored.
+    bool scripted = false;
+};
+
 class X11Backend : public Backend {
 public:
     // Null with *error set when no display can be opened.
-    static std::unique_ptr<Backend> Open(std::string* error);
+    static std::unique_ptr<Backend> Open(const X11Options& options, std::string* error);
 };
 
 }  // namespace platform
