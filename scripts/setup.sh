@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libx11-dev libxext-dev libpng-dev zlib1g-dev
-  fonts-ipafont-gothic xvfb xdotool x11-utils
+  fonts-ipafont-gothic xvfb xdotool x11-utils x11-apps openbox
 )
 missing=()
 for p in "${packages[@]}"; do

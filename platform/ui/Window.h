@@ -92,6 +92,7 @@ private:
     bool m_erase = false;
     bool m_frameDirty = false;
     std::unique_ptr<Surface> m_surface;   // top-level windows: the client area's pixels
+    Rect m_unpresented;                   // top-level windows: drawn, maybe not yet on the display
     void* m_userData = nullptr;
 };
 

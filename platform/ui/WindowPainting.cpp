@@ -54,6 +54,9 @@ Surface* WindowSystem::PrepareDc(Window& w, Point* origin, std::vector<Rect>* cl
     if (!surface) return nullptr;
     Size size = ClientSize(w);
     clip->push_back(Rect::FromSize(origin->x, origin->y, size.cx, size.cy));
+    // Whoever draws here must have it reach the display, painted through a
+    // paint DC or not (a default paint that only erases, say).
+    top->m_unpresented = top->m_unpresented.Union(clip->front());
     for (Window* a = &w; a->m_parent; a = a->m_parent) {
         Window* p = a->m_parent;
         Point po = SurfaceOffset(*p);
@@ -96,7 +99,18 @@ void WindowSystem::Present(Window& w, const Rect& clientRect) {
     if (!top || !top->m_surface || !(top->m_style & WS_VISIBLE)) return;
     Point offset = SurfaceOffset(w);
     Rect r = clientRect.Offset(offset.x, offset.y).Intersect(top->m_surface->Bounds());
-    if (!r.IsEmpty()) m_backend->Present(top->m_hwnd, *top->m_surface, r);
+    if (r.IsEmpty()) return;
+    m_backend->Present(top->m_hwnd, *top->m_surface, r);
+    if (r.Union(top->m_unpresented) == r) top->m_unpresented = Rect{};
+}
+
+void WindowSystem::PresentAllDrawn() {
+    for (Window* top : m_topLevels) {
+        if (top->m_unpresented.IsEmpty() || !top->m_surface) continue;
+        const Rect r = top->m_unpresented.Intersect(top->m_surface->Bounds());
+        top->m_unpresented = Rect{};
+        if (!r.IsEmpty() && (top->m_style & WS_VISIBLE)) m_backend->Present(top->m_hwnd, *top->m_surface, r);
+    }
 }
 
 void WindowSystem::PaintFrame(Window& w) {
@@ -160,6 +174,7 @@ bool WindowSystem::UpdateWindow(Window& w) {
             Call(*target, WM_PAINT, 0, 0);
             if (Window* still = Lookup(m.hwnd)) Validate(*still, nullptr);
         }
+        PresentAllDrawn();
         ShowPaintedNatives();
     }
     return true;

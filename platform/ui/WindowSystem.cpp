@@ -315,11 +315,13 @@ bool WindowSystem::TakeMessage(Message& m) {
         if (InputToMessage(e, m)) return true;
     }
     if (FindPaint(m)) return true;
+    PresentAllDrawn();
     ShowPaintedNatives();
     return DueTimer(m);
 }
 
 void WindowSystem::OnBlocked() {
+    PresentAllDrawn();
     if (m_busyShown || MonotonicMs() - m_loopLeftAtMs < kBusyAfterMs) return;
     m_busyShown = true;
     m_backend->ShowBusy(true);

@@ -95,6 +95,8 @@ public:
     // Begins painting: returns the update rectangle, validated.
     Rect BeginPaint(Window& w, bool* erase);
     void Present(Window& w, const Rect& clientRect);
+    // Puts on the display whatever was drawn and not yet presented.
+    void PresentAllDrawn();
     // Frame, caption and client of a top-level, as a classic desktop draws it.
     Surface RenderWithFrame(Window& top) const;
 

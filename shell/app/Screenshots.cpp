@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <system_error>
 
 #include <unistd.h>
 
 #include "platform/dialog/MessageBox.h"
 #include "platform/gfx/Png.h"
+#include "platform/ui/Platform.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
 #include "shell/app/QuilmoApp.h"
@@ -19,9 +22,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Writes a client picture as a binary PPM: simple to read back in tests.
+bool SavePpm(const Surface& picture, const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << picture.Width() << ' ' << picture.Height() << "\n255\n";
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const uint32_t p = picture.PixelAt(x, y);
+            const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)};
+            out.write(rgb, 3);
+        }
+    }
+    return static_cast<bool>(out);
+}
+
+// The visible top-level windows, topmost first: "K X Y WIDTH HEIGHT", the
+// client area in screen coordinates.
+std::string WindowList() {
+    std::string list;
+    int k = 0;
+    for (Hwnd top : headless::VisibleTopLevels()) {
+        const Point origin = ClientToScreen(top, {0, 0});
+        const Rect client = GetClientRect(top);
+        list += std::to_string(k++) + ' ' + std::to_string(origin.x) + ' ' + std::to_string(origin.y) + ' ' +
+                std::to_string(client.Width()) + ' ' + std::to_string(client.Height()) + '\n';
+    }
+    return list;
+}
+
 class ScreenshotTour {
 public:
-    explicit ScreenshotTour(std::string dir) : m_dir(std::move(dir)) {}
+    ScreenshotTour(std::string dir, ScreenshotMode mode) : m_dir(std::move(dir)), m_mode(mode) {}
 
     bool Run();
     int Failures() const { return m_failures; }
@@ -37,7 +68,11 @@ private:
     // The main window and the windows over it, as on the screen.
     void Shot(const char* name);
 
+    void SaveWindows(const std::string& name);
+    void PauseOnScreen(const std::string& name);
+
     std::string m_dir;
+    ScreenshotMode m_mode;
     CQuilmoApp m_app;
     Hwnd m_main;
     int m_failures = 0;
@@ -70,7 +105,11 @@ void ScreenshotTour::Rest(Point pt) {
 }
 
 void ScreenshotTour::Shot(const char* name) {
-    headless::RunUntilIdle();
+    headless::WaitForDisplay();
+    if (m_mode == ScreenshotMode::OnScreen) {
+        PauseOnScreen(name);
+        return;
+    }
     const Surface screen = headless::ScreenImage();
     Rect area = GetWindowRect(m_main).Inflate(8, 8).Intersect(screen.Bounds());
     Surface picture(area.Width(), area.Height());
@@ -83,6 +122,27 @@ void ScreenshotTour::Shot(const char* name) {
         return;
     }
     std::printf("%s\n", path.c_str());
+    if (m_mode == ScreenshotMode::PicturesAndWindows) SaveWindows(name);
+}
+
+// Each window's client area as drawn, and where it is.
+void ScreenshotTour::SaveWindows(const std::string& name) {
+    const std::string stem = m_dir + "/" + name.substr(0, name.rfind('.'));
+    std::ofstream list(stem + ".windows");
+    list << WindowList();
+    int k = 0;
+    for (Hwnd top : headless::VisibleTopLevels()) {
+        if (!SavePpm(headless::ClientImage(top), stem + "-" + std::to_string(k++) + ".ppm")) ++m_failures;
+    }
+    if (!list) ++m_failures;
+}
+
+// Says which state the screen shows and where the windows are, then waits
+// for a line on standard input (the screen has been looked at).
+void ScreenshotTour::PauseOnScreen(const std::string& name) {
+    std::cout << "shot " << name.substr(0, name.rfind('.')) << '\n' << WindowList() << "end" << std::endl;
+    std::string answer;
+    if (!std::getline(std::cin, answer)) ++m_failures;
 }
 
 bool ScreenshotTour::Run() {
@@ -148,21 +208,26 @@ bool ScreenshotTour::Run() {
 
 }  // namespace
 
-int TakeScreenshots(const std::string& dir) {
+int TakeScreenshots(const std::string& dir, ScreenshotMode mode) {
     std::error_code made;
-    fs::create_directories(dir, made);
+    if (mode != ScreenshotMode::OnScreen) fs::create_directories(dir, made);
     if (made) {
         std::fprintf(stderr, "quilmo: cannot create %s: %s\n", dir.c_str(), made.message().c_str());
         return 1;
     }
     std::string error;
-    if (!headless::Start({1024, 768}, &error)) {
+    UiOptions options;
+    options.backend = mode == ScreenshotMode::OnScreen ? BackendChoice::X11 : BackendChoice::Headless;
+    options.instanceName = "quilmo";
+    options.className = "Quilmo";
+    options.scripted = true;
+    if (!StartUi(options, &error)) {
         std::fprintf(stderr, "quilmo: %s\n", error.c_str());
         return 1;
     }
-    ScreenshotTour tour(dir);
+    ScreenshotTour tour(dir, mode);
     const bool finished = tour.Run();
-    headless::Stop();
+    StopUi();
     if (!finished) std::fprintf(stderr, "quilmo: the screenshot run did not end as the program should\n");
     return finished && tour.Failures() == 0 ? 0 : 1;
 }

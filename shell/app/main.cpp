@@ -1,5 +1,7 @@
 // quilmo [PORT MODEL]          the program; "quilmo 2 1" tries COM2 with model 1 first
 // quilmo --screenshots DIR     writes pictures of its screens, no display needed
+//   --windows                  also each window's client area (PPM) and place
+//   --on-screen                the same run on the display, pausing at each picture
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,11 +14,14 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--screenshots") {
-        if (args.size() != 2) {
-            std::fprintf(stderr, "usage: quilmo --screenshots DIR\n");
+        ScreenshotMode mode = ScreenshotMode::Pictures;
+        if (args.size() == 3 && args[2] == "--windows") mode = ScreenshotMode::PicturesAndWindows;
+        if (args.size() == 3 && args[2] == "--on-screen") mode = ScreenshotMode::OnScreen;
+        if (args.size() != 2 && mode == ScreenshotMode::Pictures) {
+            std::fprintf(stderr, "usage: quilmo --screenshots DIR [--windows | --on-screen]\n");
             return 2;
         }
-        return TakeScreenshots(args[1]);
+        return TakeScreenshots(args[1], mode);
     }
 
     platform::UiOptions options;

@@ -39,9 +39,10 @@ inline bool Eventually(const std::function<bool()>& condition) {
 }
 
 // Starts a program with extra environment entries; its standard output goes
-// to *outFd when given, else to /dev/null, as its standard error does.
+// to *outFd when given, else to /dev/null, as its standard error does. With
+// inFd, *inFd is a pipe to its standard input.
 inline pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-                   int* outFd = nullptr) {
+                   int* outFd = nullptr, int* inFd = nullptr) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -60,6 +61,12 @@ inline pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::
     } else {
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     }
+    int inFds[2] = {-1, -1};
+    if (inFd) {
+        if (pipe(inFds) != 0) return -1;
+        posix_spawn_file_actions_adddup2(&actions, inFds[0], 0);
+        posix_spawn_file_actions_addclose(&actions, inFds[1]);
+    }
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -67,6 +74,10 @@ inline pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::
     if (outFd) {
         close(pipeFds[1]);
         *outFd = pipeFds[0];
+    }
+    if (inFd) {
+        close(inFds[0]);
+        *inFd = inFds[1];
     }
     return rc == 0 ? pid : -1;
 }

@@ -1,5 +1,8 @@
 #include "platform/ui/headless/Headless.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/gfx/Png.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/Platform.h"
@@ -142,6 +145,22 @@ void RunUntilIdle() {
     }
 }
 
+void WaitForDisplay(int quietMs) {
+    RunUntilIdle();
+    WindowSystem* ws = WindowSystem::Get();
+    if (!ws || ws->GetBackend().IsHeadless()) return;
+    constexpr int kStepMs = 20, kLongestMs = 5000;
+    for (int quiet = 0, waited = 0; quiet < quietMs && waited < kLongestMs; waited += kStepMs) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kStepMs));
+        if (ws->GetBackend().Settle()) {
+            quiet = 0;
+            RunUntilIdle();
+        } else {
+            quiet += kStepMs;
+        }
+    }
+}
+
 void AdvanceClock(uint64_t ms) {
     ScriptState* backend = Script();
     WindowSystem* ws = WindowSystem::Get();
@@ -202,6 +221,16 @@ Surface ScreenImage() {
         screen.CopyFrom(image, image.Bounds(), r.left, r.top);
     }
     return screen;
+}
+
+std::vector<Hwnd> VisibleTopLevels() {
+    std::vector<Hwnd> out;
+    WindowSystem* ws = WindowSystem::Get();
+    if (!ws) return out;
+    for (Window* w : ws->TopLevels()) {
+        if (IsWindowVisible(w->Handle())) out.push_back(w->Handle());
+    }
+    return out;
 }
 
 bool SaveWindowPng(Hwnd top, const std::string& path, std::string* error) {

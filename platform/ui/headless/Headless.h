@@ -1,11 +1,13 @@
 #pragma once
 // What tests do with the headless backend: start it, put input into windows
 // at client coordinates, run the loop until nothing is left, let virtual time
-// pass, and take pictures of windows.
+// pass, and take pictures of windows. Input, running and time work the same
+// in a scripted session on a display (UiOptions::scripted).
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/Surface.h"
 #include "platform/ui/Messages.h"
@@ -47,6 +49,10 @@ void TypeText(std::string_view text);
 // Dispatches until no message, input, paint or due timer is left, running
 // queued idle actions when it runs dry. WM_QUIT is noted, not passed on.
 void RunUntilIdle();
+// On a display: runs the loop until the display has been quiet for quietMs
+// of real time (windows mapped by a window manager, exposures answered), at
+// most a few seconds. Without a display the same as RunUntilIdle.
+void WaitForDisplay(int quietMs = 300);
 // Lets ms of virtual time pass, firing every timer when it falls due.
 void AdvanceClock(uint64_t ms);
 uint64_t Now();
@@ -61,6 +67,8 @@ int ExitCode();
 Surface WindowImage(Hwnd top);
 Surface ClientImage(Hwnd hwnd);
 Surface ScreenImage();
+// The visible top-level windows, topmost first.
+std::vector<Hwnd> VisibleTopLevels();
 bool SaveWindowPng(Hwnd top, const std::string& path, std::string* error = nullptr);
 bool SaveScreenPng(const std::string& path, std::string* error = nullptr);
 

@@ -559,10 +559,15 @@ private:
         case Expose:
             ws->OnNativeExpose(h, Rect::FromSize(e.xexpose.x, e.xexpose.y, e.xexpose.width, e.xexpose.height));
             break;
-        case ConfigureNotify: {
+        // A window manager moves the frame it put the window in: the window
+        // learns of it by a synthetic configure, or only by being reparented
+        // and mapped.
+        case ConfigureNotify:
+        case ReparentNotify:
+        case MapNotify: {
             int x = 0, y = 0;
             ::Window child;
-            XTranslateCoordinates(m_dpy, e.xconfigure.window, m_root, 0, 0, &x, &y, &child);
+            XTranslateCoordinates(m_dpy, e.xany.window, m_root, 0, 0, &x, &y, &child);
             if (Native* n = Find(h)) n->client = Rect::FromSize(x, y, n->client.Width(), n->client.Height());
             ws->OnNativeMoved(h, {x, y});
             break;
