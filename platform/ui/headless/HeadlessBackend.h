@@ -23,6 +23,8 @@ public:
     bool Wait(int64_t timeoutMs) override;
     uint64_t FindForeignWindow(const std::string& title) override;
     bool CloseForeignWindow(uint64_t id) override;
+    void Beep() override { ++m_beeps; }
+    int BeepCount() const { return m_beeps; }
 
     void SetScreenSize(Size screen) { m_screen = screen; }
     void SetDpi(int dpi) { m_dpi = dpi; }
@@ -53,6 +55,7 @@ private:
     uint64_t m_nextForeign = 1;
     bool m_quitSeen = false;
     int m_exitCode = 0;
+    int m_beeps = 0;
 };
 
 }  // namespace platform

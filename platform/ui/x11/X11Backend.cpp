@@ -183,6 +183,11 @@ public:
         XDestroyImage(image);
     }
 
+    void Beep() override {
+        XBell(m_dpy, 0);
+        XFlush(m_dpy);
+    }
+
     void PollEvents() override {
         while (XPending(m_dpy) > 0) {
             XEvent e;
