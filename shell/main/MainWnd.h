@@ -119,6 +119,7 @@ private:
     void OnDestroy();
     platform::LResult OnStartDetect();
     platform::LResult OnMessWndHide(platform::WParam wParam);
+    bool CreateMessWnd();
     void CloseForeignWindow();
 
     // Painting and palette.

@@ -37,11 +37,7 @@ void CMainWnd::CreateBackBuffer() {
 // first command of detection on.
 void CMainWnd::FinishFirstPaint(Dc& paintDc) {
     g_nScreenAspectX = paintDc.GetTextMetrics().digitizedAspectX;
-    ToggleMessWnd();
-    if (m_pMessWnd) {
-        m_nMessWndState = MESSWND_HIDDEN;
-        ShowWindow(m_pMessWnd->Handle(), SW_HIDE);
-    }
+    if (CreateMessWnd()) m_nMessWndState = MESSWND_HIDDEN;
     PostMessage(Handle(), UM_STARTDETECT);
 }
 
