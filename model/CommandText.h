@@ -4,3 +4,6 @@
 // carry anything that ends the value or the line early or starts another
 // command: no control character, no space, no "#" and no ";".
 bool IsSafeCommandText(const char* text);
+// The single-byte characters IsSafeCommandText lets through, as a
+// zero-terminated list for the edits whose text goes into a command.
+const char* CommandTextChars();

@@ -1,6 +1,8 @@
 #include "pages/AlfaLcrPage.h"
 
 #include "model/AnaSetting.h"
+#include "model/CommandText.h"
+#include "platform/dialog/ControlRefs.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/text/Cp932.h"
@@ -34,6 +36,14 @@ CAlfaLcrPage::CAlfaLcrPage() : CSettingPage(res::IDD_ALFALCR) {
     OnClicked(1009, [this] { TakeControls(); });
     OnClicked(1010, [this] { TakeControls(); });
     OnCommand(kNumberEditId, platform::EN_KILLFOCUS, [this] { TakeControls(); });
+}
+
+bool CAlfaLcrPage::OnInitDialog() {
+    const bool result = CSettingPage::OnInitDialog();
+    platform::EditRef edit;
+    edit.Attach(GetDlgItem(kNumberEditId));
+    edit.SetAllowedChars(CommandTextChars());
+    return result;
 }
 
 bool CAlfaLcrPage::CheckLineNumber(platform::Hwnd owner) {

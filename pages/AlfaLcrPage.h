@@ -19,6 +19,7 @@ public:
     std::string m_strAlfaLcrNo;
 
 protected:
+    bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& dx) override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "model/CommandText.h"
 #include "platform/dialog/DataExchange.h"
+#include "platform/ui/WindowApi.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
@@ -12,6 +13,8 @@ constexpr int kSetting = 19;
 constexpr int kEditId[2] = {1100, 1101};
 constexpr int kModeIds[2][4] = {{1009, 1010, 1011, 1012}, {1013, 1014, 1015, 1016}};
 constexpr size_t kFieldSize = sizeof(CAnaSetting::m_anaGenteiSubAddress);
+// A subaddress is a number; the mode alone decides the "*" in front of it.
+constexpr const char* kSubAddressChars = "0123456789";
 
 bool UsesEdit(int nMode) {
     return nMode == CSubAddressPage::MODE_SET_ONLY || nMode == CSubAddressPage::MODE_SET_AND_NONE;
@@ -55,6 +58,16 @@ CSubAddressPage::CSubAddressPage() : CSettingPage(res::IDD_SUBADDRESS) {
     }
 }
 
+bool CSubAddressPage::OnInitDialog() {
+    const bool result = CSettingPage::OnInitDialog();
+    for (int id : kEditId) {
+        platform::EditRef edit;
+        edit.Attach(GetDlgItem(id));
+        edit.SetAllowedChars(kSubAddressChars);
+    }
+    return result;
+}
+
 void CSubAddressPage::DoDataExchange(platform::DataExchange& dx) {
     platform::DDX_Text(dx, kEditId[0], m_strTel1);
     platform::DDX_Text(dx, kEditId[1], m_strTel2);
@@ -70,6 +83,8 @@ void CSubAddressPage::Load() {
     UpdateEdit(1, m_nTel2Mode);
 }
 
+// The edits take only what the record can hold; the store still refuses a
+// text that would not fit or could end the command early.
 void CSubAddressPage::Store() {
     UpdateData(true);
     JoinSubAddress(m_nTel1Mode, m_strTel1, g_anaSetting[0].m_anaGenteiSubAddress, kFieldSize);
@@ -79,11 +94,17 @@ void CSubAddressPage::Store() {
 }
 
 // The record field takes 19 characters, the "*" of MODE_SET_ONLY included,
-// so the edit takes no more than fits in its mode.
+// so the edit takes no more than fits in its mode. A text that no longer
+// fits after a change of mode loses its end, with the warning beep.
 void CSubAddressPage::UpdateEdit(int nPort, int nMode) {
     EnableDlgItem(kEditId[nPort], UsesEdit(nMode));
-    const int limit = static_cast<int>(kFieldSize) - 1 - (nMode == MODE_SET_ONLY ? 1 : 0);
+    const size_t limit = kFieldSize - 1 - (nMode == MODE_SET_ONLY ? 1 : 0);
     platform::EditRef edit;
     edit.Attach(GetDlgItem(kEditId[nPort]));
-    edit.LimitText(limit);
+    edit.LimitText(static_cast<int>(limit));
+    const std::string text = GetDlgItemText(kEditId[nPort]);
+    if (text.size() > limit) {
+        SetDlgItemText(kEditId[nPort], text.substr(0, limit));
+        platform::MessageBeep();
+    }
 }

@@ -20,12 +20,14 @@ public:
     enum Mode { MODE_ALL = 0, MODE_SET_ONLY = 1, MODE_SET_AND_NONE = 2, MODE_NONE_ONLY = 3 };
 
 protected:
+    bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& dx) override;
 
 private:
     void Load();
     void Store();
-    // The edit of a port is enabled exactly in the modes that use it.
+    // The edit of a port is enabled exactly in the modes that use it, and
+    // takes no more than the record holds in that mode.
     void UpdateEdit(int nPort, int nMode);
 };
 

@@ -1,7 +1,8 @@
 // What the user waits for on the main window: from the start of the window
 // system to the first painted frame (no adapter, detection not counted),
 // and a whole-screen switch: a full picture drawn into the back buffer and
-// copied to the window.
+// copied to the window, beside one plain copy of the client area, so that
+// their ratio can be read (about 2: the switch is two such copies).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "res/Resources.h"
 #include "shell/app/QuilmoApp.h"
 #include "shell/main/MainWnd.h"
+#include "shell/main/PictureCache.h"
 
 using namespace platform;
 
@@ -51,7 +53,47 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
 
+// A whole-screen switch as the main window makes it: the kept picture
+// copied into the back buffer, the back buffer copied to the window.
 void BM_ScreenSwitch(benchmark::State& state) {
+    const char* names[] = {"MOTTO", "TOPVIEW", "SARANI", "TOPVIEW"};
+    CPictureCache pictures;
+    Bitmap back(kClientWidth, kClientHeight);
+    MemoryDc backDc;
+    backDc.SelectBitmap(&back);
+    Surface window(kClientWidth, kClientHeight);
+    Dc windowDc(&window);
+    for (const char* name : names) {
+        if (!pictures.Find(name)) {
+            state.SkipWithError("a screen picture is not kept decoded");
+            return;
+        }
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        backDc.BitBlt(0, 0, kClientWidth, kClientHeight, *pictures.Find(names[next++ % 4]), 0, 0);
+        windowDc.BitBlt(0, 0, kClientWidth, kClientHeight, backDc, 0, 0);
+        benchmark::DoNotOptimize(window.Data());
+    }
+}
+BENCHMARK(BM_ScreenSwitch)->Unit(benchmark::kMicrosecond);
+
+// The yardstick for the switch: one plain copy of the client area.
+void BM_ClientAreaCopy(benchmark::State& state) {
+    Bitmap back(kClientWidth, kClientHeight, Rgb(1, 2, 3));
+    MemoryDc backDc;
+    backDc.SelectBitmap(&back);
+    Surface window(kClientWidth, kClientHeight);
+    Dc windowDc(&window);
+    for (auto _ : state) {
+        windowDc.BitBlt(0, 0, kClientWidth, kClientHeight, backDc, 0, 0);
+        benchmark::DoNotOptimize(window.Data());
+    }
+}
+BENCHMARK(BM_ClientAreaCopy)->Unit(benchmark::kMicrosecond);
+
+// What each switch cost while the pictures were decoded at every draw.
+void BM_ScreenSwitchDecodingEachTime(benchmark::State& state) {
     const char* names[] = {"MOTTO", "TOPVIEW", "SARANI", "TOPVIEW"};
     Bitmap back(kClientWidth, kClientHeight);
     MemoryDc backDc;
@@ -66,7 +108,7 @@ void BM_ScreenSwitch(benchmark::State& state) {
         benchmark::DoNotOptimize(window.Data());
     }
 }
-BENCHMARK(BM_ScreenSwitch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScreenSwitchDecodingEachTime)->Unit(benchmark::kMicrosecond);
 
 // The same switch as the user makes it: a click on "もっと設定" and one on the
 // back button, each drawn, copied and painted by the main window.

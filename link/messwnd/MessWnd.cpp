@@ -31,7 +31,9 @@ CMessWnd::CMessWnd(Hwnd hwndOwner) : m_hwndOwner(hwndOwner) {
     CreateParams p;
     p.windowClass = messClass;
     p.exStyle = WS_EX_DLGMODALFRAME;
-    p.style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE;
+    // Created hidden: the owner shows it when it is wanted, so it never
+    // flashes on the screen at start-up.
+    p.style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     p.title = Cp932Literal("ＡＴコマンドウィンドウ");
     p.width = kInitialWidth;
     p.height = kInitialHeight;

@@ -13,7 +13,7 @@
 
 class CMessWnd : public platform::Window, public CReplyLog {
 public:
-    // Creates the window, owned by hwndOwner, and shows it.
+    // Creates the window, owned by hwndOwner, hidden.
     explicit CMessWnd(platform::Hwnd hwndOwner);
 
     // Appends a line to the AT log, keeping it in view.

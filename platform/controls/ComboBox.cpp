@@ -170,10 +170,14 @@ LResult ComboBox::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
     case CB_GETCURSEL:
         return m_selected;
     case CB_SETCURSEL: {
+        // An index that names no item (-1 among them) leaves no selection.
         int index = static_cast<int>(wParam);
-        if (index < -1 || index >= Count()) return CB_ERR;
+        if (index < 0 || index >= Count()) {
+            SetSelection(-1);
+            return CB_ERR;
+        }
         SetSelection(index);
-        return index < 0 ? CB_ERR : index;
+        return index;
     }
     case CB_FINDSTRING:
     case CB_FINDSTRINGEXACT:

@@ -114,6 +114,10 @@ inline constexpr uint32_t EM_REPLACESEL = 0x00C2;  // lParam: const char* CP932,
 inline constexpr uint32_t EM_LIMITTEXT = 0x00C5;  // wParam: bytes, 0 for the default maximum
 inline constexpr uint32_t EM_SETREADONLY = 0x00CF;
 inline constexpr uint32_t EM_GETLIMITTEXT = 0x00D5;
+// This platform's own: lParam, a const char* of the single-byte characters
+// the user may enter (copied); 0 lets every character in again. Refused
+// characters are not entered and the warning sound is given.
+inline constexpr uint32_t EM_SETALLOWEDCHARS = WM_USER + 0xF0;
 enum : int {
     EN_SETFOCUS = 0x0100,
     EN_KILLFOCUS = 0x0200,

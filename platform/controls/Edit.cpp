@@ -126,6 +126,9 @@ LResult Edit::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         return 0;
     case EM_GETLIMITTEXT:
         return static_cast<LResult>(m_limit);
+    case EM_SETALLOWEDCHARS:
+        SetAllowedChars(reinterpret_cast<const char*>(lParam));
+        return 1;
     case EM_SETREADONLY:
         SetWindowStyle(Handle(), wParam ? (Style() | ES_READONLY) : (Style() & ~uint32_t{ES_READONLY}));
         InvalidateRect(Handle(), nullptr, false);
@@ -182,8 +185,8 @@ LResult Edit::GetSel(int* start, int* end) const {
 
 bool Edit::IsReadOnly() const { return (Style() & ES_READONLY) != 0; }
 
-// Control characters never enter a single line; typed and pasted text
-// follows ES_NUMBER; case conversion applies to everything.
+// Control characters never enter a single line; case conversion applies to
+// everything.
 std::string Edit::Prepare(std::string_view text, bool pasted) const {
     std::string out;
     out.reserve(text.size());
@@ -191,12 +194,11 @@ std::string Edit::Prepare(std::string_view text, bool pasted) const {
     for (size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
         auto c = static_cast<unsigned char>(text[pos]);
         if (CharLength(text, pos) == 2) {
-            if (!(pasted && (style & ES_NUMBER))) out.append(text.substr(pos, 2));
+            out.append(text.substr(pos, 2));
             continue;
         }
         if (IsCp932LeadByte(c)) continue;  // a lead byte cut off at the end
         if (pasted && (c < 0x20 || c == 0x7F)) continue;
-        if (pasted && (style & ES_NUMBER) && !std::isdigit(c)) continue;
         if (style & ES_UPPERCASE) c = static_cast<unsigned char>(std::toupper(c));
         else if (style & ES_LOWERCASE) c = static_cast<unsigned char>(std::tolower(c));
         out.push_back(static_cast<char>(c));
@@ -204,10 +206,42 @@ std::string Edit::Prepare(std::string_view text, bool pasted) const {
     return out;
 }
 
+void Edit::SetAllowedChars(const char* chars) {
+    m_restricted = chars != nullptr;
+    m_allowed = chars ? chars : "";
+}
+
+// What the user enters follows ES_NUMBER and the allowed set; a set admits
+// single-byte characters only.
+bool Edit::Accepts(std::string_view text, size_t pos) const {
+    const bool single = CharLength(text, pos) == 1;
+    const auto c = static_cast<unsigned char>(text[pos]);
+    if ((Style() & ES_NUMBER) && !(single && std::isdigit(c))) return false;
+    if (!m_restricted) return true;
+    return single && m_allowed.find(static_cast<char>(c)) != std::string::npos;
+}
+
+bool Edit::DropRefused(std::string& text) const {
+    std::string kept;
+    kept.reserve(text.size());
+    for (size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
+        if (Accepts(text, pos)) kept.append(text, pos, CharLength(text, pos));
+    }
+    const bool dropped = kept.size() != text.size();
+    text = std::move(kept);
+    return dropped;
+}
+
 bool Edit::ReplaceSelection(std::string_view text, bool byUser) {
     if (byUser && IsReadOnly()) return true;
     Hwnd self = Handle();
     std::string insert = Prepare(text, true);
+    const bool dropped = DropRefused(insert);
+    if (dropped && insert.empty()) {
+        // Nothing of it may be entered: the selection stays as it is.
+        if (byUser) MessageBeep();
+        return true;
+    }
     size_t kept = m_text.size() - (SelEnd() - SelStart());
     size_t room = kept < m_limit ? m_limit - kept : 0;
     bool refused = insert.size() > room;
@@ -232,6 +266,7 @@ bool Edit::ReplaceSelection(std::string_view text, bool byUser) {
         ScrollToCaret();
         ShowCaretNow();
     }
+    if (byUser && (refused || dropped)) MessageBeep();
     if (refused) NotifyParent(EN_MAXTEXT);
     if (!changed || !IsWindow(self)) return IsWindow(self);
     NotifyParent(EN_UPDATE);
@@ -319,10 +354,14 @@ void Edit::OnKeyDown(int vk) {
 }
 
 void Edit::OnChar(char32_t ch) {
-    // Shortcuts are keys, not characters; only printable ASCII is typed.
+    // Shortcuts and control characters are keys, not characters; only
+    // printable ASCII is typed.
     if (CtrlDown() || (GetKeyState(VK_MENU) & 0x8000)) return;
-    if (ch < 0x20 || ch >= 0x7F) return;
-    if ((Style() & ES_NUMBER) && !(ch >= '0' && ch <= '9')) return;
+    if (ch < 0x20 || ch == 0x7F) return;
+    if (ch > 0x7F) {
+        if (!IsReadOnly()) MessageBeep();
+        return;
+    }
     char c = static_cast<char>(ch);
     ReplaceSelection(std::string_view(&c, 1), true);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The single-line edit: a white sunken field with a blinking caret, mouse
-// and keyboard selection, a byte limit and the process clipboard. Positions
-// (EM_GETSEL, EM_SETSEL) are byte offsets into the CP932 text; the caret
-// never stands inside a double-byte character.
+// and keyboard selection, a byte limit, an optional set of the characters
+// the user may enter, and the process clipboard. Whatever the user types or
+// pastes that the edit refuses (a character outside the set or ES_NUMBER,
+// text beyond the limit) sounds the warning beep. Positions (EM_GETSEL,
+// EM_SETSEL) are byte offsets into the CP932 text; the caret never stands
+// inside a double-byte character.
 #include <string>
 #include <string_view>
 
@@ -29,9 +32,10 @@ private:
     void SetSel(int start, int end);
     LResult GetSel(int* start, int* end) const;
 
-    // Puts text in place of the selection as far as the limit allows; the
-    // parent hears EN_MAXTEXT when some was refused and EN_UPDATE, EN_CHANGE
-    // when the text changed. False when the edit is gone afterwards.
+    // Puts text in place of the selection as far as the allowed characters
+    // and the limit allow; the parent hears EN_MAXTEXT when the limit refused
+    // some and EN_UPDATE, EN_CHANGE when the text changed. Text refused by
+    // the user's own hand beeps. False when the edit is gone afterwards.
     bool ReplaceSelection(std::string_view text, bool byUser);
     void Copy();
     void Cut();
@@ -54,12 +58,19 @@ private:
     void ScrollToCaret();
     void ShowCaretNow();
     std::string Prepare(std::string_view text, bool pasted) const;
+    void SetAllowedChars(const char* chars);
+    // Whether the character at pos of text may be entered.
+    bool Accepts(std::string_view text, size_t pos) const;
+    // Removes the characters the edit does not accept; true when it did.
+    bool DropRefused(std::string& text) const;
 
     std::string m_text;
     size_t m_caret = 0;
     size_t m_anchor = 0;
     int m_scroll = 0;
     size_t m_limit = 30000;
+    std::string m_allowed;
+    bool m_restricted = false;
     bool m_caretOn = false;
     bool m_selecting = false;
 };

@@ -71,6 +71,9 @@ void ComboBoxRef::ResetContent() const { Send(CB_RESETCONTENT); }
 std::string ComboBoxRef::GetLBText(int index) const { return ItemText(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, index); }
 
 void EditRef::LimitText(int bytes) const { Send(EM_LIMITTEXT, static_cast<WParam>(bytes)); }
+void EditRef::SetAllowedChars(const char* chars) const {
+    Send(EM_SETALLOWEDCHARS, 0, reinterpret_cast<LParam>(chars));
+}
 void EditRef::SetSel(int start, int end) const { Send(EM_SETSEL, static_cast<WParam>(start), end); }
 
 void UpDownRef::SetRange(int min, int max) const { Send(UDM_SETRANGE32, static_cast<WParam>(min), max); }

@@ -76,6 +76,9 @@ class EditRef : public ControlRef {
 public:
     // At most bytes bytes of text; 0 for the default maximum.
     void LimitText(int bytes) const;
+    // Only these single-byte characters are taken from the user; null takes
+    // every character.
+    void SetAllowedChars(const char* chars) const;
     // (0, -1) selects all, (-1, x) removes the selection.
     void SetSel(int start, int end) const;
 };

@@ -60,6 +60,9 @@ public:
     // Another program's top-level window, by exact caption (CP932); 0: none.
     virtual uint64_t FindForeignWindow(const std::string& title) { return 0; }
     virtual bool CloseForeignWindow(uint64_t id) { return false; }
+
+    // The display's warning sound.
+    virtual void Beep() {}
 };
 
 }  // namespace platform

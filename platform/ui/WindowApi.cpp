@@ -263,6 +263,12 @@ bool KillTimer(Hwnd hwnd, uintptr_t id) { return Ws() && Ws()->KillTimer(hwnd, i
 
 int16_t GetKeyState(int virtualKey) { return Ws() ? Ws()->KeyState(virtualKey) : 0; }
 
+bool MessageBeep(uint32_t) {
+    if (!Ws()) return false;
+    Ws()->GetBackend().Beep();
+    return true;
+}
+
 Hwnd FindWindow(std::string_view title) { return Ws() ? Ws()->FindWindow(title) : kNoWindow; }
 
 }  // namespace platform

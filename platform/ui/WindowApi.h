@@ -95,6 +95,10 @@ bool KillTimer(Hwnd hwnd, uintptr_t id);
 // High bit set while the key is down, low bit the toggle state.
 int16_t GetKeyState(int virtualKey);
 
+// The warning sound that tells the user an input was refused. Every type
+// sounds the display's bell; false when no window system runs.
+bool MessageBeep(uint32_t type = 0);
+
 // A top-level window whose caption is exactly title (CP932): one of ours
 // first, else another program's (X11 only).
 Hwnd FindWindow(std::string_view title);

@@ -154,18 +154,26 @@ LResult CMainWnd::OnMessWndHide(WParam wParam) {
 // The window is created once and then only shown and hidden: it cannot be
 // closed, so it lives as long as the main window. Showing it again after it
 // hid itself brings it back as it was.
+// A new, hidden AT command window in place of any old one; it logs the
+// link's reply lines from now on.
+bool CMainWnd::CreateMessWnd() {
+    m_link.m_pLog = nullptr;
+    if (m_pMessWnd) m_pMessWnd->DestroyWindow();
+    m_pMessWnd = new CMessWnd(Handle());
+    if (!IsWindow(m_pMessWnd->Handle())) {
+        // Never given a window, so nothing else deletes it.
+        delete m_pMessWnd;
+        m_pMessWnd = nullptr;
+        return false;
+    }
+    m_link.m_pLog = m_pMessWnd;
+    return true;
+}
+
 void CMainWnd::ToggleMessWnd() {
     if (m_nMessWndState == MESSWND_NONE) {
-        m_link.m_pLog = nullptr;
-        if (m_pMessWnd) m_pMessWnd->DestroyWindow();
-        m_pMessWnd = new CMessWnd(Handle());
-        if (!IsWindow(m_pMessWnd->Handle())) {
-            // Never given a window, so nothing else deletes it.
-            delete m_pMessWnd;
-            m_pMessWnd = nullptr;
-            return;
-        }
-        m_link.m_pLog = m_pMessWnd;
+        if (!CreateMessWnd()) return;
+        ShowWindow(m_pMessWnd->Handle(), SW_SHOW);
     } else if (m_nMessWndState == MESSWND_HIDDEN) {
         if (!m_pMessWnd) return;
         ShowWindow(m_pMessWnd->Handle(), SW_SHOWNORMAL);

@@ -16,6 +16,7 @@
 #include "platform/ui/Window.h"
 #include "shell/balloon/BalloonWnd.h"
 #include "shell/balloon/CaptionWnd.h"
+#include "shell/main/PictureCache.h"
 
 class CMessWnd;
 class CMiniMess;
@@ -119,6 +120,7 @@ private:
     void OnDestroy();
     platform::LResult OnStartDetect();
     platform::LResult OnMessWndHide(platform::WParam wParam);
+    bool CreateMessWnd();
     void CloseForeignWindow();
 
     // Painting and palette.
@@ -172,6 +174,8 @@ private:
     ScreenPictures Pictures() const;
 
     std::unique_ptr<platform::Palette> m_hPalette;
+    // The six screen pictures, decoded the first time they are drawn.
+    CPictureCache m_pictures;
     platform::MemoryDc m_dcBack;
     platform::Bitmap* m_pOldBitmap = nullptr;
     platform::Bitmap m_bmpBack;

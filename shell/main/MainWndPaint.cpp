@@ -37,11 +37,7 @@ void CMainWnd::CreateBackBuffer() {
 // first command of detection on.
 void CMainWnd::FinishFirstPaint(Dc& paintDc) {
     g_nScreenAspectX = paintDc.GetTextMetrics().digitizedAspectX;
-    ToggleMessWnd();
-    if (m_pMessWnd) {
-        m_nMessWndState = MESSWND_HIDDEN;
-        ShowWindow(m_pMessWnd->Handle(), SW_HIDE);
-    }
+    if (CreateMessWnd()) m_nMessWndState = MESSWND_HIDDEN;
     PostMessage(Handle(), UM_STARTDETECT);
 }
 
@@ -88,7 +84,16 @@ bool CMainWnd::BuildPalette(const char* name) {
     return true;
 }
 
+// A picture comes from the decoded copy kept for it; only one that leaves
+// pixels undefined is decoded from its data at every draw.
 bool CMainWnd::DrawBitmapAt(Dc& dc, const char* name, int x, int y) {
+    if (const Dc* picture = m_pictures.Find(name)) {
+        dc.SelectPalette(m_hPalette.get(), false);
+        dc.RealizePalette();
+        const Surface& pixels = *picture->Target();
+        dc.BitBlt(x, y, pixels.Width(), pixels.Height(), *picture, 0, 0);
+        return true;
+    }
     const auto data = res::FindBitmap(name);
     if (data.empty()) return false;
     const PackedDib dib(data);
@@ -101,6 +106,12 @@ bool CMainWnd::DrawBitmapAt(Dc& dc, const char* name, int x, int y) {
 // The rectangle of the picture to the same place: the source y counts from
 // the bottom of the bottom-up bitmap.
 bool CMainWnd::DrawBitmapPart(Dc& dc, const char* name, int x, int y, int w, int h) {
+    if (const Dc* picture = m_pictures.Find(name)) {
+        dc.SelectPalette(m_hPalette.get(), false);
+        dc.RealizePalette();
+        dc.BitBlt(x, y, w, h, *picture, x, y);
+        return true;
+    }
     const auto data = res::FindBitmap(name);
     if (data.empty()) return false;
     const PackedDib dib(data);

@@ -67,6 +67,9 @@ CMainWnd::ScreenPictures CMainWnd::Pictures() const {
     }
 }
 
+// The two button columns of a sub-screen share the edge x = 170: a point
+// there belongs to the first spot of the table that holds it, so one press
+// never presses two spots.
 void CMainWnd::OnPress(Point pt) {
     const ScreenPictures screen = Pictures();
     for (int n = 0; n < screen.count; ++n) {
@@ -75,6 +78,7 @@ void CMainWnd::OnPress(Point pt) {
         DrawBitmapPart(m_dcBack, screen.pressed, rc.left, rc.top, rc.Width(), rc.Height());
         InvalidateSpot(rc);
         m_nPressedSpot = n;
+        return;
     }
 }
 

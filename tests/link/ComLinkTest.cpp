@@ -107,6 +107,31 @@ TEST_F(ComLink, OverlongLinesAreDroppedWithoutHarm) {
     for (const std::string& line : log.lines) EXPECT_LT(line.size(), 256u);
 }
 
+// A line is dropped once it holds 256 bytes and more come, so the longest
+// line that still completes has 254 characters before its CR LF.
+TEST_F(ComLink, TheLongestCompleteLineHas254Characters) {
+    const struct {
+        size_t length;
+        bool completes;
+    } cases[] = {{253, true}, {254, true}, {255, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        log.lines.clear();
+        const std::string line = std::string(c.length - 2, 'x') + "OK";
+        peer.Reply("AT", line + "\r\n");
+        const int result = Transact("AT");
+        if (c.completes) {
+            EXPECT_EQ(result, REPLY_OK);
+            EXPECT_EQ(log.lines, std::vector<std::string>{line});
+            EXPECT_EQ(link.m_szLastLine, line);
+        } else {
+            EXPECT_EQ(result, REPLY_TIMEOUT);
+            EXPECT_TRUE(log.lines.empty());
+        }
+        port->Purge();
+    }
+}
+
 TEST_F(ComLink, InactiveLinkSendsNothingAndFailsAtOnce) {
     link.m_bLinkActive = false;
     const uint64_t start = Now();

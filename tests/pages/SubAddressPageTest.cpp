@@ -87,33 +87,58 @@ TEST_F(PageTest, SubAddressOnlyModeWithAnEmptyEditLoadsNextTimeAsNoSubAddressOnl
 }
 
 // The edit takes what fits into the record: 19 characters, 18 behind the
-// marker of the set-only mode. Text that could end the command early is not
-// stored; the record keeps its value.
-TEST_F(PageTest, SubAddressEditTakesOnlyWhatFitsAndUnsafeTextIsNotStored) {
+// marker of the set-only mode, digits only. What it refuses beeps.
+TEST_F(PageTest, SubAddressEditTakesOnlyWhatFitsWithABeep) {
     state.ports[1].values[19] = "123";
     Connect();
     CSubAddressPage page;
     CreateAndLoad(page);
     Click(page, 1011);
     Click(page, 1100);
+    int before = platform::headless::BeepCount();
     platform::headless::TypeText("12345678901234567890123");
-    Click(page, 1014);
-    Click(page, 1101);
-    platform::headless::TypeText("#9;AT");
     platform::headless::RunUntilIdle();
     EXPECT_EQ(page.GetDlgItemText(1100), "1234567890123456789");
-    EXPECT_EQ(Store(page), (Commands{"AT\\T1/6*1234567890123456789#", "AT\\T2/6*123#"}));
-    EXPECT_STREQ(g_anaSetting[1].m_anaGenteiSubAddress, "123");
+    EXPECT_EQ(platform::headless::BeepCount() - before, 4);
 
+    Click(page, 1014);
+    Click(page, 1101);
+    platform::headless::PressKey(platform::VK_END);
+    before = platform::headless::BeepCount();
+    platform::headless::TypeText("#9;AT *x");
+    platform::headless::RunUntilIdle();
+    EXPECT_EQ(page.GetDlgItemText(1101), "1239");
+    EXPECT_EQ(platform::headless::BeepCount() - before, 7);
+    EXPECT_EQ(Store(page), (Commands{"AT\\T1/6*1234567890123456789#", "AT\\T2/6**1239#"}));
+
+    // Switched to the set-only mode, the 19 characters no longer fit: the
+    // last one goes, with a beep, and no more can be typed.
+    before = platform::headless::BeepCount();
     Click(page, 1010);
+    EXPECT_EQ(page.GetDlgItemText(1100), "123456789012345678");
+    EXPECT_EQ(platform::headless::BeepCount() - before, 1);
     Click(page, 1100);
     platform::headless::PressKey(platform::VK_END);
     platform::headless::TypeText("0");
     platform::headless::RunUntilIdle();
-    EXPECT_EQ(page.GetDlgItemText(1100), "1234567890123456789");
-    // Switched to the set-only mode, the 19 characters no longer fit.
-    Store(page);
-    EXPECT_STREQ(g_anaSetting[0].m_anaGenteiSubAddress, "1234567890123456789");
+    EXPECT_EQ(page.GetDlgItemText(1100), "123456789012345678");
+    EXPECT_EQ(platform::headless::BeepCount() - before, 2);
+    EXPECT_EQ(Store(page)[0], "AT\\T1/6**123456789012345678#");
+    EXPECT_STREQ(g_anaSetting[0].m_anaGenteiSubAddress, "*123456789012345678");
+}
+
+// Text that did not come through the keyboard (a record read from a file)
+// can still hold what would end the command early: it is not stored, and
+// the record keeps its value.
+TEST_F(PageTest, SubAddressUnsafeTextIsNotStored) {
+    state.ports[1].values[19] = "123";
+    Connect();
+    CSubAddressPage page;
+    CreateAndLoad(page);
+    Click(page, 1014);
+    page.SetDlgItemText(1101, "#9;AT");
+    EXPECT_EQ(Store(page)[1], "AT\\T2/6*123#");
+    EXPECT_STREQ(g_anaSetting[1].m_anaGenteiSubAddress, "123");
 }
 
 struct SplitCase {

@@ -151,6 +151,38 @@ TEST_F(PageTest, HookTimesSelectTheItemOfTheValueAndStoreTheSelection) {
     EXPECT_EQ(g_anaSetting[1].m_anaHookValidTime, 9);
 }
 
+// A value beyond the items on a later load takes the earlier selection away,
+// so the store writes -1 for it.
+TEST_F(PageTest, HookTimeOutOfRangeOnReloadLeavesNoSelectionAndStoresMinusOne) {
+    Connect();
+    for (CAnaSetting& record : g_anaSetting) {
+        record.m_anaHookValidTime = 3;
+        record.m_anaOnHookTime = 3;
+        record.m_anaHookFinishTime = 3;
+    }
+    CHookTimePage page;
+    CreateAndLoad(page);
+    for (int id = 1035; id <= 1040; ++id) ASSERT_EQ(Selection(page, id), 3) << id;
+
+    g_anaSetting[0].m_anaHookValidTime = 10;
+    g_anaSetting[1].m_anaOnHookTime = -1;
+    g_anaSetting[0].m_anaHookFinishTime = 1000;
+    Load(page);
+    EXPECT_EQ(Selection(page, 1035), -1);
+    EXPECT_EQ(Selection(page, 1038), -1);
+    EXPECT_EQ(Selection(page, 1039), -1);
+    EXPECT_EQ(platform::Cp932ToUtf8(page.GetDlgItemText(1035)), "");
+    for (int id : {1036, 1037, 1040}) EXPECT_EQ(Selection(page, id), 3) << id;
+
+    Store(page);
+    EXPECT_EQ(g_anaSetting[0].m_anaHookValidTime, -1);
+    EXPECT_EQ(g_anaSetting[1].m_anaOnHookTime, -1);
+    EXPECT_EQ(g_anaSetting[0].m_anaHookFinishTime, -1);
+    EXPECT_EQ(g_anaSetting[1].m_anaHookValidTime, 3);
+    EXPECT_EQ(g_anaSetting[0].m_anaOnHookTime, 3);
+    EXPECT_EQ(g_anaSetting[1].m_anaHookFinishTime, 3);
+}
+
 struct FreeCase {
     int tel1;
     int tel2;

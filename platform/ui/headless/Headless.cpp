@@ -249,6 +249,8 @@ uint64_t AddForeignWindow(std::string_view titleCp932) {
     return b ? b->AddForeignWindow(std::string(titleCp932)) : 0;
 }
 
+int BeepCount() { return Backend() ? Backend()->BeepCount() : 0; }
+
 int ForeignCloseCount(uint64_t id) { return Backend() ? Backend()->ForeignCloseCount(id) : 0; }
 
 }  // namespace platform::headless

@@ -72,6 +72,9 @@ std::vector<Hwnd> VisibleTopLevels();
 bool SaveWindowPng(Hwnd top, const std::string& path, std::string* error = nullptr);
 bool SaveScreenPng(const std::string& path, std::string* error = nullptr);
 
+// How often the warning sound has been given since the start.
+int BeepCount();
+
 // Stand-ins for other programs' top-level windows, for FindWindow.
 uint64_t AddForeignWindow(std::string_view titleCp932);
 int ForeignCloseCount(uint64_t id);

@@ -21,6 +21,8 @@ public:
     ScriptState* Script() override { return &m_script; }
     uint64_t FindForeignWindow(const std::string& title) override;
     bool CloseForeignWindow(uint64_t id) override;
+    void Beep() override { ++m_beeps; }
+    int BeepCount() const { return m_beeps; }
 
     void SetScreenSize(Size screen) { m_screen = screen; }
     void SetDpi(int dpi) { m_dpi = dpi; }
@@ -37,6 +39,7 @@ private:
     ScriptState m_script;
     std::map<uint64_t, Foreign> m_foreign;
     uint64_t m_nextForeign = 1;
+    int m_beeps = 0;
 };
 
 }  // namespace platform

@@ -249,6 +249,11 @@ public:
         XCopyArea(m_dpy, n->picture, n->xwin, n->gc, r.left, r.top, r.Width(), r.Height(), r.left, r.top);
     }
 
+    void Beep() override {
+        XBell(m_dpy, 0);
+        XFlush(m_dpy);
+    }
+
     void PollEvents() override {
         while (XPending(m_dpy) > 0) {
             XEvent e;

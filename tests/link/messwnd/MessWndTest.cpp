@@ -44,11 +44,10 @@ protected:
         SetDialogBitmapLookup(ResourceBitmap);
         g_fontShared.Create(12, FW_NORMAL, Cp932Literal("ＭＳ ゴシック"));
         ASSERT_TRUE(owner.CreateTop("Quilmo", {0, 0, 630, 440}));
-        // As the main window's first paint does: create it, then hide it.
+        // As the main window's first paint does.
         wnd = new CMessWnd(owner.Handle());
         hwnd = wnd->Handle();
         ASSERT_TRUE(IsWindow(hwnd));
-        ShowWindow(hwnd, SW_HIDE);
         headless::RunUntilIdle();
     }
     void TearDown() override {
@@ -64,6 +63,18 @@ protected:
     CMessWnd* wnd = nullptr;
     Hwnd hwnd;
 };
+
+// It comes hidden, so that it never shows at start-up; whoever shows it
+// finds the log page in front.
+TEST_F(MessWndTest, IsCreatedHidden) {
+    EXPECT_EQ(GetWindowStyle(hwnd) & WS_VISIBLE, 0u);
+    EXPECT_FALSE(IsWindowVisible(hwnd));
+    EXPECT_EQ(GetWindowStyle(wnd->LogPage()) & WS_VISIBLE, uint32_t{WS_VISIBLE});
+    EXPECT_EQ(GetWindowStyle(wnd->ValuePage()) & WS_VISIBLE, 0u);
+    ShowWindow(hwnd, SW_SHOW);
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    EXPECT_TRUE(IsWindowVisible(wnd->LogPage()));
+}
 
 TEST_F(MessWndTest, HasTheLogPageShownAndTheValuePageHiddenInsideItsTabs) {
     EXPECT_EQ(GetWindowText(hwnd), Cp932Literal("ＡＴコマンドウィンドウ"));

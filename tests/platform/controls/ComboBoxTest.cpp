@@ -247,6 +247,22 @@ TEST_F(ComboBoxTest, SortedItemsFindSelectAndDelete) {
     EXPECT_TRUE(Notifications().empty());
 }
 
+// An index that names no item clears the selection, whatever was selected
+// before.
+TEST_F(ComboBoxTest, OutOfRangeSelectionLeavesNoneSelected) {
+    for (uint32_t style : {kDropDownList, kDropDown}) {
+        for (int index : {-1, 10, 11, 1000, -5}) {
+            Hwnd combo = MakeCombo(style);
+            ASSERT_EQ(SendMessage(combo, CB_SETCURSEL, 3), 3);
+            EXPECT_EQ(SendMessage(combo, CB_SETCURSEL, static_cast<WParam>(index)), CB_ERR) << index;
+            EXPECT_EQ(Selection(combo), -1) << index;
+            EXPECT_EQ(GetWindowText(combo), "") << index;
+            EXPECT_TRUE(Notifications().empty());
+            DestroyWindow(combo);
+        }
+    }
+}
+
 TEST_F(ComboBoxTest, DisabledBoxIsGreyAndDoesNotOpen) {
     Hwnd combo = MakeCombo(kDropDownList);
     SendMessage(combo, CB_SETCURSEL, 0);

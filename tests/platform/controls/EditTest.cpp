@@ -299,5 +299,114 @@ TEST_F(EditTest, DisabledAndReadOnlyFieldsAreGrey) {
     EXPECT_EQ(headless::ClientImage(readOnly).ColorAt(150, 3), GetSysColor(SysColor::Face));
 }
 
+constexpr const char* kDigits = "0123456789";
+
+// The user's refused input never enters the text and always beeps; text set
+// by the program is taken as it is.
+TEST_F(EditTest, RefusedTypingBeepsAndEntersNothing) {
+    struct Case {
+        uint32_t style;
+        const char* allowed;  // null: no set
+        const char* typed;
+        const char* text;
+        int beeps;
+    } cases[] = {
+        {0, kDigits, "1a2#3", "123", 2},
+        {0, "0123456789*", "*1 2;3", "*123", 2},
+        {ES_NUMBER, nullptr, "a1b2 3", "123", 3},
+        {ES_UPPERCASE, "ABC", "abcd", "ABC", 1},
+        {0, nullptr, "a b#;", "a b#;", 0},
+    };
+    for (const Case& c : cases) {
+        Hwnd edit = MakeEdit(kAutoScroll | c.style);
+        if (c.allowed) SendMessage(edit, EM_SETALLOWEDCHARS, 0, reinterpret_cast<LParam>(c.allowed));
+        const int before = headless::BeepCount();
+        Type(c.typed);
+        EXPECT_EQ(GetWindowText(edit), c.text) << c.typed;
+        EXPECT_EQ(headless::BeepCount() - before, c.beeps) << c.typed;
+        DestroyWindow(edit);
+    }
+}
+
+TEST_F(EditTest, RefusedCharacterKeepsTheSelectionAndKeysDoNotBeep) {
+    Hwnd edit = MakeEdit(kAutoScroll);
+    SendMessage(edit, EM_SETALLOWEDCHARS, 0, reinterpret_cast<LParam>(kDigits));
+    Type("123");
+    SendMessage(edit, EM_SETSEL, 0, -1);
+    parent.log.clear();
+    const int before = headless::BeepCount();
+    Type("x");
+    SendMessage(edit, WM_CHAR, static_cast<WParam>(U'表'));
+    EXPECT_EQ(GetWindowText(edit), "123");
+    EXPECT_EQ(Sel(edit), std::make_pair(0, 3));
+    EXPECT_EQ(headless::BeepCount() - before, 2);
+    EXPECT_TRUE(Notifications().empty());
+
+    // Editing keys arrive as control characters too: they are keys, not input.
+    Press(VK_END);
+    Press(VK_BACK);
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+    EXPECT_EQ(GetWindowText(edit), "12");
+    EXPECT_EQ(headless::BeepCount() - before, 2);
+
+    // Null lets everything in again.
+    SendMessage(edit, EM_SETALLOWEDCHARS, 0, 0);
+    Type("x");
+    EXPECT_EQ(GetWindowText(edit), "12x");
+    EXPECT_EQ(headless::BeepCount() - before, 2);
+}
+
+TEST_F(EditTest, PasteKeepsTheAllowedCharactersWithABeep) {
+    Hwnd edit = MakeEdit(kAutoScroll, "9");
+    SendMessage(edit, EM_SETALLOWEDCHARS, 0, reinterpret_cast<LParam>(kDigits));
+    SendMessage(edit, EM_SETSEL, 0, -1);
+    int before = headless::BeepCount();
+    SetClipboardText(Utf8ToCp932("03-1234 5678表"));
+    Press('V', false, true);
+    EXPECT_EQ(GetWindowText(edit), "0312345678");
+    EXPECT_EQ(headless::BeepCount() - before, 1);
+
+    // Nothing of it allowed: the text and its selection stay.
+    SendMessage(edit, EM_SETSEL, 2, 4);
+    before = headless::BeepCount();
+    SetClipboardText("#;");
+    Press('V', false, true);
+    EXPECT_EQ(GetWindowText(edit), "0312345678");
+    EXPECT_EQ(Sel(edit), std::make_pair(2, 4));
+    EXPECT_EQ(headless::BeepCount() - before, 1);
+
+    // A clean paste is silent.
+    before = headless::BeepCount();
+    SetClipboardText("55");
+    Press('V', false, true);
+    EXPECT_EQ(GetWindowText(edit), "0355345678");
+    EXPECT_EQ(headless::BeepCount() - before, 0);
+}
+
+TEST_F(EditTest, TheLimitBeepsForTheUserOnly) {
+    Hwnd edit = MakeEdit(kAutoScroll);
+    SendMessage(edit, EM_LIMITTEXT, 3);
+    SendMessage(edit, EM_SETALLOWEDCHARS, 0, reinterpret_cast<LParam>(kDigits));
+    int before = headless::BeepCount();
+    Type("1234");
+    EXPECT_EQ(GetWindowText(edit), "123");
+    EXPECT_EQ(headless::BeepCount() - before, 1);
+    SetClipboardText("99");
+    SendMessage(edit, EM_SETSEL, 2, 2);
+    Press('V', false, true);
+    EXPECT_EQ(GetWindowText(edit), "123");
+    EXPECT_EQ(headless::BeepCount() - before, 2);
+
+    // The program's own text is not the user's input.
+    before = headless::BeepCount();
+    SetWindowText(edit, "1#");
+    EXPECT_EQ(GetWindowText(edit), "1#");
+    SendMessage(edit, EM_SETSEL, 2, 2);
+    SendMessage(edit, EM_REPLACESEL, 0, reinterpret_cast<LParam>("456"));
+    EXPECT_EQ(GetWindowText(edit), "1#4");
+    EXPECT_EQ(headless::BeepCount() - before, 0);
+}
+
 }  // namespace
 }  // namespace platform::test

@@ -398,4 +398,53 @@ TEST_F(SubScreens, AWrongAlfaLcrLineNumberHoldsTheNextButton) {
     EXPECT_EQ(ShownPages(), std::vector<CSettingPage*>{Wnd().Pages().MottoPage(0)});
 }
 
+// The two button columns share the edge x = 170. A press there presses the
+// first spot of the table that holds the point, and only that one.
+TEST_F(SubScreens, APressOnASharedEdgePressesTheFirstSpotOnly) {
+    Start();
+    const struct {
+        int screen;
+        Point pt;
+        int spot;  // -1: none
+    } cases[] = {
+        {SCREEN_MOTTO, {170, 60}, 0},    {SCREEN_MOTTO, {170, 93}, 0},   {SCREEN_MOTTO, {170, 140}, 2},
+        {SCREEN_MOTTO, {170, 230}, 4},   {SCREEN_MOTTO, {170, 303}, 5},  {SCREEN_MOTTO, {169, 60}, 0},
+        {SCREEN_MOTTO, {171, 60}, 6},    {SCREEN_MOTTO, {299, 93}, 6},   {SCREEN_MOTTO, {300, 60}, -1},
+        {SCREEN_MOTTO, {170, 95}, -1},   {SCREEN_MOTTO, {41, 56}, 0},    {SCREEN_MOTTO, {40, 56}, -1},
+        {SCREEN_MOTTO, {455, 357}, 12},  {SCREEN_MOTTO, {586, 400}, -1}, {SCREEN_SARANI, {170, 60}, 0},
+        {SCREEN_SARANI, {170, 230}, 4},  {SCREEN_SARANI, {171, 60}, -1}, {SCREEN_SARANI, {170, 270}, -1},
+        {SCREEN_SARANI, {455, 357}, 9},
+    };
+    for (int screen : {SCREEN_MOTTO, SCREEN_SARANI}) {
+        Enter(screen);
+        const bool motto = screen == SCREEN_MOTTO;
+        const int count = motto ? kMottoSpotCount : kSaraniSpotCount;
+        for (const auto& c : cases) {
+            if (c.screen != screen) continue;
+            SCOPED_TRACE(testing::Message() << c.pt.x << "," << c.pt.y);
+            headless::MouseDown(main, c.pt);
+            headless::RunUntilIdle();
+            EXPECT_EQ(Wnd().PressedSpot(), c.spot < 0 ? count : c.spot);
+            const Surface client = Client();
+            for (int n = 0; n < count; ++n) {
+                const Rect rc = motto ? Wnd().MottoSpot(n) : Wnd().SaraniSpot(n);
+                const char* expected = n == c.spot ? (motto ? "MOTTO2" : "SARANI2") : (motto ? "MOTTO" : "SARANI");
+                EXPECT_TRUE(AreaEquals(client, Picture(expected), rc)) << "spot " << n;
+            }
+            // Released away from every spot: nothing runs.
+            headless::MouseUp(main, {600, 20});
+            headless::RunUntilIdle();
+            headless::AdvanceClock(GetDoubleClickTime() + 1);
+        }
+        EXPECT_TRUE(ShownPages().empty());
+        Back();
+    }
+
+    // Pressed and released on the edge, the first spot acts.
+    Enter(SCREEN_MOTTO);
+    Click({170, 60});
+    EXPECT_EQ(ShownPages(), std::vector<CSettingPage*>{Wnd().Pages().MottoPage(0)});
+    EXPECT_TRUE(AreaEquals(Client(), Picture("MOTTO"), Wnd().MottoSpot(6)));
+}
+
 }  // namespace
