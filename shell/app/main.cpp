@@ -1,5 +1,6 @@
 // quilmo [PORT MODEL]          the program; "quilmo 2 1" tries COM2 with model 1 first
 // quilmo --screenshots DIR     writes pictures of its screens, no display needed
+// quilmo --help | --version    prints on standard output, no display needed
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,8 +10,33 @@
 #include "shell/app/QuilmoApp.h"
 #include "shell/app/Screenshots.h"
 
+namespace {
+
+const char kUsage[] =
+    "usage: quilmo [PORT MODEL]\n"
+    "       quilmo --screenshots DIR\n"
+    "       quilmo --help | --version\n"
+    "Sets up the two analog telephone ports of the ISDN terminal adapter on a\n"
+    "serial port. PORT and MODEL name the port (COM1 is 1) and the model to try\n"
+    "first; without them COM1 to COM4 are scanned. Why each port tried was not\n"
+    "used is written on standard error.\n"
+    "  --screenshots DIR   write pictures of the screens into DIR, without an\n"
+    "                      adapter or a display\n"
+    "  --help              show this text\n"
+    "  --version           show the version\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!args.empty() && args[0] == "--version") {
+        std::printf("quilmo %s\n", QUILMO_VERSION);
+        return 0;
+    }
     if (!args.empty() && args[0] == "--screenshots") {
         if (args.size() != 2) {
             std::fprintf(stderr, "usage: quilmo --screenshots DIR\n");
