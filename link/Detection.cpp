@@ -24,6 +24,12 @@ std::string PortReason(const CComLink& link) {
     return platform::DescribePortStatus("COM" + std::to_string(link.m_nComPort), link.m_openStatus);
 }
 
+// Keeps the reason in the result and tells it at once.
+void Reject(DetectionResult& result, CDetectionUi& ui, int port, std::string reason) {
+    ui.ReportRejectedPort(reason);
+    result.rejected.push_back({port, std::move(reason)});
+}
+
 std::string Printable(const char* cp932) { return "'" + platform::Cp932ToUtf8(cp932) + "'"; }
 
 // Reads "%d %d": the port and model; a missing number counts as 0.
@@ -62,15 +68,15 @@ std::string FoundMessage(int port, const IdentificationRule& rule) {
     return text;
 }
 
-bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result) {
+bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result, CDetectionUi& ui) {
     int port = 0, model = 0;
     ParseCommandLine(cmdLine, &port, &model);
     if (port < 1 || port > 255) {
-        result.rejected.push_back({port, "COM" + std::to_string(port) + ": not a port number (command line)"});
+        Reject(result, ui, port, "COM" + std::to_string(port) + ": not a port number (command line)");
         return false;
     }
     if (!PrepareAndOpen(link, port)) {
-        result.rejected.push_back({port, PortReason(link) + " (command line)"});
+        Reject(result, ui, port, PortReason(link) + " (command line)");
         link.ReleaseLink();
         return false;
     }
@@ -82,7 +88,7 @@ bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result
     else if (rule->model != model) reason = "model " + std::to_string(rule->model) + " found, " + std::to_string(model) + " asked";
     else if (!SetModel(link, rule->model)) reason = "model " + std::to_string(rule->model) + " not supported";
     if (!reason.empty()) {
-        result.rejected.push_back({port, "COM" + std::to_string(port) + ": " + reason + " (command line)"});
+        Reject(result, ui, port, "COM" + std::to_string(port) + ": " + reason + " (command line)");
         link.m_bLinkActive = false;
         link.ReleaseLink();
         return false;
@@ -97,9 +103,9 @@ bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result
 }
 
 // Tries one scanned port; the identified rule, or null (port released).
-const IdentificationRule* TryScannedPort(CComLink& link, int port, DetectionResult& result) {
+const IdentificationRule* TryScannedPort(CComLink& link, int port, DetectionResult& result, CDetectionUi& ui) {
     if (!PrepareAndOpen(link, port)) {
-        result.rejected.push_back({port, PortReason(link)});
+        Reject(result, ui, port, PortReason(link));
         link.ReleaseLink();
         return nullptr;
     }
@@ -110,7 +116,7 @@ const IdentificationRule* TryScannedPort(CComLink& link, int port, DetectionResu
     else if (!(rule = IdentifyAdapter(link.m_szPrevLine, true)))
         reason = "identification not recognised: " + Printable(link.m_szPrevLine);
     if (!rule) {
-        result.rejected.push_back({port, "COM" + std::to_string(port) + ": " + reason});
+        Reject(result, ui, port, "COM" + std::to_string(port) + ": " + reason);
         link.m_bLinkActive = false;
         link.ReleaseLink();
     }
@@ -136,6 +142,11 @@ bool SetModel(CComLink& link, int nModel) {
     return nModel == 1 || nModel == 2 || nModel == 10;
 }
 
+void CDetectionUi::ReportRejectedPort(const std::string& reason) {
+    std::fprintf(stderr, "%s\n", reason.c_str());
+    std::fflush(stderr);
+}
+
 void ReadAllSettings(CComLink& link) {
     link.m_bLinkActive = true;
     link.SendLine("ATE1");
@@ -147,19 +158,20 @@ void ReadAllSettings(CComLink& link) {
 
 DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi& ui) {
     DetectionResult result;
-    if (cmdLine && *cmdLine && TryCommandLine(link, cmdLine, result)) return result;
+    if (cmdLine && *cmdLine && TryCommandLine(link, cmdLine, result, ui)) return result;
 
     ui.ShowStatusPopup(platform::Cp932Literal("ＣＯＭポートを検出しています．．．"));
     const IdentificationRule* rule = nullptr;
     int port = 1;
-    for (; port <= 4 && !rule; ++port) rule = TryScannedPort(link, port, result);
+    for (; port <= 4 && !rule; ++port) rule = TryScannedPort(link, port, result, ui);
     --port;
     ui.CloseStatusPopup();
 
     if (!rule || !SetModel(link, rule->model)) {
         if (rule) {
-            result.rejected.push_back({port, "COM" + std::to_string(port) + ": model " + std::to_string(rule->model) +
-                                                 " (" + rule->name + ") not supported"});
+            Reject(result, ui, port,
+                   "COM" + std::to_string(port) + ": model " + std::to_string(rule->model) + " (" + rule->name +
+                       ") not supported");
         }
         result.message = platform::Cp932Literal("ＣＯＭポートにＴＡがみつかりません");
         ui.ShowWarning(result.message.c_str());

@@ -2,6 +2,7 @@
 // Finding the adapter: the port and model from the command line first, then
 // a scan of COM1 to COM4; identification by the reply to "ATI3"; and, for an
 // accepted model, the first full read of both ports' settings.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ public:
     virtual void RepaintMain() {}
     virtual void Pause(unsigned ms) {}
     virtual void FocusMain() {}
+    // A port tried and not used, as it is passed over: by default one line
+    // on standard error, so that the warning that no adapter was found can
+    // be understood.
+    virtual void ReportRejectedPort(const std::string& reason);
 };
 
 struct IdentificationRule {
@@ -35,7 +40,8 @@ const IdentificationRule* IdentifyAdapter(const char* line, bool allowPrefix);
 // Writes the model into both records; true for the supported models 1, 2, 10.
 bool SetModel(CComLink& link, int nModel);
 
-// A port that was tried and not used, and why (plain ASCII, for a log).
+// A port that was tried and not used, and why (UTF-8, for a person reading
+// standard error).
 struct PortAttempt {
     int nComPort = 0;
     std::string reason;

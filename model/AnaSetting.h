@@ -4,6 +4,7 @@
 // fixed, NUL-terminated buffers.
 #include <cstddef>
 
+#include "model/FileLoad.h"
 #include "model/SettingTables.h"
 
 class CTaCommandSender;
@@ -74,16 +75,22 @@ public:
 
     // Settings-file values; "++++++++" marks a setting that is not stored.
     void FormatFileValue(int nSetting, char* text) const;
-    void ParseFileValue(int nSetting, const char* text);
+    // Takes a value of a stored setting: a whole decimal number (spaces
+    // around and a sign allowed) for number settings; for text settings a
+    // text fit for a command line that fits the field. Returns false, and
+    // leaves the field as it was, for any other value or setting.
+    bool ParseFileValue(int nSetting, const char* text);
 
     // File operations on this record's section "TEL<port>". Saving returns
-    // false when the file could not be written; loading sends every value
-    // read as its write command and returns false when the file could not
-    // be read (the values are applied and sent all the same).
+    // false when the file could not be written. Loading refuses, sending
+    // nothing, a file that cannot be read or has neither a TEL1 nor a TEL2
+    // section; otherwise it sends every setting (or speed-dial slot) with
+    // the value read, an absent key reading as empty, and lists the values
+    // it did not take.
     bool SaveSettingsFile(const char* path) const;
-    bool LoadSettingsFile(const char* path, CTaCommandSender& sender);
+    FileLoadResult LoadSettingsFile(const char* path, CTaCommandSender& sender);
     bool SaveSpeedDialFile(const char* path) const;
-    bool LoadSpeedDialFile(const char* path, CTaCommandSender& sender);
+    FileLoadResult LoadSpeedDialFile(const char* path, CTaCommandSender& sender);
 
     // Where a setting's value lives: a number, or a text buffer and its size.
     struct Field {

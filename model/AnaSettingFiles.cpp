@@ -22,9 +22,11 @@ std::string SlotKey(int nSlot) {
     return key;
 }
 
-// A missing file reads as empty; an unreadable one too, but is reported.
-bool LoadDocument(const char* path, platform::ProfileDocument* doc) {
-    return doc->Load(path) == platform::ProfileLoad::Loaded;
+// Loads a file to be read; the refusal when it is none of ours.
+FileRefusal LoadForReading(const char* path, platform::ProfileDocument* doc) {
+    if (doc->Load(path) != platform::ProfileLoad::Loaded) return FileRefusal::Unreadable;
+    if (!doc->HasSection(SectionOf(1)) && !doc->HasSection(SectionOf(2))) return FileRefusal::NotOurKind;
+    return FileRefusal::None;
 }
 
 // Loads the document to be changed, keeping what else the file holds.
@@ -32,17 +34,23 @@ bool OpenForWriting(const char* path, platform::ProfileDocument* doc) {
     return doc->Load(path) != platform::ProfileLoad::Unreadable;
 }
 
+// A text that may go into a command line and fits a buffer of `size` bytes.
+bool FitsTextField(const char* text, size_t size) { return IsSafeCommandText(text) && std::strlen(text) < size; }
+
 }  // namespace
 
-void CAnaSetting::ParseFileValue(int nSetting, const char* text) {
-    if (nSetting > 36 || HasBlankCode(nSetting)) return;
+FileRefusal ExamineLoadFile(const char* path) {
+    platform::ProfileDocument doc;
+    return LoadForReading(path, &doc);
+}
+
+bool CAnaSetting::ParseFileValue(int nSetting, const char* text) {
+    if (nSetting > 36 || HasBlankCode(nSetting)) return false;
     Field field = FieldOf(nSetting);
-    if (field.number) {
-        int value = 0;
-        if (ParseDecimal(text, &value)) *field.number = value;
-    } else if (field.text && IsSafeCommandText(text)) {
-        CopyText(field.text, field.size, text);
-    }
+    if (field.number) return ParseWholeDecimal(text, field.number);
+    if (!field.text || !FitsTextField(text, field.size)) return false;
+    CopyText(field.text, field.size, text);
+    return true;
 }
 
 bool CAnaSetting::SaveSettingsFile(const char* path) const {
@@ -58,19 +66,25 @@ bool CAnaSetting::SaveSettingsFile(const char* path) const {
     return doc.Save(path);
 }
 
-bool CAnaSetting::LoadSettingsFile(const char* path, CTaCommandSender& sender) {
+FileLoadResult CAnaSetting::LoadSettingsFile(const char* path, CTaCommandSender& sender) {
     platform::ProfileDocument doc;
-    const bool readable = LoadDocument(path, &doc);
+    FileLoadResult result;
+    result.refusal = LoadForReading(path, &doc);
+    if (!result.Loaded()) return result;
+    const std::string section = SectionOf(m_nPort);
     char command[kTextBufferSize];
     for (int n = 0; n < kSettingCount; ++n) {
         if (!IsStoredSetting(n)) continue;
-        std::string value = doc.Get(SectionOf(m_nPort), SettingNameTable[n], "");
-        if (value.size() > kTextBufferSize - 1) value.resize(kTextBufferSize - 1);
-        ParseFileValue(n, value.c_str());
+        std::string value;
+        const bool present = doc.Get(section, SettingNameTable[n], &value);
+        // An absent key reads as empty: a number keeps its value, a text is cleared.
+        if (!ParseFileValue(n, value.c_str()) && present) {
+            result.notTaken.push_back(section + " / " + SettingNameTable[n]);
+        }
         FormatCommand(n, command);
         sender.SendTaCommand(TA_SEND, command);
     }
-    return readable;
+    return result;
 }
 
 bool CAnaSetting::SaveSpeedDialFile(const char* path) const {
@@ -82,17 +96,23 @@ bool CAnaSetting::SaveSpeedDialFile(const char* path) const {
     return doc.Save(path);
 }
 
-bool CAnaSetting::LoadSpeedDialFile(const char* path, CTaCommandSender& sender) {
+FileLoadResult CAnaSetting::LoadSpeedDialFile(const char* path, CTaCommandSender& sender) {
     platform::ProfileDocument doc;
-    const bool readable = LoadDocument(path, &doc);
+    FileLoadResult result;
+    result.refusal = LoadForReading(path, &doc);
+    if (!result.Loaded()) return result;
+    const std::string section = SectionOf(m_nPort);
     char command[kTextBufferSize];
     for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
-        std::string value = doc.Get(SectionOf(m_nPort), SlotKey(slot), "");
-        if (IsSafeCommandText(value.c_str())) {
+        std::string value;
+        doc.Get(section, SlotKey(slot), &value);
+        if (FitsTextField(value.c_str(), sizeof m_anaTansyukuNo[slot])) {
             CopyText(m_anaTansyukuNo[slot], sizeof m_anaTansyukuNo[slot], value.c_str());
+        } else {
+            result.notTaken.push_back(section + " / " + SlotKey(slot));
         }
         FormatSpeedDialCommand(slot, command);
         sender.SendTaCommand(TA_SEND, command);
     }
-    return readable;
+    return result;
 }

@@ -19,3 +19,23 @@ bool ParseDecimal(const char* text, int* value) {
     *value = any ? static_cast<int>(result) : 0;
     return any;
 }
+
+bool ParseWholeDecimal(const char* text, int* value) {
+    const char* p = text;
+    while (*p == ' ') ++p;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    long long result = 0;
+    const char* digits = p;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        result = result * 10 + (*p - '0');
+        if (result > static_cast<long long>(INT_MAX) + 1) return false;
+    }
+    if (p == digits) return false;
+    while (*p == ' ') ++p;
+    if (*p != '\0') return false;
+    if (negative) result = -result;
+    if (result > INT_MAX || result < INT_MIN) return false;
+    *value = static_cast<int>(result);
+    return true;
+}

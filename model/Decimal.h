@@ -3,3 +3,8 @@
 // an optional sign, then digits up to the first other character. Returns
 // false (and 0) when no digit follows. Values beyond the int range saturate.
 bool ParseDecimal(const char* text, int* value);
+
+// True when the whole text is one decimal integer within the int range:
+// spaces around it and a sign allowed, nothing else. `value` is set only
+// then.
+bool ParseWholeDecimal(const char* text, int* value);

@@ -24,6 +24,7 @@ public:
     bool Get(const std::string& section, const std::string& key, std::string* value) const;
     std::string Get(const std::string& section, const std::string& key, const std::string& defaultValue) const;
     void Set(const std::string& section, const std::string& key, const std::string& value);
+    bool HasSection(const std::string& section) const { return FindSection(section) >= 0; }
 
 private:
     int FindSection(const std::string& section) const;

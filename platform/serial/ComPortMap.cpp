@@ -23,7 +23,7 @@ std::unique_ptr<SerialPort> OpenComPort(int portNumber, const std::string& iniPa
     ComDevice device = ComPortDevice(portNumber, iniPath);
     if (devicePath) *devicePath = device.path;
     if (portNumber < 1) {
-        status = {PortError::NotFound, {}};
+        status = {PortError::NotFound, {}, device.path};
         return nullptr;
     }
     return OpenTermiosPort(device.path, status, device.isDefault);

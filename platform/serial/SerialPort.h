@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -13,7 +14,8 @@ namespace platform {
 enum class PortError {
     None,
     NotFound,          // no such device
-    PermissionDenied,  // EACCES; `detail` names the device's group
+    PermissionDenied,  // EACCES; `detail` names the group that may read and
+                       // write the device, empty when none may (root only)
     Busy,              // EBUSY, or the lock is held by another program
     NotSerial,         // a phantom UART or something that is no tty
     ConfigFailed,      // the line settings did not read back as applied
@@ -21,11 +23,23 @@ enum class PortError {
 };
 
 struct PortStatus {
+    PortStatus() = default;
+    PortStatus(PortError error, std::string detail = {}, std::string path = {})
+        : error(error), detail(std::move(detail)), path(std::move(path)) {}
+
     PortError error = PortError::None;
     std::string detail;
+    std::string path;  // the device tried, when known
 };
 
+// One line for a person: what `device` (a port name such as "COM1") is and
+// why it could not be used, with how to get access where that helps.
 std::string DescribePortStatus(const std::string& device, const PortStatus& status);
+
+// The status for a failed open(2) or flock(2) of `path` with error `err`.
+// A permission failure names the device's group only when the group bits
+// allow reading and writing, since joining any other group would not help.
+PortStatus StatusForOpenError(int err, const std::string& path);
 
 enum class Parity { None, Odd, Even };
 

@@ -33,9 +33,11 @@ speed_t SpeedConstant(uint32_t baud) {
     }
 }
 
-std::string GroupOf(const std::string& path) {
+// The group that may read and write the device, or empty.
+std::string ReadWriteGroupOf(const std::string& path) {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return {};
+    if ((st.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) return {};
     if (group* g = getgrgid(st.st_gid)) return g->gr_name;
     return std::to_string(st.st_gid);
 }
@@ -187,15 +189,6 @@ WaitResult TermiosPort::WaitReadable(uint32_t timeoutMs) {
     return WaitResult::Vanished;
 }
 
-PortStatus StatusFromErrno(int err, const std::string& path) {
-    switch (err) {
-        case ENOENT: case ENODEV: case ENXIO: case ENOTDIR: return {PortError::NotFound, {}};
-        case EACCES: case EPERM: return {PortError::PermissionDenied, GroupOf(path)};
-        case EBUSY: case EWOULDBLOCK: return {PortError::Busy, {}};
-        default: return {PortError::Io, std::strerror(err)};
-    }
-}
-
 bool IsPhantomUart(int fd) {
     serial_struct info{};
     if (ioctl(fd, TIOCGSERIAL, &info) != 0) return false;
@@ -204,24 +197,33 @@ bool IsPhantomUart(int fd) {
 
 }  // namespace
 
+PortStatus StatusForOpenError(int err, const std::string& path) {
+    switch (err) {
+        case ENOENT: case ENODEV: case ENXIO: case ENOTDIR: return {PortError::NotFound, {}, path};
+        case EACCES: case EPERM: return {PortError::PermissionDenied, ReadWriteGroupOf(path), path};
+        case EBUSY: case EWOULDBLOCK: return {PortError::Busy, {}, path};
+        default: return {PortError::Io, std::strerror(err), path};
+    }
+}
+
 std::unique_ptr<SerialPort> OpenTermiosPort(const std::string& path, PortStatus& status, bool rejectPhantomUart) {
     int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        status = StatusFromErrno(errno, path);
+        status = StatusForOpenError(errno, path);
         return nullptr;
     }
     if (!isatty(fd) || (rejectPhantomUart && IsPhantomUart(fd))) {
         close(fd);
-        status = {PortError::NotSerial, {}};
+        status = {PortError::NotSerial, {}, path};
         return nullptr;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        status = StatusFromErrno(errno, path);
+        status = StatusForOpenError(errno, path);
         close(fd);
         return nullptr;
     }
     if (ioctl(fd, TIOCEXCL) != 0 && errno != ENOTTY) {
-        status = StatusFromErrno(errno, path);
+        status = StatusForOpenError(errno, path);
         close(fd);
         return nullptr;
     }

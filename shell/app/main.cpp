@@ -2,6 +2,7 @@
 // quilmo --screenshots DIR     writes pictures of its screens, no display needed
 //   --windows                  also each window's client area (PPM) and place
 //   --on-screen                the same run on the display, pausing at each picture
+// quilmo --help | --version    prints on standard output, no display needed
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,8 +12,36 @@
 #include "shell/app/QuilmoApp.h"
 #include "shell/app/Screenshots.h"
 
+namespace {
+
+const char kUsage[] =
+    "usage: quilmo [PORT MODEL]\n"
+    "       quilmo --screenshots DIR [--windows | --on-screen]\n"
+    "       quilmo --help | --version\n"
+    "Sets up the two analog telephone ports of the ISDN terminal adapter on a\n"
+    "serial port. PORT and MODEL name the port (COM1 is 1) and the model to try\n"
+    "first; without them COM1 to COM4 are scanned. Why each port tried was not\n"
+    "used is written on standard error.\n"
+    "  --screenshots DIR   write pictures of the screens into DIR, without an\n"
+    "                      adapter or a display\n"
+    "    --windows         also each window's client area (PPM) and its place\n"
+    "    --on-screen       the same run on the display, pausing at each picture\n"
+    "                      until a line is read from standard input\n"
+    "  --help              show this text\n"
+    "  --version           show the version\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!args.empty() && args[0] == "--version") {
+        std::printf("quilmo %s\n", QUILMO_VERSION);
+        return 0;
+    }
     if (!args.empty() && args[0] == "--screenshots") {
         ScreenshotMode mode = ScreenshotMode::Pictures;
         if (args.size() == 3 && args[2] == "--windows") mode = ScreenshotMode::PicturesAndWindows;

@@ -12,7 +12,11 @@ public:
     void CloseStatusPopup() override { events.push_back("close"); }
     void ShowWarning(const char* text) override { events.push_back("warning " + platform::Cp932ToUtf8(text)); }
     void Pause(unsigned ms) override { events.push_back("pause " + std::to_string(ms)); }
+    void ReportRejectedPort(const std::string& reason) override {
+        reported.push_back(reason + (events.empty() ? "" : " after " + events.back()));
+    }
     std::vector<std::string> events;
+    std::vector<std::string> reported;
 };
 
 const std::string kDumpLine = "1*    2                       1*    1";
@@ -106,6 +110,8 @@ TEST_F(Detection, CommandLineWithAnotherModelFallsBackToTheScan) {
     EXPECT_EQ(records[0].m_nModel, 1);
     ASSERT_FALSE(result.rejected.empty());
     EXPECT_EQ(result.rejected[0].reason, "COM2: model 1 found, 2 asked (command line)");
+    ASSERT_FALSE(ui.reported.empty());
+    EXPECT_EQ(ui.reported[0], "COM2: model 1 found, 2 asked (command line)");
 }
 
 TEST_F(Detection, PrefixRulesDoNotApplyOnTheCommandLine) {
@@ -134,6 +140,10 @@ TEST_F(Detection, NoAdapterLeavesEveryTransactionFailingAtOnce) {
     EXPECT_FALSE(result.bAccepted);
     EXPECT_EQ(result.rejected.size(), 4u);
     EXPECT_EQ(ui.events.back(), kNotFound);
+    // Each reason is told as its port is passed over, before the warning.
+    const std::string during = std::string(" after ") + kScanning;
+    EXPECT_EQ(ui.reported, (std::vector<std::string>{"COM1: device missing" + during, "COM2: device missing" + during,
+                                                     "COM3: device missing" + during, "COM4: device missing" + during}));
     const uint64_t start = Now();
     EXPECT_EQ(link.WaitReply("OK"), REPLY_ERROR);
     EXPECT_EQ(Now(), start);

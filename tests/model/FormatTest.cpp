@@ -113,18 +113,40 @@ TEST(FileValue, FormatAndParseByKind) {
         r.FormatFileValue(n, text);
         EXPECT_STREQ(text, "++++++++") << n;
     }
+    // A value not taken leaves the field as it was: 2 for the number, "1111"
+    // and "0312" for the texts.
     const struct {
         int setting;
         const char* text;
+        bool taken;
         const char* expected;  // number as text, or the field's text
     } cases[] = {
-        {22, "5", "5"},       {22, "x", "2"},           {22, " -1", "-1"},
-        {11, "123456", "1234"}, {8, "0312#9*#", ""},      {8, "0312", "0312"},
-        {8, "03 12", "0312"},
+        {22, "5", true, "5"},
+        {22, " -1 ", true, "-1"},
+        {22, "+7", true, "7"},
+        {22, "x", false, "2"},
+        {22, "1x", false, "2"},
+        {22, "", false, "2"},
+        {22, "-", false, "2"},
+        {22, "99999999999999999999", false, "2"},
+        {22, "2147483648", false, "2"},
+        {22, "-2147483648", true, "-2147483648"},
+        {11, "1234", true, "1234"},
+        {11, "12345", false, "1111"},
+        {11, "", true, ""},
+        {8, "0312#9*#", false, "0312"},
+        {8, "03 12", false, "0312"},
+        {8, "03;12", false, "0312"},
+        {8, "03\t12", false, "0312"},
+        {8, "0123456789012345678", true, "0123456789012345678"},
+        {8, "01234567890123456789", false, "0312"},
+        {5, "1", false, "++++++++"},
     };
     for (const auto& c : cases) {
-        if (c.setting == 22) r.m_anaHistory = 2;
-        r.ParseFileValue(c.setting, c.text);
+        r.m_anaHistory = 2;
+        std::strcpy(r.m_anaTyakusinnRemoteSetAdr, "1111");
+        std::strcpy(r.m_anaTyakusinnTennsouNo, "0312");
+        EXPECT_EQ(r.ParseFileValue(c.setting, c.text), c.taken) << c.setting << " " << c.text;
         r.FormatFileValue(c.setting, text);
         EXPECT_STREQ(text, c.expected) << c.setting << " " << c.text;
     }

@@ -77,8 +77,10 @@ TEST_F(SettingsFile, LoadSendsEveryStoredSettingInOrder) {
     CAnaSetting fresh1, fresh2;
     fresh2.m_nPort = 2;
     RecordingSender sender;
-    ASSERT_TRUE(fresh1.LoadSettingsFile(path.c_str(), sender));
-    ASSERT_TRUE(fresh2.LoadSettingsFile(path.c_str(), sender));
+    const FileLoadResult first = fresh1.LoadSettingsFile(path.c_str(), sender);
+    const FileLoadResult second = fresh2.LoadSettingsFile(path.c_str(), sender);
+    ASSERT_TRUE(first.Loaded() && second.Loaded());
+    EXPECT_TRUE(first.notTaken.empty() && second.notTaken.empty());
     ASSERT_EQ(sender.commands.size(), 56u);
     EXPECT_EQ(sender.commands[0], "0 AT\\T1/1*0");
     EXPECT_EQ(sender.commands[6], "0 AT\\T1/2*20311112222#");
@@ -93,12 +95,80 @@ TEST_F(SettingsFile, MissingKeysEmptyTextsAndKeepNumbers) {
     Write(path, "[tel2]\r\n" + Sjis("通話ボリューム") + "=x\r\n" + Sjis("リモート設定暗証番号") + "=987654\r\n");
     tel2.m_anaTalkVolume = 3;
     std::strcpy(tel2.m_anaTyakusinnTennsouNo, "0312345678");
+    std::strcpy(tel2.m_anaTyakusinnRemoteSetAdr, "1234");
     RecordingSender sender;
-    EXPECT_TRUE(tel2.LoadSettingsFile(path.c_str(), sender));
+    const FileLoadResult result = tel2.LoadSettingsFile(path.c_str(), sender);
+    EXPECT_TRUE(result.Loaded());
     EXPECT_EQ(tel2.m_anaTalkVolume, 3);
     EXPECT_STREQ(tel2.m_anaTyakusinnTennsouNo, "");
-    EXPECT_STREQ(tel2.m_anaTyakusinnRemoteSetAdr, "9876");
+    EXPECT_STREQ(tel2.m_anaTyakusinnRemoteSetAdr, "1234") << "too long for the field: not taken";
     EXPECT_EQ(sender.commands[6], "0 AT\\T2/2*2#");
+    // Absent keys are no fault; the two values present and not taken are.
+    EXPECT_EQ(result.notTaken, (std::vector<std::string>{"TEL2 / " + Sjis("リモート設定暗証番号"),
+                                                         "TEL2 / " + Sjis("通話ボリューム")}));
+}
+
+TEST_F(SettingsFile, OneBadValueIsReportedAndTheOthersSent) {
+    tel1.m_anaTalkVolume = 4;
+    std::strcpy(tel1.m_anaTyakusinnTennsouNo, "0311112222");
+    ASSERT_TRUE(tel1.SaveSettingsFile(path.c_str()));
+    const struct {
+        const char* key;
+        const char* bad;
+    } cases[] = {
+        {"着信転送", "1x"},
+        {"着信転送", "99999999999999999999"},
+        {"着信転送先", "03 1111"},
+        {"着信転送先", "03#1111"},
+        {"着信転送先", "031111222233334444555"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.bad);
+        platform::ProfileDocument doc;
+        ASSERT_EQ(doc.Load(path), platform::ProfileLoad::Loaded);
+        doc.Set("TEL1", Sjis(c.key), c.bad);
+        ASSERT_TRUE(doc.Save(dir + "/bad.apd"));
+
+        CAnaSetting fresh;
+        fresh.m_anaTyakusinnTennsou = 1;
+        std::strcpy(fresh.m_anaTyakusinnTennsouNo, "0999");
+        RecordingSender sender;
+        const FileLoadResult result = fresh.LoadSettingsFile((dir + "/bad.apd").c_str(), sender);
+        ASSERT_TRUE(result.Loaded());
+        EXPECT_EQ(result.notTaken, std::vector<std::string>{"TEL1 / " + Sjis(c.key)});
+        ASSERT_EQ(sender.commands.size(), 28u);
+        EXPECT_EQ(fresh.m_anaTalkVolume, 4) << "the other values are taken";
+        // The setting not taken keeps its value and sends it again.
+        const bool numberBad = std::string(c.key) == "着信転送";
+        EXPECT_EQ(sender.commands[5], numberBad ? "0 AT\\T1/2*1" : "0 AT\\T1/2*0");
+        EXPECT_EQ(sender.commands[6], numberBad ? "0 AT\\T1/2*20311112222#" : "0 AT\\T1/2*20999#");
+    }
+}
+
+// A file with neither a TEL1 nor a TEL2 section is none of ours: loading it
+// would clear every text setting, so nothing is sent.
+TEST_F(SettingsFile, FileOfAnotherKindIsRefusedWithNothingSent) {
+    const std::string kinds[] = {"", "just some text\r\n", "[Ports]\r\nCOM1=/dev/ttyUSB0\r\n", "[TEL3]\r\nNo00=1\r\n"};
+    for (const std::string& text : kinds) {
+        SCOPED_TRACE(text);
+        Write(path, text);
+        std::strcpy(tel1.m_anaTyakusinnTennsouNo, "0311112222");
+        std::strcpy(tel1.m_anaTansyukuNo[0], "117");
+        RecordingSender sender;
+        EXPECT_EQ(tel1.LoadSettingsFile(path.c_str(), sender).refusal, FileRefusal::NotOurKind);
+        EXPECT_EQ(tel1.LoadSpeedDialFile(path.c_str(), sender).refusal, FileRefusal::NotOurKind);
+        EXPECT_EQ(ExamineLoadFile(path.c_str()), FileRefusal::NotOurKind);
+        EXPECT_TRUE(sender.commands.empty());
+        EXPECT_STREQ(tel1.m_anaTyakusinnTennsouNo, "0311112222");
+        EXPECT_STREQ(tel1.m_anaTansyukuNo[0], "117");
+    }
+    // One section of either port is enough: TEL1 is loaded from a file with
+    // only TEL2, as before (its texts cleared).
+    Write(path, "[TEL2]\r\n");
+    RecordingSender sender;
+    EXPECT_TRUE(tel1.LoadSettingsFile(path.c_str(), sender).Loaded());
+    EXPECT_EQ(sender.commands.size(), 28u);
+    EXPECT_STREQ(tel1.m_anaTyakusinnTennsouNo, "");
 }
 
 TEST_F(SettingsFile, UnwritableFileIsReported) {
@@ -106,8 +176,9 @@ TEST_F(SettingsFile, UnwritableFileIsReported) {
     EXPECT_FALSE(tel1.SaveSettingsFile(bad.c_str()));
     EXPECT_FALSE(tel1.SaveSpeedDialFile(bad.c_str()));
     RecordingSender sender;
-    EXPECT_FALSE(tel1.LoadSettingsFile(bad.c_str(), sender));
-    EXPECT_EQ(sender.commands.size(), 28u);  // still sent, as the adapter expects
+    EXPECT_EQ(tel1.LoadSettingsFile(bad.c_str(), sender).refusal, FileRefusal::Unreadable);
+    EXPECT_EQ(tel1.LoadSpeedDialFile(bad.c_str(), sender).refusal, FileRefusal::Unreadable);
+    EXPECT_TRUE(sender.commands.empty()) << "a file that cannot be read clears nothing on the adapter";
 }
 
 TEST_F(SettingsFile, SavingKeepsOtherContentOfTheFile) {
@@ -140,12 +211,17 @@ TEST_F(SettingsFile, SpeedDialRoundTripWithEmptySlots) {
     EXPECT_STREQ(a.m_anaTansyukuNo[1], "");
 }
 
-TEST_F(SettingsFile, SpeedDialValuesAreCutAndUnsafeOnesKept) {
-    Write(path, "[TEL1]\r\nNo00=123456789012345678901234567890123\r\nNo01=12#9*#\r\n");
+TEST_F(SettingsFile, SpeedDialValuesTooLongOrUnsafeAreKeptAndReported) {
+    Write(path, "[TEL1]\r\nNo00=123456789012345678901234567890\r\nNo01=12#9*#\r\n"
+                "No02=12345678901234567890123456789\r\n");
+    std::strcpy(tel1.m_anaTansyukuNo[0], "444");
     std::strcpy(tel1.m_anaTansyukuNo[1], "555");
     RecordingSender sender;
-    tel1.LoadSpeedDialFile(path.c_str(), sender);
-    EXPECT_STREQ(tel1.m_anaTansyukuNo[0], "12345678901234567890123456789");
+    const FileLoadResult result = tel1.LoadSpeedDialFile(path.c_str(), sender);
+    EXPECT_EQ(result.notTaken, (std::vector<std::string>{"TEL1 / No00", "TEL1 / No01"}));
+    EXPECT_STREQ(tel1.m_anaTansyukuNo[0], "444");
     EXPECT_STREQ(tel1.m_anaTansyukuNo[1], "555");
+    EXPECT_STREQ(tel1.m_anaTansyukuNo[2], "12345678901234567890123456789");
     EXPECT_EQ(sender.commands[1], "0 AT\\T1/0*01555#");
+    EXPECT_EQ(sender.commands.size(), 40u);
 }

@@ -1,32 +1,35 @@
 #include "tools/cli/CliCommands.h"
 
-#include <unistd.h>
-
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "link/TaTransactions.h"
-#include "model/CommandText.h"
-#include "model/Decimal.h"
 #include "platform/text/Cp932.h"
+#include "tools/cli/CliArguments.h"
 
 namespace {
 
-// Collects the reply lines of one transaction for printing.
+// Collects the reply lines of one transaction for printing, passing them on.
 class CCollectingLog : public CReplyLog {
 public:
-    void AppendLogLine(const char* line) override { lines.emplace_back(line); }
+    explicit CCollectingLog(CReplyLog* next) : m_next(next) {}
+    void AppendLogLine(const char* line) override {
+        lines.emplace_back(line);
+        if (m_next) m_next->AppendLogLine(line);
+    }
     std::vector<std::string> lines;
+
+private:
+    CReplyLog* m_next;
 };
 
-bool ParseWholeNumber(const std::string& text, int* value) {
-    if (text.empty()) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return ParseDecimal(text.c_str(), value);
+void ReportNoAnswer(int result, const char* command) {
+    if (result == REPLY_TIMEOUT) {
+        std::fprintf(stderr, "quilmo-cli: no answer from the adapter to %s\n",
+                     platform::Cp932ToUtf8(command).c_str());
+    }
 }
-
-bool IsReadable(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
 int SaveBoth(CliContext& ctx, const std::string& path, bool speedDial) {
     for (int i = 0; i < 2; ++i) {
@@ -42,18 +45,24 @@ int SaveBoth(CliContext& ctx, const std::string& path, bool speedDial) {
 }
 
 int LoadBoth(CliContext& ctx, const std::string& path, bool speedDial) {
-    if (!IsReadable(path)) {
-        std::fprintf(stderr, "quilmo-cli: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
-        return 2;
-    }
     CLinkCommandSender sender(ctx.link);
+    std::vector<std::string> notTaken;
     for (int i = 0; i < 2; ++i) {
         CAnaSetting& record = ctx.link.m_pRecords[i];
-        if (speedDial) record.LoadSpeedDialFile(path.c_str(), sender);
-        else record.LoadSettingsFile(path.c_str(), sender);
+        FileLoadResult result =
+            speedDial ? record.LoadSpeedDialFile(path.c_str(), sender) : record.LoadSettingsFile(path.c_str(), sender);
+        if (!result.Loaded()) {  // changed since it was checked
+            std::fprintf(stderr, "quilmo-cli: %s can no longer be loaded; nothing more sent\n", path.c_str());
+            return 2;
+        }
+        notTaken.insert(notTaken.end(), result.notTaken.begin(), result.notTaken.end());
     }
     std::printf("loaded %s\n", path.c_str());
-    return 0;
+    for (const std::string& key : notTaken) {
+        std::fprintf(stderr, "quilmo-cli: %s: value not taken: %s\n", path.c_str(),
+                     platform::Cp932ToUtf8(key.c_str()).c_str());
+    }
+    return notTaken.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -73,26 +82,21 @@ int CmdList(CliContext& ctx) {
 }
 
 int CmdSet(CliContext& ctx, const std::vector<std::string>& args) {
-    int port = 0, setting = -1;
-    if (args.size() != 3 || !ParseWholeNumber(args[0], &port) || port < 1 || port > 2 ||
-        !ParseWholeNumber(args[1], &setting) || !IsStoredSetting(setting)) {
-        std::fprintf(stderr, "quilmo-cli: set PORT SETTING VALUE: PORT is 1 or 2, SETTING one of 0-4, 7-24, 28-32\n");
+    SetRequest request;
+    std::string error;
+    if (!ParseSetRequest(args, &request, &error)) {
+        std::fprintf(stderr, "quilmo-cli: %s\n", error.c_str());
         return 2;
     }
-    const std::string value = platform::Utf8ToCp932(args[2]);
-    CAnaSetting& record = ctx.link.m_pRecords[port - 1];
-    const bool isNumber = record.NumberField(setting) != nullptr;
-    int number = 0;
-    if (isNumber ? !ParseDecimal(value.c_str(), &number) : !IsSafeCommandText(value.c_str())) {
-        std::fprintf(stderr, "quilmo-cli: '%s' is not a valid value for setting %d\n", args[2].c_str(), setting);
-        return 2;
-    }
-    record.ParseFileValue(setting, value.c_str());
+    CAnaSetting& record = ctx.link.m_pRecords[request.port - 1];
+    record.ParseFileValue(request.setting, request.value.c_str());
     char command[kTextBufferSize];
-    record.FormatCommand(setting, command);
+    record.FormatCommand(request.setting, command);
     PrintLine(command);
     ctx.link.SendLine(command);
-    return ctx.link.WaitReply("OK") == REPLY_OK ? 0 : 1;
+    const int result = ctx.link.WaitReply("OK");
+    ReportNoAnswer(result, command);
+    return result == REPLY_OK ? 0 : 1;
 }
 
 int CmdToggle(CliContext& ctx, const std::string& which) {
@@ -142,18 +146,20 @@ int CmdSaveSpeedDial(CliContext& ctx, const std::string& path) {
 int CmdLoadSpeedDial(CliContext& ctx, const std::string& path) { return LoadBoth(ctx, path, true); }
 
 int CmdSend(CliContext& ctx, const std::string& text) {
-    const std::string command = platform::Utf8ToCp932(text);
-    if (command.find_first_of("\r\n") != std::string::npos) {
-        std::fprintf(stderr, "quilmo-cli: a command may not contain a line end\n");
+    std::string error;
+    if (!CheckSendText(text, &error)) {
+        std::fprintf(stderr, "quilmo-cli: %s\n", error.c_str());
         return 2;
     }
-    CCollectingLog log;
+    const std::string command = platform::Utf8ToCp932(text);
     CReplyLog* previous = ctx.link.m_pLog;
+    CCollectingLog log(previous);
     ctx.link.m_pLog = &log;
     ctx.link.SendLine(command.c_str());
     const int result = ctx.link.WaitReply("OK");
     ctx.link.m_pLog = previous;
     for (const std::string& line : log.lines) PrintLine(line.c_str());
     std::printf("%d\n", result);
+    ReportNoAnswer(result, command.c_str());
     return result == REPLY_OK ? 0 : 1;
 }

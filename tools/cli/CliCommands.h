@@ -1,5 +1,6 @@
 #pragma once
-// The commands of quilmo-cli, each run after detection on an accepted link.
+// The commands of quilmo-cli, each run after detection on an accepted link
+// with arguments already checked (CliArguments.h).
 #include <string>
 #include <vector>
 

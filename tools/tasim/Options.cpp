@@ -67,6 +67,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         auto takeValue = [&] { return reader.Value(name, inlineValue, hasInline, value, error); };
         if (name == "--help" || name == "-h") {
             options.help = true;
+        } else if (name == "--version") {
+            options.version = true;
         } else if (name == "--paced" || name == "--contract") {
             if (hasInline) {
                 error = "option " + name + " takes no value";
@@ -138,7 +140,8 @@ std::string UsageText() {
            "                  split[=PAUSE_MS], hangup[=N] (hang up after N commands);\n"
            "                  COUNT limits the commands it applies to, PREFIX selects the\n"
            "                  commands that start with it (e.g. error:1@ATI3)\n"
-           "  --help          show this text\n";
+           "  --help          show this text\n"
+           "  --version       show the version\n";
 }
 
 }  // namespace tasim

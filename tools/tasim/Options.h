@@ -16,6 +16,7 @@ struct Options {
     bool paced = false;
     bool contract = false;
     bool help = false;
+    bool version = false;
 };
 
 // Returns false with a message in `error` for a bad command line.

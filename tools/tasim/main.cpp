@@ -83,6 +83,10 @@ int main(int argc, char** argv) {
         std::fputs(tasim::UsageText().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("tasim %s\n", QUILMO_VERSION);
+        return 0;
+    }
 
     tasim::AdapterState state = tasim::AdapterState::Factory();
     if (!options.statePath.empty() &&

@@ -1,8 +1,11 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 
@@ -83,17 +86,45 @@ TEST_F(Pty, SecondOpenIsRefusedAsBusy) {
     platform::PortStatus status;
     EXPECT_FALSE(platform::OpenTermiosPort(path, status));
     EXPECT_EQ(status.error, platform::PortError::Busy);
-    EXPECT_EQ(platform::DescribePortStatus("COM1", status), "COM1: in use by another program");
+    EXPECT_EQ(platform::DescribePortStatus("COM1", status), "COM1: in use by another program (" + path + ")");
 }
 
 TEST(SerialOpen, FailuresKeepTheirCause) {
     platform::PortStatus status;
     EXPECT_FALSE(platform::OpenTermiosPort("/dev/quilmo-no-such-port", status));
     EXPECT_EQ(status.error, platform::PortError::NotFound);
+    EXPECT_EQ(platform::DescribePortStatus("COM2", status), "COM2: device missing (/dev/quilmo-no-such-port)");
     EXPECT_FALSE(platform::OpenTermiosPort("/dev/null", status));
     EXPECT_EQ(status.error, platform::PortError::NotSerial);
-    platform::PortStatus denied{platform::PortError::PermissionDenied, "dialout"};
-    EXPECT_EQ(platform::DescribePortStatus("COM2", denied), "COM2: permission denied (join the group 'dialout')");
+}
+
+// The hint names a group only when that group may read and write the device.
+TEST(SerialOpen, PermissionHintFollowsTheGroupBits) {
+    char pattern[] = "/tmp/quilmo-perm-XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    const std::string device = dir + "/ttyUSB0";
+    std::ofstream(device) << "";
+    const group* own = getgrgid(getgid());
+    const std::string groupName = own ? own->gr_name : std::to_string(getgid());
+    const struct {
+        mode_t mode;
+        bool namesGroup;
+    } cases[] = {{0600, false}, {0640, false}, {0620, false}, {0660, true}, {0666, true}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(chmod(device.c_str(), c.mode), 0);
+        const std::string text =
+            platform::DescribePortStatus("COM1", platform::StatusForOpenError(EACCES, device));
+        SCOPED_TRACE(std::to_string(c.mode) + ": " + text);
+        EXPECT_EQ(text.rfind("COM1: permission denied (" + device + "); ", 0), 0u);
+        const bool named = text.find("the group '" + groupName + "' may use it: join it with 'sudo usermod -aG " +
+                                     groupName + " $USER', then log in again") != std::string::npos;
+        EXPECT_EQ(named, c.namesGroup);
+        const bool rootOnly = text.find("the device is root-only: a udev rule that gives it to a group such as "
+                                        "dialout") != std::string::npos &&
+                              text.find("ask an administrator") != std::string::npos;
+        EXPECT_EQ(rootOnly, !c.namesGroup);
+    }
+    std::system(("rm -rf " + dir).c_str());
 }
 
 TEST(ComPortMap, EnvironmentThenIniThenDefault) {

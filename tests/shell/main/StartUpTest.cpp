@@ -89,6 +89,32 @@ TEST_F(StartUp, WithoutAdapterWarnsThenTheScreenWorks) {
     EXPECT_EQ(Wnd().Screen(), SCREEN_MOTTO);
 }
 
+// The program writes why it passed over each port on standard error, so
+// that the warning that no adapter was found can be understood.
+TEST_F(StartUp, EachPortPassedOverSaysWhyOnStandardError) {
+    const struct {
+        int adapterPort;
+        std::vector<std::string> args;
+        std::string reasons;
+    } cases[] = {
+        {0, {}, "COM1: device missing\nCOM2: device missing\nCOM3: device missing\nCOM4: device missing\n"},
+        {2, {"3", "1"}, "COM3: device missing (command line)\nCOM1: device missing\n"},
+        {2, {"2", "2"}, "COM2: model 1 found, 2 asked (command line)\nCOM1: device missing\n"},
+        {1, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reasons);
+        adapterPort = c.adapterPort;
+        testing::internal::CaptureStderr();
+        Start(c.args);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.reasons);
+        EXPECT_EQ(Wnd().Link().m_bLinkActive, c.adapterPort != 0);
+        DestroyWindow(main);
+        headless::RunUntilIdle();
+        engine = std::make_unique<tasim::Engine>();
+    }
+}
+
 TEST_F(StartUp, WindowIsTheCaptionedPictureOfFixedSize) {
     const struct {
         Size screen;

@@ -1,0 +1,171 @@
+#include "tools/cli/CliArguments.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "link/Detection.h"
+#include "model/AnaSetting.h"
+#include "platform/text/Cp932.h"
+
+const char kCliUsage[] =
+    "usage: quilmo-cli [--com N] [--model M] COMMAND\n"
+    "       quilmo-cli --help | --version\n"
+    "  --com N                     the port to try first, COM1 to COM255\n"
+    "  --model M                   the model to expect there: 1, 2, 3, 4, 10 or 11\n"
+    "commands:\n"
+    "  detect                      find and identify the adapter\n"
+    "  list                        all settings of TEL1 and TEL2\n"
+    "  set PORT SETTING VALUE      write one setting (PORT 1 or 2, SETTING 0-4, 7-24, 28-32)\n"
+    "  toggle forwarding|relay|callback\n"
+    "  speeddial                   the 40 speed-dial numbers of each port\n"
+    "  save-settings FILE | load-settings FILE | factory\n"
+    "  save-speeddial FILE | load-speeddial FILE\n"
+    "  send TEXT                   one command line; prints the reply lines and the result\n"
+    "exit status: 0 done, 1 no adapter or the adapter did not take it, 2 bad argument\n";
+
+namespace {
+
+constexpr int kMaxComPort = 255;
+
+// Commands and how many words follow them; -1 for an unknown command.
+int ExpectedWords(const std::string& command) {
+    if (command == "detect" || command == "list" || command == "speeddial" || command == "factory") return 0;
+    if (command == "set") return 3;
+    if (command == "toggle" || command == "save-settings" || command == "load-settings" ||
+        command == "save-speeddial" || command == "load-speeddial" || command == "send")
+        return 1;
+    return -1;
+}
+
+bool IsIdentifiedModel(int model) {
+    for (const IdentificationRule& rule : IdentificationTable)
+        if (rule.model == model) return true;
+    return false;
+}
+
+bool ParseOption(const std::string& name, const std::string& value, CliArguments* args, std::string* error) {
+    if (name == "--com") {
+        if (ParseWholeNumber(value, 1, kMaxComPort, &args->com)) return true;
+        *error = "--com takes a port number from 1 to " + std::to_string(kMaxComPort) + ", not '" + value + "'";
+        return false;
+    }
+    if (ParseWholeNumber(value, 1, 11, &args->model) && IsIdentifiedModel(args->model)) return true;
+    *error = "--model takes 1, 2, 3, 4, 10 or 11, not '" + value + "'";
+    return false;
+}
+
+// A file to load: readable and with a TEL1 or TEL2 section.
+bool CheckLoadFile(const std::string& path, const char* kind, std::string* error) {
+    switch (ExamineLoadFile(path.c_str())) {
+        case FileRefusal::None: return true;
+        case FileRefusal::Unreadable: *error = "cannot read " + path; return false;
+        case FileRefusal::NotOurKind:
+            *error = path + " is not a " + kind + " file (it has neither a [TEL1] nor a [TEL2] section); nothing sent";
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ParseWholeNumber(const std::string& text, int min, int max, int* value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    int number = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec != std::errc() || end != text.data() + text.size() || number < min || number > max) return false;
+    *value = number;
+    return true;
+}
+
+CliAction ParseCliArguments(int argc, char** argv, CliArguments* args, std::string* error) {
+    int i = 1;
+    for (; i < argc && std::strncmp(argv[i], "-", 1) == 0; ++i) {
+        const std::string option = argv[i];
+        if (option == "--help" || option == "-h") return CliAction::Help;
+        if (option == "--version") return CliAction::Version;
+        if (option != "--com" && option != "--model") {
+            *error = "unknown option '" + option + "'";
+            return CliAction::Refuse;
+        }
+        if (i + 1 >= argc) {
+            *error = option + " needs a value";
+            return CliAction::Refuse;
+        }
+        if (!ParseOption(option, argv[++i], args, error)) return CliAction::Refuse;
+    }
+    args->words.assign(argv + i, argv + argc);
+    if (args->words.empty()) {
+        *error = "no command given";
+        return CliAction::Refuse;
+    }
+    const int expected = ExpectedWords(args->words[0]);
+    if (expected < 0) {
+        *error = "unknown command '" + args->words[0] + "'";
+        return CliAction::Refuse;
+    }
+    if (static_cast<int>(args->words.size()) - 1 != expected) {
+        *error = args->words[0] + " takes " + std::to_string(expected) + " argument" + (expected == 1 ? "" : "s");
+        return CliAction::Refuse;
+    }
+    return CliAction::Run;
+}
+
+std::string DetectionCommandLine(const CliArguments& args) {
+    if (args.com == 0 && args.model == 0) return {};
+    return std::to_string(args.com) + " " + std::to_string(args.model);
+}
+
+bool ParseSetRequest(const std::vector<std::string>& words, SetRequest* request, std::string* error) {
+    if (words.size() != 3) {
+        *error = "set takes PORT SETTING VALUE";
+        return false;
+    }
+    if (!ParseWholeNumber(words[0], 1, 2, &request->port)) {
+        *error = "set: PORT is 1 or 2, not '" + words[0] + "'";
+        return false;
+    }
+    if (!ParseWholeNumber(words[1], 0, kSettingCount - 1, &request->setting) || !IsStoredSetting(request->setting)) {
+        *error = "set: SETTING is one of 0-4, 7-24, 28-32, not '" + words[1] + "'";
+        return false;
+    }
+    request->value = platform::Utf8ToCp932(words[2]);
+    CAnaSetting probe;
+    if (probe.NumberField(request->setting)) {
+        int number = 0;
+        if (ParseWholeNumber(words[2], 0, 2147483647, &number)) return true;
+        *error = "set: setting " + words[1] + " takes a whole decimal number, not '" + words[2] + "'";
+        return false;
+    }
+    if (probe.ParseFileValue(request->setting, request->value.c_str())) return true;
+    *error = "set: setting " + words[1] + " takes a text of at most " +
+             std::to_string(probe.FieldOf(request->setting).size - 1) +
+             " ASCII characters without spaces, control characters, '#' or ';', not '" + words[2] + "'";
+    return false;
+}
+
+bool CheckSendText(const std::string& text, std::string* error) {
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7F) {
+            *error = "send: a command line may not contain a line end or another control character";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CheckCommand(const std::vector<std::string>& words, const std::string& programDir, std::string* error) {
+    const std::string& command = words[0];
+    if (command == "set") {
+        SetRequest request;
+        return ParseSetRequest({words.begin() + 1, words.end()}, &request, error);
+    }
+    if (command == "toggle" && words[1] != "forwarding" && words[1] != "relay" && words[1] != "callback") {
+        *error = "toggle takes forwarding, relay or callback, not '" + words[1] + "'";
+        return false;
+    }
+    if (command == "send") return CheckSendText(words[1], error);
+    if (command == "load-settings") return CheckLoadFile(words[1], "settings", error);
+    if (command == "load-speeddial") return CheckLoadFile(words[1], "speed-dial", error);
+    if (command == "factory") return CheckLoadFile(programDir + "default.apd", "settings", error);
+    return true;
+}
