@@ -1,0 +1,326 @@
+// The X11 backend seen from another client of the same virtual X server:
+// the hints a window manager reads for each kind of window, windows mapped
+// only once they have their place, size and picture, and a program blocked
+// in a long wait that still shows its last picture under a busy pointer.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/gfx/Dc.h"
+#include "platform/system/Tick.h"
+#include "platform/ui/WindowDc.h"
+#include "platform/ui/headless/Headless.h"
+#include "tests/platform/ui/TestWindow.h"
+#include "tests/support/XvfbSession.h"
+
+// Xlib last: its macros (None, Status) would rename the platform's names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+#include <X11/extensions/Xfixes.h>
+
+namespace {
+
+using namespace platform;
+using test::TestWindow;
+
+// The test's own connection to the display.
+class Observer {
+public:
+    explicit Observer(const std::string& display) : m_dpy(XOpenDisplay(display.c_str())) {}
+    ~Observer() {
+        if (m_dpy) XCloseDisplay(m_dpy);
+    }
+    Display* Dpy() const { return m_dpy; }
+    ::Window Root() const { return DefaultRootWindow(m_dpy); }
+    Atom Intern(const char* name) const { return XInternAtom(m_dpy, name, False); }
+
+    // Our top-level X window titled title (WM_NAME), or 0.
+    ::Window ByTitle(const std::string& title) const {
+        ::Window rootReturn, parent, *children = nullptr;
+        unsigned n = 0;
+        ::Window found = 0;
+        XQueryTree(m_dpy, Root(), &rootReturn, &parent, &children, &n);
+        for (unsigned i = 0; i < n && !found; ++i) {
+            char* name = nullptr;
+            if (XFetchName(m_dpy, children[i], &name) && name) {
+                if (title == name) found = children[i];
+                XFree(name);
+            }
+        }
+        if (children) XFree(children);
+        return found;
+    }
+
+    std::vector<long> Longs(::Window w, const char* property) const {
+        std::vector<long> out;
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(m_dpy, w, Intern(property), 0, 64, False, AnyPropertyType, &type, &format, &count,
+                               &after, &data) == Success && data && format == 32) {
+            out.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
+        }
+        if (data) XFree(data);
+        return out;
+    }
+
+    bool HasAtom(::Window w, const char* property, const char* atom) const {
+        for (long a : Longs(w, property)) {
+            if (static_cast<Atom>(a) == Intern(atom)) return true;
+        }
+        return false;
+    }
+
+    uint32_t RootPixel(int x, int y) const {
+        XImage* image = XGetImage(m_dpy, Root(), x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!image) return 0xFFFFFFFF;
+        const uint32_t p = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFF;
+        XDestroyImage(image);
+        return p;
+    }
+
+    // The pointer's cursor image as the server shows it.
+    std::vector<unsigned long> CursorImage() const {
+        XFixesCursorImage* c = XFixesGetCursorImage(m_dpy);
+        if (!c) return {};
+        std::vector<unsigned long> out{c->width, c->height, c->xhot, c->yhot};
+        out.insert(out.end(), c->pixels, c->pixels + c->width * c->height);
+        XFree(c);
+        return out;
+    }
+
+private:
+    Display* m_dpy;
+};
+
+class X11WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xvfb::Session::Available()) GTEST_SKIP() << "Xvfb or xdotool not installed";
+        ASSERT_TRUE(m_x.Start(230)) << "Xvfb did not start";
+        setenv("DISPLAY", m_x.Display().c_str(), 1);
+        m_observer = std::make_unique<Observer>(m_x.Display());
+        ASSERT_NE(m_observer->Dpy(), nullptr);
+    }
+
+    void TearDown() override {
+        StopUi();
+        m_observer.reset();
+        m_x.Stop();
+    }
+
+    void StartOnDisplay(bool scripted) {
+        UiOptions options;
+        options.backend = BackendChoice::X11;
+        options.instanceName = "hints-test";
+        options.className = "HintsTest";
+        options.scripted = scripted;
+        std::string error;
+        ASSERT_TRUE(StartUi(options, &error)) << error;
+    }
+
+    // Runs the loop (without a script: what is there now) and lets the
+    // display catch up.
+    void Settle() {
+        for (int i = 0; i < 10; ++i) {
+            Message m;
+            while (PeekMessage(m)) DispatchMessage(m);
+            XSync(m_observer->Dpy(), False);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    xvfb::Session m_x;
+    std::unique_ptr<Observer> m_observer;
+};
+
+TEST_F(X11WindowTest, HintsSayWhatEachWindowIs) {
+    StartOnDisplay(false);
+    TestWindow main, dialog, tool, popup;
+    ASSERT_TRUE(main.CreateTop("main", {100, 100, 400, 300}, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
+    ASSERT_TRUE(dialog.CreateTop("dialog", {150, 150, 300, 250}, WS_CAPTION | WS_SYSMENU, 0, main.Handle()));
+    ASSERT_TRUE(tool.CreateTop("tool", {120, 320, 220, 350}, WS_CAPTION, WS_EX_TOOLWINDOW, main.Handle()));
+    ASSERT_TRUE(popup.CreateTop("popup", {500, 100, 560, 130}, WS_POPUP, 0, main.Handle()));
+    Settle();
+    const Observer& o = *m_observer;
+    const ::Window xMain = o.ByTitle("main"), xDialog = o.ByTitle("dialog"), xTool = o.ByTitle("tool"),
+                   xPopup = o.ByTitle("popup");
+    ASSERT_TRUE(xMain && xDialog && xTool && xPopup);
+
+    for (::Window w : {xMain, xDialog, xTool, xPopup}) {
+        XClassHint cls{};
+        ASSERT_TRUE(XGetClassHint(o.Dpy(), w, &cls));
+        EXPECT_STREQ(cls.res_name, "hints-test");
+        EXPECT_STREQ(cls.res_class, "HintsTest");
+        XFree(cls.res_name);
+        XFree(cls.res_class);
+        EXPECT_EQ(o.Longs(w, "_NET_WM_PID"), std::vector<long>{getpid()});
+    }
+    // Fixed size: minimum and maximum are the client size.
+    XSizeHints size{};
+    long supplied = 0;
+    ASSERT_TRUE(XGetWMNormalHints(o.Dpy(), xMain, &size, &supplied));
+    EXPECT_TRUE((size.flags & PMinSize) && (size.flags & PMaxSize));
+    EXPECT_EQ(size.min_width, 300);
+    EXPECT_EQ(size.max_width, 300);
+    EXPECT_EQ(size.min_height, 200);
+    EXPECT_EQ(size.max_height, 200);
+
+    EXPECT_TRUE(o.HasAtom(xMain, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL"));
+    EXPECT_TRUE(o.HasAtom(xDialog, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG"));
+    for (::Window w : {xDialog, xTool}) {
+        ::Window owner = 0;
+        EXPECT_TRUE(XGetTransientForHint(o.Dpy(), w, &owner));
+        EXPECT_EQ(owner, xMain);
+    }
+    EXPECT_TRUE(o.HasAtom(xTool, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+    EXPECT_FALSE(o.HasAtom(xMain, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+    XWindowAttributes attrs{};
+    XGetWindowAttributes(o.Dpy(), xPopup, &attrs);
+    EXPECT_TRUE(attrs.override_redirect) << "a caption-less popup is placed by the program";
+
+    // Motif hints: functions (index 1) and decorations (index 2).
+    constexpr long kMinimize = 8, kMaximize = 16, kResize = 2, kClose = 32;
+    const std::vector<long> mainMotif = o.Longs(xMain, "_MOTIF_WM_HINTS");
+    ASSERT_EQ(mainMotif.size(), 5u);
+    EXPECT_TRUE(mainMotif[1] & kMinimize);
+    EXPECT_FALSE(mainMotif[1] & (kMaximize | kResize)) << "a fixed-size window is neither resized nor maximized";
+    for (::Window w : {xDialog, xTool}) {
+        const std::vector<long> motif = o.Longs(w, "_MOTIF_WM_HINTS");
+        ASSERT_EQ(motif.size(), 5u);
+        EXPECT_FALSE(motif[1] & (kMinimize | kMaximize | kResize));
+    }
+    EXPECT_TRUE(o.Longs(xDialog, "_MOTIF_WM_HINTS")[1] & kClose);
+    EXPECT_FALSE(o.Longs(xTool, "_MOTIF_WM_HINTS")[1] & kClose) << "no system menu, no close";
+}
+
+TEST_F(X11WindowTest, ModalLoopMarksItsWindowModal) {
+    StartOnDisplay(true);
+    TestWindow main, box;
+    ASSERT_TRUE(main.CreateTop("main", {100, 100, 400, 300}));
+    ASSERT_TRUE(box.CreateTop("box", {150, 150, 300, 250}, WS_CAPTION | WS_SYSMENU, 0, main.Handle()));
+    ShowWindow(box.Handle(), SW_HIDE);  // as a dialog before its modal loop
+    headless::RunUntilIdle();
+    bool modalSeen = false;
+    headless::WhenIdle([&] {
+        modalSeen = m_observer->HasAtom(m_observer->ByTitle("box"), "_NET_WM_STATE", "_NET_WM_STATE_MODAL");
+        EndModalLoop(box.Handle(), 1);
+        PostMessage(box.Handle(), WM_NULL);
+    });
+    EXPECT_EQ(RunModalLoop(box.Handle()), 1);
+    EXPECT_TRUE(modalSeen);
+}
+
+// A popup that learns its size in its first paint, as a status popup does.
+TEST_F(X11WindowTest, APopupIsMappedAtItsPlaceAndSize) {
+    StartOnDisplay(false);
+    XSelectInput(m_observer->Dpy(), m_observer->Root(), SubstructureNotifyMask);
+    XSync(m_observer->Dpy(), False);
+    TestWindow popup;
+    bool sized = false;
+    popup.handlers[WM_PAINT] = [&](uint32_t, WParam, LParam) -> LResult {
+        if (!sized) {
+            sized = true;
+            SetWindowPos(popup.Handle(), HWND_TOP, 300, 200, 200, 60, SWP_NOZORDER);
+        }
+        PaintDc dc(popup.Handle());
+        return 0;
+    };
+    ASSERT_TRUE(popup.CreateTop("popup", {10, 10, 11, 11}, WS_CAPTION, WS_EX_TOOLWINDOW));
+    UpdateWindow(popup.Handle());
+    Settle();
+    int mapsSeen = 0;
+    while (XPending(m_observer->Dpy())) {
+        XEvent e;
+        XNextEvent(m_observer->Dpy(), &e);
+        if (e.type != MapNotify) continue;
+        ++mapsSeen;
+        XWindowAttributes attrs{};
+        XGetWindowAttributes(m_observer->Dpy(), e.xmap.window, &attrs);
+        EXPECT_GT(attrs.width, 1) << "mapped before it had its size";
+    }
+    EXPECT_EQ(mapsSeen, 1);
+}
+
+TEST_F(X11WindowTest, ABlockedProgramKeepsItsPictureUnderABusyPointer) {
+    StartOnDisplay(false);
+    TestWindow main;
+    main.handlers[WM_ERASEBKGND] = [&](uint32_t, WParam wParam, LParam) -> LResult {
+        reinterpret_cast<Dc*>(wParam)->FillRect({0, 0, 300, 200}, Rgb(200, 30, 40));
+        return 1;
+    };
+    ASSERT_TRUE(main.CreateTop("main", {100, 100, 400, 300}));
+    Settle();
+    Observer& o = *m_observer;
+    const Point inside = ClientToScreen(main.Handle(), {150, 100});
+    ASSERT_EQ(o.RootPixel(inside.x, inside.y), 0xC81E28u);
+    XWarpPointer(o.Dpy(), None, o.Root(), 0, 0, 0, 0, inside.x, inside.y);
+    XSync(o.Dpy(), False);
+    const std::vector<unsigned long> idleCursor = o.CursorImage();
+
+    // The watch the backend shows, as seen on a window of the observer's own.
+    ::Window probe = XCreateSimpleWindow(o.Dpy(), o.Root(), 700, 500, 50, 50, 0, 0, 0);
+    XDefineCursor(o.Dpy(), probe, XCreateFontCursor(o.Dpy(), XC_watch));
+    XMapRaised(o.Dpy(), probe);
+    XSync(o.Dpy(), False);
+    XWarpPointer(o.Dpy(), None, o.Root(), 0, 0, 0, 0, 720, 520);
+    XSync(o.Dpy(), False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<unsigned long> watch = o.CursorImage();
+    XDestroyWindow(o.Dpy(), probe);
+    XWarpPointer(o.Dpy(), None, o.Root(), 0, 0, 0, 0, inside.x, inside.y);
+    XSync(o.Dpy(), False);
+    ASSERT_NE(idleCursor, watch);
+
+    std::vector<unsigned long> duringWait, earlyInWait;
+    uint32_t exposedPixel = 0;
+    std::thread observer([&] {
+        Display* d = XOpenDisplay(m_x.Display().c_str());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        XFixesCursorImage* c = XFixesGetCursorImage(d);
+        earlyInWait = {c->width, c->height, c->xhot, c->yhot};
+        earlyInWait.insert(earlyInWait.end(), c->pixels, c->pixels + c->width * c->height);
+        XFree(c);
+        std::this_thread::sleep_for(std::chrono::milliseconds(450));
+        c = XFixesGetCursorImage(d);
+        duringWait = {c->width, c->height, c->xhot, c->yhot};
+        duringWait.insert(duringWait.end(), c->pixels, c->pixels + c->width * c->height);
+        XFree(c);
+        // Another window covers ours and goes: the server repaints it.
+        ::Window cover = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 800, 600, 0, 0, 0);
+        XMapRaised(d, cover);
+        XSync(d, False);
+        XDestroyWindow(d, cover);
+        XSync(d, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        XImage* image = XGetImage(d, DefaultRootWindow(d), inside.x, inside.y, 1, 1, AllPlanes, ZPixmap);
+        exposedPixel = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFF;
+        XDestroyImage(image);
+        XCloseDisplay(d);
+    });
+    CurrentClock().SleepMs(1200);  // a handler waiting for a silent adapter
+    observer.join();
+    EXPECT_EQ(earlyInWait, idleCursor) << "no busy pointer for a short wait";
+    // The watch may be an animated theme cursor: its size and hot spot say it.
+    ASSERT_GE(duringWait.size(), 4u);
+    EXPECT_NE(duringWait, idleCursor) << "the busy pointer shows during a long wait";
+    EXPECT_EQ(std::vector<unsigned long>(duringWait.begin(), duringWait.begin() + 4),
+              std::vector<unsigned long>(watch.begin(), watch.begin() + 4));
+    EXPECT_EQ(exposedPixel, 0xC81E28u) << "an exposed window shows its last picture while the program waits";
+
+    Settle();  // back in the loop
+    EXPECT_EQ(o.CursorImage(), idleCursor);
+}
+
+}  // namespace
