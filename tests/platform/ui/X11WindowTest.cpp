@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -44,18 +45,20 @@ public:
     ::Window Root() const { return DefaultRootWindow(m_dpy); }
     Atom Intern(const char* name) const { return XInternAtom(m_dpy, name, False); }
 
-    // Our top-level X window titled title (WM_NAME), or 0.
-    ::Window ByTitle(const std::string& title) const {
+    // Our top-level X window titled title (WM_NAME), or 0; also inside the
+    // frame a window manager put it in.
+    ::Window ByTitle(const std::string& title, ::Window under = 0, int depth = 0) const {
         ::Window rootReturn, parent, *children = nullptr;
         unsigned n = 0;
         ::Window found = 0;
-        XQueryTree(m_dpy, Root(), &rootReturn, &parent, &children, &n);
+        XQueryTree(m_dpy, under ? under : Root(), &rootReturn, &parent, &children, &n);
         for (unsigned i = 0; i < n && !found; ++i) {
             char* name = nullptr;
             if (XFetchName(m_dpy, children[i], &name) && name) {
                 if (title == name) found = children[i];
                 XFree(name);
             }
+            if (!found && depth < 2) found = ByTitle(title, children[i], depth + 1);
         }
         if (children) XFree(children);
         return found;
@@ -321,6 +324,54 @@ TEST_F(X11WindowTest, ABlockedProgramKeepsItsPictureUnderABusyPointer) {
 
     Settle();  // back in the loop
     EXPECT_EQ(o.CursorImage(), idleCursor);
+}
+
+}  // namespace
+
+namespace {
+
+// Iconified by the window manager: a window that treats that as hiding is
+// hidden for the program; another stays shown and comes back on restore.
+TEST_F(X11WindowTest, MinimizingThroughTheWindowManagerKeepsTheProgramsState) {
+    if (!xvfb::OnPath("openbox")) GTEST_SKIP() << "openbox not installed";
+    const pid_t wm = xvfb::Spawn({"openbox", "--sm-disable"}, {"DISPLAY=" + m_x.Display()});
+    ASSERT_TRUE(xvfb::Eventually(
+        [&] { return m_x.Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos; }));
+    StartOnDisplay(false);
+    TestWindow main, log;
+    ASSERT_TRUE(main.CreateTop("main", {100, 100, 400, 300}, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
+    ASSERT_TRUE(log.CreateTop("log", {450, 100, 700, 300}, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
+    log.handlers[WM_SIZE] = [&](uint32_t, WParam wParam, LParam) -> LResult {
+        if (wParam == SIZE_MINIMIZED) ShowWindow(log.Handle(), SW_HIDE);
+        return 0;
+    };
+    auto settleUntil = [&](const std::function<bool()>& done) {
+        return xvfb::Eventually([&] {
+            Settle();
+            return done();
+        });
+    };
+    ASSERT_TRUE(settleUntil([&] { return m_observer->ByTitle("log") != 0; }));
+    m_x.Run("xdotool search --name '^log$' windowminimize");
+    EXPECT_TRUE(settleUntil([&] { return !IsWindowVisible(log.Handle()); }));
+    m_x.Run("xdotool search --name '^main$' windowminimize");
+    Settle();
+    EXPECT_TRUE(IsWindowVisible(main.Handle()));
+    m_x.Run("xdotool search --name '^main$' windowactivate");
+    EXPECT_TRUE(settleUntil([&] {
+        XWindowAttributes attrs{};
+        XGetWindowAttributes(m_observer->Dpy(), m_observer->ByTitle("main"), &attrs);
+        return attrs.map_state == IsViewable;
+    }));
+    EXPECT_TRUE(IsWindowVisible(main.Handle()));
+    ShowWindow(log.Handle(), SW_SHOW);  // shown again by the program
+    EXPECT_TRUE(settleUntil([&] {
+        XWindowAttributes attrs{};
+        XGetWindowAttributes(m_observer->Dpy(), m_observer->ByTitle("log"), &attrs);
+        return attrs.map_state == IsViewable;
+    }));
+    StopUi();
+    xvfb::Stop(wm);
 }
 
 }  // namespace
