@@ -159,20 +159,22 @@ bool WindowSystem::FindPaint(Message& m) {
 
 bool WindowSystem::UpdateWindow(Window& w) {
     if (w.m_frameDirty && IsVisible(&w)) PaintFrame(w);
-    if (!w.m_update.IsEmpty() && IsVisible(&w)) {
-        Hwnd self = w.m_hwnd;
-        Call(w, WM_PAINT, 0, 0);
-        if (Window* still = Lookup(self)) Validate(*still, nullptr);
-    }
+    const Hwnd self = w.m_hwnd;
+    // A handler that did not paint must not be asked again and again.
+    auto paint = [this](Window& target) {
+        const Hwnd h = target.m_hwnd;
+        Call(target, WM_PAINT, 0, 0);
+        if (Window* still = Lookup(h)) Validate(*still, nullptr);
+    };
+    if (!w.m_update.IsEmpty() && IsVisible(&w)) paint(w);
     // A top-level updated at once is wanted on the screen at once (a status
     // shown before a long wait), children and all.
-    if (Window* top = Lookup(w.m_hwnd); top && !top->m_parent) {
+    if (Window* top = Lookup(self); top && !top->m_parent) {
         Message m;
         while (FindPaintIn(*top, m)) {
             Window* target = Lookup(m.hwnd);
             if (!target) break;
-            Call(*target, WM_PAINT, 0, 0);
-            if (Window* still = Lookup(m.hwnd)) Validate(*still, nullptr);
+            paint(*target);
         }
         PresentAllDrawn();
         ShowPaintedNatives();

@@ -560,6 +560,10 @@ private:
         auto found = m_byX.find(e.xany.window);
         if (!ws || found == m_byX.end()) return;
         Hwnd h = found->second;
+        // A script is the only input of a scripted session.
+        const bool input = e.type == ButtonPress || e.type == ButtonRelease || e.type == MotionNotify ||
+                           e.type == KeyPress || e.type == KeyRelease;
+        if (input && m_script) return;
         switch (e.type) {
         case Expose:
             ws->OnNativeExpose(h, Rect::FromSize(e.xexpose.x, e.xexpose.y, e.xexpose.width, e.xexpose.height));
@@ -585,7 +589,6 @@ private:
             break;
         case ButtonPress:
         case ButtonRelease: {
-            if (m_script) break;
             unsigned b = e.xbutton.button;
             if (b < 1 || b > 3) break;
             NoteModifiers(e.xbutton.state);
@@ -599,7 +602,6 @@ private:
             break;
         }
         case MotionNotify: {
-            if (m_script) break;
             InputEvent in;
             in.action = MouseAction::Move;
             in.screen = {e.xmotion.x_root, e.xmotion.y_root};
@@ -610,7 +612,6 @@ private:
         }
         case KeyPress:
         case KeyRelease: {
-            if (m_script) break;
             char text[8] = {};
             KeySym sym = NoSymbol;
             int length = XLookupString(&e.xkey, text, sizeof text, &sym, nullptr);

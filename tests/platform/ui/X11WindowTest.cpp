@@ -34,6 +34,16 @@ namespace {
 using namespace platform;
 using test::TestWindow;
 
+// The pointer's cursor image as the server shows it: size, hot spot, pixels.
+std::vector<unsigned long> CursorImageOf(Display* dpy) {
+    XFixesCursorImage* c = XFixesGetCursorImage(dpy);
+    if (!c) return {};
+    std::vector<unsigned long> out{c->width, c->height, c->xhot, c->yhot};
+    out.insert(out.end(), c->pixels, c->pixels + c->width * c->height);
+    XFree(c);
+    return out;
+}
+
 // The test's own connection to the display.
 class Observer {
 public:
@@ -93,15 +103,7 @@ public:
         return p;
     }
 
-    // The pointer's cursor image as the server shows it.
-    std::vector<unsigned long> CursorImage() const {
-        XFixesCursorImage* c = XFixesGetCursorImage(m_dpy);
-        if (!c) return {};
-        std::vector<unsigned long> out{c->width, c->height, c->xhot, c->yhot};
-        out.insert(out.end(), c->pixels, c->pixels + c->width * c->height);
-        XFree(c);
-        return out;
-    }
+    std::vector<unsigned long> CursorImage() const { return CursorImageOf(m_dpy); }
 
 private:
     Display* m_dpy;
@@ -291,15 +293,9 @@ TEST_F(X11WindowTest, ABlockedProgramKeepsItsPictureUnderABusyPointer) {
     std::thread observer([&] {
         Display* d = XOpenDisplay(m_x.Display().c_str());
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        XFixesCursorImage* c = XFixesGetCursorImage(d);
-        earlyInWait = {c->width, c->height, c->xhot, c->yhot};
-        earlyInWait.insert(earlyInWait.end(), c->pixels, c->pixels + c->width * c->height);
-        XFree(c);
+        earlyInWait = CursorImageOf(d);
         std::this_thread::sleep_for(std::chrono::milliseconds(450));
-        c = XFixesGetCursorImage(d);
-        duringWait = {c->width, c->height, c->xhot, c->yhot};
-        duringWait.insert(duringWait.end(), c->pixels, c->pixels + c->width * c->height);
-        XFree(c);
+        duringWait = CursorImageOf(d);
         // Another window covers ours and goes: the server repaints it.
         ::Window cover = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 800, 600, 0, 0, 0);
         XMapRaised(d, cover);
