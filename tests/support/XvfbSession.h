@@ -147,7 +147,7 @@ public:
     std::string FindByTitle(const std::string& title) const {
         std::string id;
         Eventually([&] {
-            const std::string ids = Run("xdotool search --name '^" + title + "$'");
+            const std::string ids = Run("xdotool search --onlyvisible --name '^" + title + "$'");
             id = ids.substr(0, ids.find('\n'));
             return !id.empty();
         });
