@@ -11,12 +11,17 @@
 namespace {
 
 std::unique_ptr<platform::SerialPort> OpenConfiguredComPort(int nComPort, platform::PortStatus& status) {
-    return platform::OpenComPort(nComPort, platform::ModuleDirectory() + "Quilmo.ini", status);
+    return OpenProgramComPort(nComPort, platform::ModuleDirectory() + "Quilmo.ini", status);
 }
 
 bool Contains(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
 
 }  // namespace
+
+std::unique_ptr<platform::SerialPort> OpenProgramComPort(int nComPort, const std::string& iniPath,
+                                                         platform::PortStatus& status) {
+    return platform::OpenComPort(nComPort, {iniPath, "QUILMO_"}, status);
+}
 
 CComLink::CComLink() : m_openPort(OpenConfiguredComPort) {}
 

@@ -41,6 +41,11 @@ public:
 
 using PortOpener = std::function<std::unique_ptr<platform::SerialPort>(int nComPort, platform::PortStatus& status)>;
 
+// Opens COMn as the program names its ports: the environment variable
+// QUILMO_COMn, else [Ports] COMn of the INI file at iniPath, else /dev/ttyS(n-1).
+std::unique_ptr<platform::SerialPort> OpenProgramComPort(int nComPort, const std::string& iniPath,
+                                                         platform::PortStatus& status);
+
 class CComLink {
 public:
     CComLink();
@@ -78,7 +83,6 @@ public:
     platform::PortStatus m_openStatus;  // why the last OpenPort failed
 
 private:
-    bool LineHasEnded(const std::string& line) const;
     int ExamineLine(const std::string& line, const char* expected);
     void ReportReadError();
 

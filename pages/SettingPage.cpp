@@ -1,10 +1,10 @@
 #include "pages/SettingPage.h"
 
+#include "common/PrivateMessages.h"
+#include "common/UiGlobals.h"
 #include "model/TaCommandSender.h"
 #include "platform/ui/WindowApi.h"
 #include "res/dialogs/PageDialogs.h"
-#include "shell/PrivateMessages.h"
-#include "shell/ShellGlobals.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "link/messwnd/MessWnd.h"
 
+#include "common/PrivateMessages.h"
+#include "common/UiGlobals.h"
 #include "platform/controls/Controls.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "res/dialogs/LinkDialogs.h"
-#include "shell/PrivateMessages.h"
-#include "shell/ShellGlobals.h"
 
 using namespace platform;
 

@@ -6,17 +6,11 @@
 #include "platform/dialog/DataExchange.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowApi.h"
-#include "platform/ui/WindowSystem.h"
 
 namespace platform {
 namespace {
 
 constexpr const char* kDialogClass = "#32770";
-
-int DisplayDpi() {
-    WindowSystem* ws = WindowSystem::Get();
-    return ws ? ws->GetBackend().Dpi() : 96;
-}
 
 uint32_t DlgCode(Hwnd control, Message* message = nullptr) {
     WParam key = message ? message->wParam : 0;
@@ -119,7 +113,7 @@ bool Dialog::CreateIndirect(const DialogTemplate& tmpl, Hwnd parent) { return Cr
 bool Dialog::CreateFromTemplate(const DialogTemplate& tmpl, Hwnd parent, bool modal) {
     if (Handle()) return false;
     m_font = std::make_unique<Font>();
-    if (!m_font->Create(DialogLogFont(tmpl, DisplayDpi()))) m_font.reset();
+    if (!m_font->Create(DialogLogFont(tmpl, GetDisplayDpi()))) m_font.reset();
     m_units = m_font ? BaseUnitsOf(*m_font) : DialogBaseUnits{};
 
     bool child = !modal && (tmpl.style & WS_CHILD);

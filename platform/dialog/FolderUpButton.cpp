@@ -31,7 +31,7 @@ void DrawFolderUpIcon(Dc& dc, Point at, bool enabled) {
 Hwnd FolderUpButton::Create(Hwnd parent, int id, const Rect& rect) {
     auto* button = new FolderUpButton;
     CreateParams p;
-    p.windowClass = {"QuilmoFolderUp", 0, std::nullopt};
+    p.windowClass = {"FolderUpButton", 0, std::nullopt};
     p.style = WS_CHILD | WS_VISIBLE;
     p.x = rect.left;
     p.y = rect.top;

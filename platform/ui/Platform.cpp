@@ -1,6 +1,5 @@
 #include "platform/ui/Platform.h"
 
-#include <cstdlib>
 #include <memory>
 
 #include "platform/gfx/Font.h"
@@ -22,9 +21,7 @@ bool StartUi(const UiOptions& options, std::string* error) {
         if (error) *error = fontMessage;
         return false;
     }
-    BackendChoice choice = options.backend;
-    const char* forced = std::getenv("QUILMO_HEADLESS");
-    if (choice == BackendChoice::Automatic && forced && std::string(forced) == "1") choice = BackendChoice::Headless;
+    const BackendChoice choice = options.backend;
 
     std::unique_ptr<Backend> backend;
     if (choice != BackendChoice::Headless) {
@@ -48,5 +45,7 @@ void StopUi() { g_system.reset(); }
 bool IsUiStarted() { return g_system != nullptr; }
 
 bool IsHeadless() { return g_system && g_system->GetBackend().IsHeadless(); }
+
+bool IsDisplayLost() { return g_system && g_system->GetBackend().IsDisplayLost(); }
 
 }  // namespace platform

@@ -25,11 +25,14 @@ struct UiOptions {
 };
 
 // Returns false with *error set when the chosen backend cannot start (X11
-// asked for, or the Japanese fonts missing). QUILMO_HEADLESS=1 in the
-// environment makes Automatic choose headless.
+// asked for, or the Japanese fonts missing).
 bool StartUi(const UiOptions& options, std::string* error);
 void StopUi();
 bool IsUiStarted();
 bool IsHeadless();
+// True once the connection to the X display broke. Every message loop has
+// then ended (GetMessage returned false); the program should end as it does
+// at its normal exit.
+bool IsDisplayLost();
 
 }  // namespace platform

@@ -57,8 +57,6 @@ bool MoveWindow(Hwnd hwnd, int x, int y, int width, int height, bool repaint) {
     return SetWindowPos(hwnd, kNoWindow, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
-bool BringWindowToTop(Hwnd hwnd) { return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
-
 Hwnd GetParent(Hwnd hwnd) {
     Window* w = Find(hwnd);
     if (!w) return kNoWindow;
@@ -177,6 +175,8 @@ Rect MapWindowRect(Hwnd from, Hwnd to, const Rect& r) {
     return r.Offset(a.x - r.left, a.y - r.top);
 }
 
+int GetDisplayDpi() { return Ws() ? Ws()->GetBackend().Dpi() : 96; }
+
 int GetSystemMetrics(int index) {
     Size screen = Ws() ? Ws()->GetBackend().ScreenSize() : Size{1024, 768};
     switch (index) {
@@ -205,21 +205,9 @@ bool InvalidateRect(Hwnd hwnd, const Rect* rect, bool erase) {
     return true;
 }
 
-bool ValidateRect(Hwnd hwnd, const Rect* rect) {
-    Window* w = Find(hwnd);
-    if (!w) return false;
-    Ws()->Validate(*w, rect);
-    return true;
-}
-
 bool UpdateWindow(Hwnd hwnd) {
     Window* w = Find(hwnd);
     return w && Ws()->UpdateWindow(*w);
-}
-
-Rect GetUpdateRect(Hwnd hwnd) {
-    Window* w = Find(hwnd);
-    return w ? WindowSystem::UpdateOf(*w) : Rect{};
 }
 
 Hwnd SetFocus(Hwnd hwnd) {

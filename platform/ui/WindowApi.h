@@ -30,7 +30,6 @@ bool EnableWindow(Hwnd hwnd, bool enable);
 bool IsWindowEnabled(Hwnd hwnd);
 bool SetWindowPos(Hwnd hwnd, Hwnd insertAfter, int x, int y, int cx, int cy, uint32_t flags);
 bool MoveWindow(Hwnd hwnd, int x, int y, int width, int height, bool repaint);
-bool BringWindowToTop(Hwnd hwnd);
 
 Hwnd GetParent(Hwnd hwnd);
 Hwnd GetOwner(Hwnd hwnd);
@@ -66,15 +65,14 @@ Rect AdjustWindowRect(const Rect& client, uint32_t style, uint32_t exStyle);
 // Thickness of the frame on each side (left, top, right, bottom).
 Rect FrameInsets(uint32_t style, uint32_t exStyle);
 int GetSystemMetrics(int index);
+// The display's logical dots per inch (96 before the window system starts).
+int GetDisplayDpi();
 uint32_t GetDoubleClickTime();
 
 // Painting: rect in client coordinates, null for the whole client area.
 bool InvalidateRect(Hwnd hwnd, const Rect* rect, bool erase);
-bool ValidateRect(Hwnd hwnd, const Rect* rect);
 // Sends WM_PAINT at once if the window has something to paint.
 bool UpdateWindow(Hwnd hwnd);
-// The pending update rectangle (empty when none).
-Rect GetUpdateRect(Hwnd hwnd);
 
 // Focus, activation and capture.
 Hwnd SetFocus(Hwnd hwnd);

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "common/UiGlobals.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowApi.h"
-#include "shell/ShellGlobals.h"
 #include "shell/main/MainWnd.h"
 
 using namespace platform;
@@ -35,6 +35,13 @@ bool CQuilmoApp::InitInstance(const std::vector<std::string>& args) {
     return true;
 }
 
-int CQuilmoApp::Run() { return RunMessageLoop(); }
+int CQuilmoApp::Run() {
+    const int code = RunMessageLoop();
+    // The loop can also end without the main window closing (the display
+    // was lost): the window is then closed here, which ends the program as
+    // its exit does, with the INI file written and the port released.
+    if (IsWindow(m_hMainWnd)) DestroyWindow(m_hMainWnd);
+    return code;
+}
 
 CMainWnd* CQuilmoApp::MainWnd() const { return dynamic_cast<CMainWnd*>(WindowFromHandle(m_hMainWnd)); }

@@ -1,10 +1,10 @@
 #include "shell/balloon/HelpTextWnd.h"
 
+#include "common/PrivateMessages.h"
 #include "platform/gfx/Font.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowDc.h"
-#include "shell/PrivateMessages.h"
 #include "shell/balloon/HelpTextFont.h"
 
 using namespace platform;

@@ -1,14 +1,14 @@
 // The main window's construction, start-up, private messages and shutdown.
 #include "shell/main/MainWnd.h"
 
+#include "common/PrivateMessages.h"
+#include "common/UiGlobals.h"
 #include "link/messwnd/MessWnd.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/serial/ComPortMap.h"
 #include "platform/system/Tick.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
-#include "shell/PrivateMessages.h"
-#include "shell/ShellGlobals.h"
 #include "shell/popups/MiniMess.h"
 #include "shell/popups/MiniMess2.h"
 
@@ -35,7 +35,7 @@ CMainWnd::CMainWnd(std::string moduleDir, PortOpener openPort) : m_szModuleDir(s
         m_link.m_openPort = std::move(openPort);
     } else {
         m_link.m_openPort = [ini = m_szIniPath](int nComPort, PortStatus& status) {
-            return OpenComPort(nComPort, ini, status);
+            return OpenProgramComPort(nComPort, ini, status);
         };
     }
 

@@ -1,7 +1,7 @@
 // Hover help on the main screen: a spot rested on for five ticks of the
 // 500 ms timer gets its balloon. The counter falls back one per idle tick,
 // so moving on quickly to the next spot shows its balloon after one tick.
-#include "shell/ShellGlobals.h"
+#include "common/UiGlobals.h"
 #include "shell/balloon/BalloonTexts.h"
 #include "shell/main/MainWnd.h"
 

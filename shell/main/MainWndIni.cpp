@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/UiGlobals.h"
 #include "platform/profile/PrivateProfile.h"
-#include "shell/ShellGlobals.h"
 #include "shell/main/MainWnd.h"
 
 using namespace platform;

@@ -2,13 +2,13 @@
 // first paint's start-up, the palette and the bitmap drawing primitives.
 #include <algorithm>
 
+#include "common/PrivateMessages.h"
+#include "common/UiGlobals.h"
 #include "link/messwnd/MessWnd.h"
 #include "platform/gfx/PackedDib.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowDc.h"
 #include "res/Resources.h"
-#include "shell/PrivateMessages.h"
-#include "shell/ShellGlobals.h"
 #include "shell/main/MainWnd.h"
 
 using namespace platform;

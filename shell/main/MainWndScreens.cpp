@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/PrivateMessages.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
-#include "shell/PrivateMessages.h"
 #include "shell/balloon/BalloonTexts.h"
 #include "shell/main/MainWnd.h"
 

@@ -1,7 +1,7 @@
 // The spots of the three screens: press and release, the main screen's
 // actions, the status lamps and the balloon-help switch.
+#include "common/UiGlobals.h"
 #include "platform/ui/WindowApi.h"
-#include "shell/ShellGlobals.h"
 #include "shell/main/MainWnd.h"
 #include "shell/popups/MiniMess2.h"
 

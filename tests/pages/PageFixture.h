@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/PrivateMessages.h"
+#include "common/UiGlobals.h"
 #include "link/ComLink.h"
 #include "link/TaTransactions.h"
 #include "pages/SettingPage.h"
@@ -17,8 +19,6 @@
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
-#include "shell/PrivateMessages.h"
-#include "shell/ShellGlobals.h"
 #include "tools/tasim/AdapterPeer.h"
 #include "tools/tasim/Engine.h"
 

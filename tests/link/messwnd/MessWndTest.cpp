@@ -6,12 +6,12 @@
 #include <string>
 
 #include "TestWindow.h"
+#include "common/PrivateMessages.h"
+#include "common/UiGlobals.h"
 #include "link/messwnd/MessWnd.h"
 #include "platform/gfx/PackedDib.h"
 #include "platform/text/Cp932.h"
 #include "res/Resources.h"
-#include "shell/PrivateMessages.h"
-#include "shell/ShellGlobals.h"
 
 namespace {
 

@@ -130,8 +130,8 @@ TEST(SerialOpen, PermissionHintFollowsTheGroupBits) {
 TEST(ComPortMap, EnvironmentThenIniThenDefault) {
     char pattern[] = "/tmp/quilmo-ports-XXXXXX";
     const std::string dir = mkdtemp(pattern);
-    const std::string ini = dir + "/Quilmo.ini";
-    std::ofstream(ini) << "[ports]\r\ncom2=/dev/serial/by-id/usb-ta\r\n";
+    const platform::ComPortSources ini{dir + "/Quilmo.ini", "QUILMO_"};
+    std::ofstream(ini.iniPath) << "[ports]\r\ncom2=/dev/serial/by-id/usb-ta\r\n";
     unsetenv("QUILMO_COM2");
     setenv("QUILMO_COM3", "/dev/pts/42", 1);
     EXPECT_EQ(platform::ComPortDevice(2, ini).path, "/dev/serial/by-id/usb-ta");
@@ -141,6 +141,7 @@ TEST(ComPortMap, EnvironmentThenIniThenDefault) {
     EXPECT_TRUE(fallback.isDefault);
     setenv("QUILMO_COM2", "/dev/pts/7", 1);
     EXPECT_EQ(platform::ComPortDevice(2, ini).path, "/dev/pts/7");
+    EXPECT_EQ(platform::ComPortDevice(3, {ini.iniPath, ""}).path, "/dev/ttyS2") << "no prefix: no variable";
     unsetenv("QUILMO_COM2");
     unsetenv("QUILMO_COM3");
     std::system(("rm -rf " + dir).c_str());

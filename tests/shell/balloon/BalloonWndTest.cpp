@@ -4,10 +4,10 @@
 #include <string>
 
 #include "TestWindow.h"
+#include "common/PrivateMessages.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowDc.h"
 #include "res/Resources.h"
-#include "shell/PrivateMessages.h"
 #include "shell/balloon/BalloonWnd.h"
 #include "shell/balloon/CaptionWnd.h"
 

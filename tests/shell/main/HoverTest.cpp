@@ -1,8 +1,8 @@
 // Balloon help on the main screen, timed by the 500 ms timer on the virtual
 // clock.
+#include "common/UiGlobals.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
-#include "shell/ShellGlobals.h"
 #include "tests/shell/main/MainWindowFixture.h"
 
 using namespace platform;

@@ -1,7 +1,7 @@
 // Quilmo.ini read at start and written at every exit; the exit spot, the
 // close box and the credits panel.
+#include "common/UiGlobals.h"
 #include "platform/ui/WindowApi.h"
-#include "shell/ShellGlobals.h"
 #include "shell/popups/MiniMess2.h"
 #include "tests/shell/main/MainWindowFixture.h"
 

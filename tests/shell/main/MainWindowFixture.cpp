@@ -7,13 +7,13 @@
 #include <map>
 #include <sstream>
 
+#include "common/UiGlobals.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/gfx/PackedDib.h"
 #include "platform/gfx/Png.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "res/Resources.h"
-#include "shell/ShellGlobals.h"
 #include "shell/popups/MiniMess.h"
 
 using namespace platform;

@@ -2,9 +2,9 @@
 // lamps, the toggles' commands, the sub-screens and the settings re-read.
 #include <algorithm>
 
+#include "common/UiGlobals.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
-#include "shell/ShellGlobals.h"
 #include "tests/shell/main/MainWindowFixture.h"
 
 using namespace platform;

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/text/Cp932.h"
-#include "platform/ui/WindowApi.h"
+#include "common/PrivateMessages.h"
+#include "common/UiGlobals.h"
 #include "link/messwnd/MessWnd.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialog/MessageBox.h"
-#include "shell/PrivateMessages.h"
-#include "shell/ShellGlobals.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/WindowApi.h"
 #include "tests/shell/main/MainWindowFixture.h"
 
 using namespace platform;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "GalleryWindow.h"
+#include "common/PrivateMessages.h"
+#include "common/UiGlobals.h"
 #include "pages/SettingPages.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
 #include "sheets/Sheets.h"
-#include "shell/PrivateMessages.h"
-#include "shell/ShellGlobals.h"
 
 using namespace platform;
 

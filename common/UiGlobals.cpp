@@ -1,4 +1,4 @@
-#include "shell/ShellGlobals.h"
+#include "common/UiGlobals.h"
 
 bool g_bBalloonHelp = true;
 int g_nScreenAspectX = 96;

@@ -1,0 +1,154 @@
+// The program's folders form layers, and every #include points down or
+// sideways: platform <- common, model, res <- link <- pages and the dialog
+// folders <- shell. The tools, tests, benchmarks and fuzz targets sit above
+// everything. The platform knows nothing of the program: it names no part of
+// it, and only platform/ui reaches the window system's private headers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kRoot = QUILMO_SOURCE_DIR;
+
+// Folders that are not program code: never checked, and never included.
+bool IsOutsideTheProgram(const std::string& folder) {
+    static const std::vector<std::string> outside = {"tools", "tests", "bench", "fuzz", "cmake", "scripts"};
+    return folder.empty() || folder[0] == '.' || folder.rfind("build", 0) == 0 ||
+           std::find(outside.begin(), outside.end(), folder) != outside.end();
+}
+
+// Lower ranks lie below. A program folder not named here is a dialog folder.
+int RankOf(const std::string& folder) {
+    if (folder == "platform") return 0;
+    if (folder == "common" || folder == "model" || folder == "res") return 1;
+    if (folder == "link") return 2;
+    if (folder == "shell") return 4;
+    return 3;
+}
+
+std::string TopFolder(const std::string& relative) { return relative.substr(0, relative.find('/')); }
+
+bool IsPrivateToWindowSystem(const std::string& relative) {
+    return relative == "platform/ui/WindowSystem.h" || relative == "platform/ui/Backend.h" ||
+           relative.rfind("platform/ui/x11/", 0) == 0 || relative == "platform/ui/headless/HeadlessBackend.h";
+}
+
+// Why a file at `from` may not include `included` (both relative to the
+// root), or nothing when it may.
+std::optional<std::string> IncludeFault(const std::string& from, const std::string& included) {
+    const std::string fromFolder = TopFolder(from);
+    const std::string toFolder = TopFolder(included);
+    if (IsOutsideTheProgram(fromFolder)) return std::nullopt;
+    if (IsOutsideTheProgram(toFolder)) return "includes " + included + ", which is not part of the program";
+    if (RankOf(toFolder) > RankOf(fromFolder)) return "includes " + included + " from a layer above";
+    if (IsPrivateToWindowSystem(included) && from.rfind("platform/ui/", 0) != 0) {
+        return "includes " + included + ", which is private to platform/ui";
+    }
+    return std::nullopt;
+}
+
+bool IsSource(const fs::path& p) { return p.extension() == ".cpp" || p.extension() == ".h"; }
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> QuotedIncludes(const std::string& text) {
+    std::vector<std::string> names;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, 8, "#include") != 0) continue;
+        const size_t open = line.find('"', start);
+        const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+        if (close != std::string::npos) names.push_back(line.substr(open + 1, close - open - 1));
+    }
+    return names;
+}
+
+// The included file relative to the root: beside the includer when it is
+// there, else from the root.
+std::string Resolve(const fs::path& includer, const std::string& name) {
+    const fs::path beside = (includer.parent_path() / name).lexically_normal();
+    if (fs::exists(beside)) return beside.lexically_relative(kRoot).generic_string();
+    return fs::path(name).lexically_normal().generic_string();
+}
+
+std::vector<fs::path> ProgramSources() {
+    std::vector<fs::path> sources;
+    for (const auto& top : fs::directory_iterator(kRoot)) {
+        if (!top.is_directory() || IsOutsideTheProgram(top.path().filename().string())) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
+            if (entry.is_regular_file() && IsSource(entry.path())) sources.push_back(entry.path());
+        }
+    }
+    return sources;
+}
+
+std::string Lowercase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+TEST(Layers, TheRuleTellsDownFromUp) {
+    struct Case {
+        const char* from;
+        const char* included;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"pages/A.cpp", "platform/ui/WindowApi.h", true},
+        {"pages/A.cpp", "link/ComLink.h", true},
+        {"pages/A.cpp", "forwarding/B.h", true},  // dialog folders sit side by side
+        {"forwarding/B.cpp", "shell/main/MainWnd.h", false},
+        {"pages/A.cpp", "shell/main/MainWnd.h", false},
+        {"link/messwnd/M.cpp", "pages/SettingPage.h", false},
+        {"link/ComLink.cpp", "common/UiGlobals.h", true},
+        {"model/A.cpp", "link/ComLink.h", false},
+        {"platform/dialog/D.cpp", "common/UiGlobals.h", false},
+        {"platform/dialog/D.cpp", "platform/ui/WindowSystem.h", false},
+        {"platform/dialog/D.cpp", "platform/ui/x11/X11Backend.h", false},
+        {"platform/ui/WindowApi.cpp", "platform/ui/WindowSystem.h", true},
+        {"shell/main/MainWnd.cpp", "tests/support/Pictures.h", false},
+        {"tests/shell/X.cpp", "shell/main/MainWnd.h", true},
+        {"tools/cli/main.cpp", "shell/main/MainWnd.h", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(!IncludeFault(c.from, c.included).has_value(), c.allowed) << c.from << " -> " << c.included;
+    }
+}
+
+TEST(Layers, EveryIncludeOfTheProgramPointsDown) {
+    const std::vector<fs::path> sources = ProgramSources();
+    ASSERT_FALSE(sources.empty()) << "no sources under " << kRoot;
+    for (const fs::path& source : sources) {
+        const std::string from = source.lexically_relative(kRoot).generic_string();
+        for (const std::string& name : QuotedIncludes(ReadAll(source))) {
+            if (auto fault = IncludeFault(from, Resolve(source, name))) ADD_FAILURE() << from << ": " << *fault;
+        }
+    }
+}
+
+TEST(Layers, ThePlatformNamesNoPartOfTheProgram) {
+    for (const fs::path& source : ProgramSources()) {
+        const std::string from = source.lexically_relative(kRoot).generic_string();
+        if (TopFolder(from) != "platform") continue;
+        EXPECT_EQ(Lowercase(ReadAll(source)).find("quilmo"), std::string::npos) << from << " names the program";
+    }
+}
+
+}  // namespace
