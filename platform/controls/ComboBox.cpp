@@ -1,7 +1,6 @@
 #include "platform/controls/ComboBox.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "platform/controls/Edit.h"
@@ -58,20 +57,6 @@ private:
         }
     }
 };
-
-bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
-    if (prefix.size() > text.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        auto a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(prefix[i]);
-        if (IsCp932LeadByte(a) && i + 1 < text.size()) {
-            if (a != b || i + 1 >= prefix.size() || text[i + 1] != prefix[i + 1]) return false;
-            ++i;
-            continue;
-        }
-        if (std::tolower(a) != std::tolower(b)) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -146,14 +131,7 @@ LResult ComboBox::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
             std::string text = ListBoxText(m_list, m_selected);
             auto* buffer = reinterpret_cast<char*>(lParam);
             if (!buffer || wParam == 0) return 0;
-            size_t n = std::min(text.size(), static_cast<size_t>(wParam) - 1);
-            // Never end the copy between the two bytes of a character.
-            size_t cut = 0;
-            while (cut < n) {
-                size_t step = IsCp932LeadByte(static_cast<unsigned char>(text[cut])) ? 2 : 1;
-                if (cut + step > n) break;
-                cut += step;
-            }
+            const size_t cut = Cp932WholePrefix(text, static_cast<size_t>(wParam) - 1);
             text.copy(buffer, cut);
             buffer[cut] = '\0';
             return static_cast<LResult>(cut);
@@ -305,7 +283,7 @@ LResult ComboBox::Find(int after, const char* text, bool exact) const {
     for (int n = 1; n <= count; ++n) {
         int i = (start + n) % count;
         std::string item = ListBoxText(m_list, i);
-        if (StartsWithNoCase(item, wanted) && (!exact || item.size() == wanted.size())) return i;
+        if (Cp932StartsWithNoCase(item, wanted) && (!exact || item.size() == wanted.size())) return i;
     }
     return CB_ERR;
 }

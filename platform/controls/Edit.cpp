@@ -18,39 +18,25 @@ constexpr uint32_t kBlinkMs = 530;
 constexpr size_t kMaxLimit = 0x7FFFFFFE;
 constexpr int kMargin = 2;
 
-size_t CharLength(std::string_view text, size_t pos) {
-    return IsCp932LeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2 : 1;
-}
-
 // Offsets where characters start, and the text's end.
 std::vector<size_t> CharStarts(std::string_view text) {
     std::vector<size_t> starts;
-    for (size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) starts.push_back(pos);
+    for (size_t pos = 0; pos < text.size(); pos += Cp932CharLength(text, pos)) starts.push_back(pos);
     starts.push_back(text.size());
     return starts;
 }
 
 // The character start at or before pos.
-size_t SnapToChar(std::string_view text, size_t pos) {
-    pos = std::min(pos, text.size());
-    size_t start = 0;
-    for (size_t at = 0; at < pos; at += CharLength(text, at)) {
-        if (at + CharLength(text, at) > pos) return at;
-        start = at + CharLength(text, at);
-    }
-    return start;
-}
+size_t SnapToChar(std::string_view text, size_t pos) { return Cp932WholePrefix(text, pos); }
 
 size_t PrevChar(std::string_view text, size_t pos) { return pos == 0 ? 0 : SnapToChar(text, pos - 1); }
 
 size_t NextChar(std::string_view text, size_t pos) {
-    return pos >= text.size() ? text.size() : pos + CharLength(text, pos);
+    return pos >= text.size() ? text.size() : pos + Cp932CharLength(text, pos);
 }
 
 // The longest prefix of whole characters that fits in bytes.
-std::string_view CharPrefix(std::string_view text, size_t bytes) {
-    return bytes >= text.size() ? text : text.substr(0, SnapToChar(text, bytes));
-}
+std::string_view CharPrefix(std::string_view text, size_t bytes) { return text.substr(0, Cp932WholePrefix(text, bytes)); }
 
 bool CtrlDown() { return GetKeyState(VK_CONTROL) & 0x8000; }
 bool ShiftDown() { return GetKeyState(VK_SHIFT) & 0x8000; }
@@ -191,9 +177,9 @@ std::string Edit::Prepare(std::string_view text, bool pasted) const {
     std::string out;
     out.reserve(text.size());
     uint32_t style = Style();
-    for (size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
+    for (size_t pos = 0; pos < text.size(); pos += Cp932CharLength(text, pos)) {
         auto c = static_cast<unsigned char>(text[pos]);
-        if (CharLength(text, pos) == 2) {
+        if (Cp932CharLength(text, pos) == 2) {
             out.append(text.substr(pos, 2));
             continue;
         }
@@ -214,7 +200,7 @@ void Edit::SetAllowedChars(const char* chars) {
 // What the user enters follows ES_NUMBER and the allowed set; a set admits
 // single-byte characters only.
 bool Edit::Accepts(std::string_view text, size_t pos) const {
-    const bool single = CharLength(text, pos) == 1;
+    const bool single = Cp932CharLength(text, pos) == 1;
     const auto c = static_cast<unsigned char>(text[pos]);
     if ((Style() & ES_NUMBER) && !(single && std::isdigit(c))) return false;
     if (!m_restricted) return true;
@@ -224,8 +210,8 @@ bool Edit::Accepts(std::string_view text, size_t pos) const {
 bool Edit::DropRefused(std::string& text) const {
     std::string kept;
     kept.reserve(text.size());
-    for (size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
-        if (Accepts(text, pos)) kept.append(text, pos, CharLength(text, pos));
+    for (size_t pos = 0; pos < text.size(); pos += Cp932CharLength(text, pos)) {
+        if (Accepts(text, pos)) kept.append(text, pos, Cp932CharLength(text, pos));
     }
     const bool dropped = kept.size() != text.size();
     text = std::move(kept);
@@ -428,8 +414,8 @@ size_t Edit::PosAtX(int x) const {
     Dc dc;
     dc.SelectFont(&ControlFont());
     int left = 0;
-    for (size_t pos = 0; pos < m_text.size(); pos += CharLength(m_text, pos)) {
-        std::string_view ch = (Style() & ES_PASSWORD) ? std::string_view("*") : std::string_view(m_text).substr(pos, CharLength(m_text, pos));
+    for (size_t pos = 0; pos < m_text.size(); pos += Cp932CharLength(m_text, pos)) {
+        std::string_view ch = (Style() & ES_PASSWORD) ? std::string_view("*") : std::string_view(m_text).substr(pos, Cp932CharLength(m_text, pos));
         int width = dc.GetTextExtentPoint(ch).cx;
         if (target < left + width / 2) return pos;
         left += width;

@@ -1,7 +1,6 @@
 #include "platform/controls/ListBox.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "platform/text/Cp932.h"
@@ -16,27 +15,6 @@ constexpr uint32_t kRepeatDelayMs = 350;
 constexpr uint32_t kRepeatRateMs = 50;
 constexpr int kTextIndent = 2;
 
-// ASCII letters compare without case; the second byte of a double-byte
-// character is never folded.
-int CompareNoCase(const std::string& a, const std::string& b) {
-    size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[j]);
-        size_t la = (IsCp932LeadByte(ca) && i + 1 < a.size()) ? 2 : 1;
-        size_t lb = (IsCp932LeadByte(cb) && j + 1 < b.size()) ? 2 : 1;
-        int fa = la == 1 ? std::tolower(ca) : ca, fb = lb == 1 ? std::tolower(cb) : cb;
-        if (fa != fb) return fa < fb ? -1 : 1;
-        if (la == 2 && lb == 2 && a[i + 1] != b[j + 1]) {
-            return static_cast<unsigned char>(a[i + 1]) < static_cast<unsigned char>(b[j + 1]) ? -1 : 1;
-        }
-        if (la != lb) return la < lb ? -1 : 1;
-        i += la;
-        j += lb;
-    }
-    if (i < a.size()) return 1;
-    if (j < b.size()) return -1;
-    return 0;
-}
 
 }  // namespace
 
@@ -147,7 +125,7 @@ LResult ListBox::InsertItem(int index, const char* text) {
     std::string item(text);
     if (index < 0 && (Style() & LBS_SORT)) {
         auto at = std::upper_bound(m_items.begin(), m_items.end(), item,
-                                   [](const std::string& a, const std::string& b) { return CompareNoCase(a, b) < 0; });
+                                   [](const std::string& a, const std::string& b) { return Cp932CompareNoCase(a, b) < 0; });
         index = static_cast<int>(at - m_items.begin());
     }
     if (index < 0 || index > count) index = count;

@@ -11,24 +11,11 @@
 namespace platform {
 namespace {
 
-std::string g_caption;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The longest prefix of text of at most max bytes that ends on a character.
-size_t CutToCharacters(std::string_view text, size_t max) {
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t length = IsCp932LeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
-        if (at + length > max) break;
-        at += length;
-    }
-    return at;
-}
 
 }  // namespace
-
-void SetValidationCaption(std::string_view captionCp932) { g_caption = std::string(captionCp932); }
 
 bool ParseDialogInt(std::string_view text, bool isSigned, int* value) {
     size_t i = 0;
@@ -58,7 +45,7 @@ void DataExchange::Fail(int id, std::string_view messageCp932) {
     m_failed = true;
     Hwnd self = m_dialog.Handle();
     Hwnd control = m_dialog.GetDlgItem(id);
-    std::string caption = g_caption.empty() ? GetWindowText(GetTopLevel(self)) : g_caption;
+    std::string caption = GetWindowText(GetTopLevel(self));
     MessageBox(self, messageCp932, caption, MB_OK | MB_ICONEXCLAMATION);
     if (IsWindow(self) && IsWindow(control)) SendMessage(self, WM_NEXTDLGCTL, WParamOf(control), 1);
 }
@@ -75,7 +62,7 @@ void DDX_Text(DataExchange& dx, int id, char* buffer, size_t size) {
     Dialog& dialog = dx.GetDialog();
     if (dx.Saving()) {
         std::string text = dialog.GetDlgItemText(id);
-        size_t length = CutToCharacters(text, size - 1);
+        size_t length = Cp932WholePrefix(text, size - 1);
         std::memcpy(buffer, text.data(), length);
         buffer[length] = '\0';
     } else {

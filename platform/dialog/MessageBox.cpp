@@ -72,7 +72,7 @@ int LongestWordWidth(const Dc& dc, std::string_view text) {
     };
     for (size_t i = 0; i < text.size();) {
         auto c = static_cast<unsigned char>(text[i]);
-        if (IsCp932LeadByte(c) && i + 1 < text.size()) {
+        if (Cp932CharLength(text, i) == 2) {
             endRun(i);
             i += 2;
             start = i;

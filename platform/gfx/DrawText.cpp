@@ -16,20 +16,16 @@ struct Line {
     int underline = -1;
 };
 
-size_t CharLength(std::string_view text, size_t i) {
-    return IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-}
-
 bool IsJapanese(std::string_view text, size_t i) {
     auto b = static_cast<unsigned char>(text[i]);
-    return CharLength(text, i) == 2 || (b >= 0xA1 && b <= 0xDF);  // half-width katakana
+    return Cp932CharLength(text, i) == 2 || (b >= 0xA1 && b <= 0xDF);  // half-width katakana
 }
 
 // Whether the character at i is one of the characters of list (both CP932).
 bool IsOneOf(std::string_view text, size_t i, std::string_view list) {
-    std::string_view ch = text.substr(i, CharLength(text, i));
-    for (size_t j = 0; j < list.size(); j += CharLength(list, j)) {
-        if (list.substr(j, CharLength(list, j)) == ch) return true;
+    std::string_view ch = text.substr(i, Cp932CharLength(text, i));
+    for (size_t j = 0; j < list.size(); j += Cp932CharLength(list, j)) {
+        if (list.substr(j, Cp932CharLength(list, j)) == ch) return true;
     }
     return false;
 }
@@ -63,12 +59,12 @@ Line StripPrefixes(std::string_view text, unsigned format) {
     Line out;
     size_t column = 0;
     for (size_t i = 0; i < text.size();) {
-        size_t n = CharLength(text, i);
+        size_t n = Cp932CharLength(text, i);
         char c = text[i];
         if (c == '&' && !(format & DT_NOPREFIX) && i + 1 < text.size()) {
             ++i;
             if (text[i] != '&' && out.underline < 0) out.underline = static_cast<int>(out.text.size());
-            n = CharLength(text, i);
+            n = Cp932CharLength(text, i);
             c = text[i];
         }
         if (c == '\t' && (format & DT_EXPANDTABS)) {
@@ -106,9 +102,9 @@ void WrapParagraph(const Dc& dc, const Line& whole, size_t start, size_t end, in
         size_t lastBreak = std::string_view::npos;
         size_t prev = pos;
         size_t lineEnd = end;
-        for (size_t i = pos; i < end; prev = i, i += CharLength(text, i)) {
+        for (size_t i = pos; i < end; prev = i, i += Cp932CharLength(text, i)) {
             if (i > pos && BreakBefore(text, prev, i)) lastBreak = i;
-            int w = Width(dc, text.substr(i, CharLength(text, i)));
+            int w = Width(dc, text.substr(i, Cp932CharLength(text, i)));
             if (i > pos && x + w > width) {
                 lineEnd = text[i] == ' ' ? i : (lastBreak != std::string_view::npos ? lastBreak : i);
                 break;
@@ -129,10 +125,10 @@ void AddEllipsis(const Dc& dc, Line* line, int width) {
     int room = width - Width(dc, "...");
     size_t keep = 0;
     int x = 0;
-    for (size_t i = 0; i < line->text.size(); i += CharLength(line->text, i)) {
-        x += Width(dc, std::string_view(line->text).substr(i, CharLength(line->text, i)));
+    for (size_t i = 0; i < line->text.size(); i += Cp932CharLength(line->text, i)) {
+        x += Width(dc, std::string_view(line->text).substr(i, Cp932CharLength(line->text, i)));
         if (x > room) break;
-        keep = i + CharLength(line->text, i);
+        keep = i + Cp932CharLength(line->text, i);
     }
     line->text.resize(keep);
     line->text += "...";
@@ -155,7 +151,7 @@ std::vector<Line> LayOut(const Dc& dc, std::string_view text, int width, unsigne
         size_t start = 0;
         for (;;) {
             size_t end = start;
-            while (end < all.size() && all[end] != '\r' && all[end] != '\n') end += CharLength(all, end);
+            while (end < all.size() && all[end] != '\r' && all[end] != '\n') end += Cp932CharLength(all, end);
             if (format & DT_WORDBREAK) WrapParagraph(dc, whole, start, end, width, &lines);
             else lines.push_back(Slice(whole, start, end));
             if (end >= all.size()) break;
@@ -174,7 +170,7 @@ void DrawLine(Dc& dc, const Line& line, int x, int y, int ascent) {
     std::string_view text = line.text;
     auto at = static_cast<size_t>(line.underline);
     int left = x + Width(dc, text.substr(0, at));
-    int right = left + Width(dc, text.substr(at, CharLength(text, at)));
+    int right = left + Width(dc, text.substr(at, Cp932CharLength(text, at)));
     dc.FillRect({left, y + ascent + 1, right, y + ascent + 2}, dc.TextColor());
 }
 

@@ -21,8 +21,6 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b);
 }
 
-char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // "[name]" gives name; anything else gives false.
 bool SectionName(const std::string& line, std::string* name) {
     std::string t = Trim(line);
@@ -69,17 +67,7 @@ bool ReadWholeFile(const std::string& path, std::string* data, bool* missing) {
 }  // namespace
 
 bool ProfileNamesEqual(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(a[i]);
-        if (IsCp932LeadByte(c) && i + 1 < a.size()) {
-            if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
-            ++i;
-        } else if (FoldAscii(a[i]) != FoldAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
+    return a.size() == b.size() && Cp932CompareNoCase(a, b) == 0;
 }
 
 ProfileLoad ProfileDocument::Load(const std::string& path) {

@@ -81,4 +81,43 @@ const char* Cp932Literal(const char* utf8) {
     return slot->c_str();
 }
 
+size_t Cp932CharLength(std::string_view text, size_t at) {
+    return IsCp932LeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+}
+
+size_t Cp932WholePrefix(std::string_view text, size_t maxBytes) {
+    size_t end = 0;
+    while (end < text.size()) {
+        const size_t length = Cp932CharLength(text, end);
+        if (end + length > maxBytes) break;
+        end += length;
+    }
+    return end;
+}
+
+int Cp932CompareNoCase(std::string_view a, std::string_view b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const size_t la = Cp932CharLength(a, i), lb = Cp932CharLength(b, j);
+        auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[j]);
+        if (la == 1 && ca >= 'A' && ca <= 'Z') ca = static_cast<unsigned char>(ca - 'A' + 'a');
+        if (lb == 1 && cb >= 'A' && cb <= 'Z') cb = static_cast<unsigned char>(cb - 'A' + 'a');
+        if (ca != cb) return ca < cb ? -1 : 1;
+        if (la == 2 && lb == 2 && a[i + 1] != b[j + 1]) {
+            return static_cast<unsigned char>(a[i + 1]) < static_cast<unsigned char>(b[j + 1]) ? -1 : 1;
+        }
+        if (la != lb) return la < lb ? -1 : 1;
+        i += la;
+        j += lb;
+    }
+    if (i < a.size()) return 1;
+    if (j < b.size()) return -1;
+    return 0;
+}
+
+bool Cp932StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (prefix.size() > text.size() || Cp932WholePrefix(text, prefix.size()) != prefix.size()) return false;
+    return Cp932CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
+}
+
 }  // namespace platform

@@ -17,9 +17,22 @@ inline bool IsCp932LeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
-}  // namespace platform
+// Whole characters: a lead byte with a byte after it is one two-byte
+// character; anything else, a lead byte at the very end included, is one
+// byte. Cutting, stepping and comparing text go by these, never between the
+// two bytes of a character.
 
-namespace platform {
+// Bytes of the character that starts at text[at] (at < text.size()).
+size_t Cp932CharLength(std::string_view text, size_t at);
+// The length of the longest prefix of at most maxBytes bytes that ends on a
+// whole character.
+size_t Cp932WholePrefix(std::string_view text, size_t maxBytes);
+// Orders texts character by character, ASCII letters folded to lower case,
+// two-byte characters by their bytes: <0, 0 or >0.
+int Cp932CompareNoCase(std::string_view a, std::string_view b);
+// True when text begins with prefix, compared as Cp932CompareNoCase does,
+// and prefix ends on a whole character of text.
+bool Cp932StartsWithNoCase(std::string_view text, std::string_view prefix);
 
 // The CP932 form of a UTF-8 literal, converted once and kept for the life of
 // the process. For the program's own fixed texts only.

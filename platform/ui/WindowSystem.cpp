@@ -6,6 +6,7 @@
 
 #include "platform/gfx/Dc.h"
 #include "platform/system/Tick.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 
 namespace platform {
@@ -234,7 +235,8 @@ LResult WindowSystem::DefWindowProc(Window& w, uint32_t message, WParam wParam, 
         // wParam: buffer size including the terminator; lParam: the buffer.
         char* buffer = reinterpret_cast<char*>(lParam);
         if (!buffer || wParam == 0) return 0;
-        size_t n = std::min<size_t>(w.m_text.size(), wParam - 1);
+        // Never ends between the two bytes of a character.
+        const size_t n = Cp932WholePrefix(w.m_text, wParam - 1);
         std::memcpy(buffer, w.m_text.data(), n);
         buffer[n] = '\0';
         return static_cast<LResult>(n);

@@ -14,18 +14,6 @@ namespace {
 constexpr uint32_t kPopupExStyle = 0x81;
 constexpr uint32_t kPopupStyle = 0x10C00000;
 
-// The longest prefix of text of at most max bytes that does not split a
-// two-byte character.
-size_t Cp932Prefix(std::string_view text, size_t max) {
-    size_t n = 0;
-    while (n < text.size()) {
-        size_t len = IsCp932LeadByte(static_cast<unsigned char>(text[n])) ? 2 : 1;
-        if (n + len > max || n + len > text.size()) break;
-        n += len;
-    }
-    return n;
-}
-
 }  // namespace
 
 bool CreateMiniMessFont(Font& font) { return font.Create(12, FW_NORMAL, Cp932Literal("ＭＳ Ｐゴシック")); }
@@ -37,7 +25,7 @@ CMiniMess::CMiniMess(Hwnd hwndParent, std::string_view text, std::string_view ca
 }
 
 CMiniMess::CMiniMess(Hwnd hwndParent, std::string_view text) : m_hwndParent(hwndParent) {
-    size_t n = Cp932Prefix(text, sizeof(m_szText) - 1);
+    size_t n = Cp932WholePrefix(text, sizeof(m_szText) - 1);
     std::memcpy(m_szText, text.data(), n);
     m_szText[n] = '\0';
 }

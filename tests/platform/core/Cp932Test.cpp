@@ -33,3 +33,43 @@ TEST(Cp932, LiteralsAreConvertedOnceAndStay) {
     EXPECT_EQ(a, b);
     EXPECT_STREQ(a, "\x8C\x9F\x8F\x6F");
 }
+
+TEST(Cp932, WholeCharactersAreNeverSplit) {
+    // "表" has the trail byte 0x5C, which alone would be a backslash.
+    const std::string text = "A\x95\x5C" "B";
+    const struct {
+        size_t maxBytes;
+        size_t prefix;
+    } cuts[] = {{0, 0}, {1, 1}, {2, 1}, {3, 3}, {4, 4}, {99, 4}};
+    for (const auto& c : cuts) EXPECT_EQ(platform::Cp932WholePrefix(text, c.maxBytes), c.prefix) << c.maxBytes;
+    EXPECT_EQ(platform::Cp932CharLength(text, 1), 2u);
+    EXPECT_EQ(platform::Cp932CharLength(text, 3), 1u);
+    // A lead byte at the very end stands alone.
+    EXPECT_EQ(platform::Cp932CharLength("A\x95", 1), 1u);
+    EXPECT_EQ(platform::Cp932WholePrefix("A\x95", 2), 2u);
+}
+
+TEST(Cp932, ComparisonFoldsAsciiLettersOnly) {
+    const struct {
+        const char* a;
+        const char* b;
+        int order;
+    } cases[] = {
+        {"quilmo", "QUILMO", 0},
+        {"_", "a", -1},             // letters fold to lower case: '_' sorts before 'a'
+        {"\x82\x60", "\x82\x81", -1},  // "Ａ" and "ａ" are different characters
+        {"\x95\x5C", "\x95\x7C", -1},  // trail bytes are never folded
+        {"ab", "abc", -1},
+        {"\x95\x5C", "\x95", 1},
+    };
+    for (const auto& c : cases) {
+        const int got = platform::Cp932CompareNoCase(c.a, c.b);
+        EXPECT_EQ((got > 0) - (got < 0), c.order) << c.a << " / " << c.b;
+        const int back = platform::Cp932CompareNoCase(c.b, c.a);
+        EXPECT_EQ((back > 0) - (back < 0), -c.order) << c.b << " / " << c.a;
+    }
+    EXPECT_TRUE(platform::Cp932StartsWithNoCase("Tel\x95\x5C", "TEL"));
+    EXPECT_TRUE(platform::Cp932StartsWithNoCase("Tel\x95\x5C", "tel\x95\x5C"));
+    EXPECT_FALSE(platform::Cp932StartsWithNoCase("Tel\x95\x5C", "tel\x95"));  // half a character
+    EXPECT_FALSE(platform::Cp932StartsWithNoCase("Te", "tel"));
+}

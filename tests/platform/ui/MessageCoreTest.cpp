@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "TestWindow.h"
 #include "platform/system/Tick.h"
 
@@ -29,6 +31,22 @@ TEST_F(MessageCoreTest, SendRunsAtOnceAndPostedMessagesArriveInOrder) {
     for (const Received& r : w.log) got.push_back({r.message, r.wParam});
     std::vector<std::pair<uint32_t, WParam>> want{{WM_USER + 1, 21}, {WM_USER + 2, 1}, {WM_USER + 3, 2}, {WM_USER + 2, 3}};
     EXPECT_EQ(got, want);
+}
+
+TEST_F(MessageCoreTest, DefaultGetTextNeverEndsInsideACharacter) {
+    TestWindow w;
+    ASSERT_TRUE(w.CreateTop("A\x95\x5C" "B", {100, 100, 300, 200}));  // "A表B"
+    const struct {
+        WParam bufferSize;
+        const char* text;
+    } cases[] = {{1, ""}, {2, "A"}, {3, "A"}, {4, "A\x95\x5C"}, {5, "A\x95\x5C" "B"}, {64, "A\x95\x5C" "B"}};
+    for (const auto& c : cases) {
+        char buffer[64];
+        std::memset(buffer, 'x', sizeof buffer);
+        const LResult copied = SendMessage(w.Handle(), WM_GETTEXT, c.bufferSize, reinterpret_cast<LParam>(buffer));
+        EXPECT_STREQ(buffer, c.text) << c.bufferSize;
+        EXPECT_EQ(copied, static_cast<LResult>(std::strlen(c.text))) << c.bufferSize;
+    }
 }
 
 TEST_F(MessageCoreTest, PrivateMessagesKeepTheirNumbers) {
