@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libfontconfig-dev libx11-dev libxext-dev libxfixes-dev libpng-dev zlib1g-dev
+  libfreetype-dev libfontconfig-dev libx11-dev libxfixes-dev libpng-dev zlib1g-dev
   fonts-ipafont-gothic xvfb xdotool x11-utils x11-apps openbox
 )
 missing=()

@@ -12,18 +12,10 @@ LResult ControlRef::Send(uint32_t message, WParam wParam, LParam lParam) const {
 
 void ControlRef::EnableWindow(bool enable) const { platform::EnableWindow(m_hwnd, enable); }
 void ControlRef::ShowWindow(bool show) const { platform::ShowWindow(m_hwnd, show ? SW_SHOW : SW_HIDE); }
-void ControlRef::SetFont(const Font* font) const { Send(WM_SETFONT, reinterpret_cast<WParam>(font), 1); }
 
 void TrackbarRef::SetRange(int min, int max, bool redraw) const { Send(TBM_SETRANGE, redraw, MakeLParam(min, max)); }
-void TrackbarRef::SetRangeMin(int min, bool redraw) const { Send(TBM_SETRANGEMIN, redraw, min); }
-void TrackbarRef::SetRangeMax(int max, bool redraw) const { Send(TBM_SETRANGEMAX, redraw, max); }
-int TrackbarRef::GetRangeMin() const { return static_cast<int>(Send(TBM_GETRANGEMIN)); }
-int TrackbarRef::GetRangeMax() const { return static_cast<int>(Send(TBM_GETRANGEMAX)); }
 void TrackbarRef::SetPos(int pos) const { Send(TBM_SETPOS, 1, pos); }
 int TrackbarRef::GetPos() const { return static_cast<int>(Send(TBM_GETPOS)); }
-void TrackbarRef::SetTicFreq(int freq) const { Send(TBM_SETTICFREQ, static_cast<WParam>(freq)); }
-void TrackbarRef::SetPageSize(int size) const { Send(TBM_SETPAGESIZE, 0, size); }
-void TrackbarRef::SetLineSize(int size) const { Send(TBM_SETLINESIZE, 0, size); }
 
 int TabRef::InsertItem(int index, std::string_view textCp932) const {
     std::string text(textCp932);
@@ -33,7 +25,6 @@ int TabRef::InsertItem(int index, std::string_view textCp932) const {
     if (!m_hwnd) return -1;
     return static_cast<int>(Send(TCM_INSERTITEM, static_cast<WParam>(index), reinterpret_cast<LParam>(&item)));
 }
-int TabRef::GetItemCount() const { return static_cast<int>(Send(TCM_GETITEMCOUNT)); }
 int TabRef::GetCurSel() const { return m_hwnd ? static_cast<int>(Send(TCM_GETCURSEL)) : -1; }
 int TabRef::SetCurSel(int index) const { return m_hwnd ? static_cast<int>(Send(TCM_SETCURSEL, static_cast<WParam>(index))) : -1; }
 
@@ -68,7 +59,6 @@ int ComboBoxRef::GetCount() const { return static_cast<int>(Send(CB_GETCOUNT)); 
 int ComboBoxRef::GetCurSel() const { return m_hwnd ? static_cast<int>(Send(CB_GETCURSEL)) : CB_ERR; }
 void ComboBoxRef::SetCurSel(int index) const { Send(CB_SETCURSEL, static_cast<WParam>(index)); }
 void ComboBoxRef::ResetContent() const { Send(CB_RESETCONTENT); }
-std::string ComboBoxRef::GetLBText(int index) const { return ItemText(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, index); }
 
 void EditRef::LimitText(int bytes) const { Send(EM_LIMITTEXT, static_cast<WParam>(bytes)); }
 void EditRef::SetAllowedChars(const char* chars) const {

@@ -18,7 +18,6 @@ public:
     void Attach(Hwnd hwnd) { m_hwnd = hwnd; }
     void EnableWindow(bool enable) const;
     void ShowWindow(bool show) const;
-    void SetFont(const Font* font) const;
 
 protected:
     LResult Send(uint32_t message, WParam wParam = 0, LParam lParam = 0) const;
@@ -29,22 +28,14 @@ protected:
 class TrackbarRef : public ControlRef {
 public:
     void SetRange(int min, int max, bool redraw = false) const;
-    void SetRangeMin(int min, bool redraw = false) const;
-    void SetRangeMax(int max, bool redraw = false) const;
-    int GetRangeMin() const;
-    int GetRangeMax() const;
     void SetPos(int pos) const;
     int GetPos() const;
-    void SetTicFreq(int freq) const;
-    void SetPageSize(int size) const;
-    void SetLineSize(int size) const;
 };
 
 class TabRef : public ControlRef {
 public:
     // Returns the index of the new tab, -1 on failure.
     int InsertItem(int index, std::string_view textCp932) const;
-    int GetItemCount() const;
     int GetCurSel() const;
     // Sends no notification; returns the previous selection.
     int SetCurSel(int index) const;
@@ -69,7 +60,6 @@ public:
     int GetCurSel() const;
     void SetCurSel(int index) const;
     void ResetContent() const;
-    std::string GetLBText(int index) const;
 };
 
 class EditRef : public ControlRef {

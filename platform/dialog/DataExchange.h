@@ -39,10 +39,6 @@ private:
     bool m_failed = false;
 };
 
-// The caption of the validation message boxes (CP932), e.g. the program's
-// name. Empty (the default): the caption of the dialog's top-level window.
-void SetValidationCaption(std::string_view captionCp932);
-
 // Text of an edit (or any control) and a std::string member.
 void DDX_Text(DataExchange& dx, int id, std::string& value);
 // Text into a fixed buffer of size bytes (zero-terminated, cut to fit

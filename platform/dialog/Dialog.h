@@ -56,7 +56,6 @@ public:
     bool CreateIndirect(const DialogTemplate& tmpl, Hwnd parent);
     // Ends a modal dialog with result; a modeless one is destroyed.
     void EndDialog(int result);
-    bool IsModal() const { return m_modal; }
 
     // Runs DoDataExchange: true takes the members from the controls (and
     // validates, with a message box on failure), false loads the controls.

@@ -96,11 +96,6 @@ bool FileDialogModel::ChangeFolder(const std::string& folder) {
     return true;
 }
 
-bool FileDialogModel::GoUp() {
-    if (m_folder == "/") return false;
-    return ChangeFolder(ParentFolder(m_folder));
-}
-
 FolderListing FileDialogModel::List() const { return ListFolder(m_folder, m_patterns); }
 
 std::string FileDialogModel::ListingErrorMessage(const std::string& folder, int error) const {

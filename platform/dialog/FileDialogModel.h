@@ -49,7 +49,6 @@ public:
     void SetPatterns(std::vector<std::string> patterns);
     // False (folder unchanged) when folder is not one.
     bool ChangeFolder(const std::string& folder);
-    bool GoUp();
 
     FolderListing List() const;
     // The message for a folder that could not be listed (CP932).

@@ -66,13 +66,10 @@ public:
     Color SetTextColor(Color c);
     Color TextColor() const { return m_textColor; }
     Color SetBkColor(Color c);
-    Color BkColor() const { return m_bkColor; }
     int SetBkMode(int mode);
-    int BkModeValue() const { return m_bkMode; }
     Color SetPenColor(Color c);
     // Returns the previous selection (null means the default GUI font).
     const Font* SelectFont(const Font* font);
-    const Font* SelectedFont() const { return m_font; }
     const Palette* SelectPalette(const Palette* palette, bool forceBackground);
     // True-colour surfaces: nothing to map, no entries change.
     int RealizePalette() { return 0; }

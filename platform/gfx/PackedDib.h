@@ -41,7 +41,6 @@ public:
     // Colour table entry i as a colour; entries beyond the table (or the
     // data) are black.
     Color TableColor(int i) const;
-    std::span<const uint8_t> Bits() const { return m_bits; }
 
     // Draws the picture rectangle src (top-down picture coordinates) with its
     // top-left corner at (x, y) of target, only inside clip (target

@@ -26,6 +26,9 @@ public:
     virtual ~Backend() = default;
 
     virtual bool IsHeadless() const = 0;
+    // The connection to the display broke: nothing is shown any more and
+    // Wait returns false, so that message loops end.
+    virtual bool IsDisplayLost() const { return false; }
     virtual Size ScreenSize() const = 0;
     virtual int Dpi() const = 0;
 

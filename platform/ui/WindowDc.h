@@ -15,7 +15,6 @@ public:
     ~PaintDc() override;
     // The part being painted, client coordinates.
     const Rect& PaintRect() const { return m_paint; }
-    bool Erased() const { return m_erased; }
 
 private:
     Hwnd m_hwnd;

@@ -52,8 +52,6 @@ public:
     static uint32_t StyleOf(const Window& w) { return w.m_style; }
     static uint32_t ExStyleOf(const Window& w) { return w.m_exStyle; }
     static const WindowClass& ClassOf(const Window& w) { return w.m_class; }
-    static const std::string& TextOf(const Window& w) { return w.m_text; }
-    static const Rect& UpdateOf(const Window& w) { return w.m_update; }
     static Surface* SurfaceOf(const Window& w) { return w.m_surface.get(); }
 
     // Queues.

@@ -15,7 +15,8 @@ public:
     // args are the arguments after the program name ("2 1": COM2, model 1).
     // False when the main window could not be created.
     bool InitInstance(const std::vector<std::string>& args);
-    // The message loop; returns the exit code.
+    // The message loop; returns the exit code. The main window is closed
+    // when the loop ends, whatever ended it.
     int Run();
 
     // The main window while it exists, else null.

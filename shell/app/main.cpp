@@ -69,6 +69,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int code = app.Run();
+    const bool displayLost = platform::IsDisplayLost();
     platform::StopUi();
+    if (displayLost) {
+        std::fprintf(stderr, "quilmo: the connection to the X display was lost; Quilmo.ini was written and the "
+                             "port released\n");
+        return 1;
+    }
     return code;
 }

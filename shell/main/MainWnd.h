@@ -103,8 +103,6 @@ public:
     const CBalloonWnd& Balloon() const { return m_wndBalloon; }
     const CCaptionWnd& Caption() const { return m_wndCaption; }
     int BalloonState() const { return m_nBalloonState; }
-    int BalloonCount() const { return m_nBalloonCount; }
-    const platform::Palette* GetPalette() const { return m_hPalette.get(); }
     const platform::Rect& TopSpot(int n) const { return m_rcTopSpot[n]; }
     const platform::Rect& MottoSpot(int n) const { return m_rcMottoSpot[n]; }
     const platform::Rect& SaraniSpot(int n) const { return m_rcSaraniSpot[n]; }

@@ -117,6 +117,8 @@ public:
         m_stateSkipPager = atom("_NET_WM_STATE_SKIP_PAGER");
         m_motifHints = atom("_MOTIF_WM_HINTS");
         m_dpi = ReadDpi();
+        XSetIOErrorExitHandler(
+            display, [](Display*, void* self) { static_cast<X11Display*>(self)->NoteLost(); }, this);
     }
 
     ~X11Display() override {
@@ -126,6 +128,15 @@ public:
     }
 
     bool IsHeadless() const override { return false; }
+    bool IsDisplayLost() const override { return m_lost; }
+
+    // Xlib's end for a broken connection: from here on no request is made,
+    // and the loop ends so that the program can shut down.
+    void NoteLost() {
+        if (m_lost) return;
+        m_lost = true;
+        std::fprintf(stderr, "X11: the connection to the display was lost\n");
+    }
     Size ScreenSize() const override { return {DisplayWidth(m_dpy, m_screen), DisplayHeight(m_dpy, m_screen)}; }
     int Dpi() const override { return m_dpi; }
 
@@ -177,6 +188,7 @@ public:
     }
 
     void ShowTopLevel(Hwnd hwnd, bool show) override {
+        if (m_lost) return;
         Native* n = Find(hwnd);
         if (!n || n->shown == show) return;
         n->shown = show;
@@ -190,6 +202,7 @@ public:
     }
 
     void MoveTopLevel(Hwnd hwnd, const Rect& client) override {
+        if (m_lost) return;
         Native* n = Find(hwnd);
         if (!n) return;
         n->client = client;
@@ -201,6 +214,7 @@ public:
     }
 
     void SetModal(Hwnd hwnd, bool modal) override {
+        if (m_lost) return;
         Native* n = Find(hwnd);
         if (!n || n->modal == modal) return;
         n->modal = modal;
@@ -208,6 +222,7 @@ public:
     }
 
     void ShowBusy(bool busy) override {
+        if (m_lost) return;
         for (auto& [h, n] : m_windows) {
             if (busy) XDefineCursor(m_dpy, n.xwin, m_busyCursor);
             else XUndefineCursor(m_dpy, n.xwin);
@@ -216,10 +231,12 @@ public:
     }
 
     void RaiseTopLevel(Hwnd hwnd) override {
+        if (m_lost) return;
         if (Native* n = Find(hwnd)) XRaiseWindow(m_dpy, n->xwin);
     }
 
     void SetTitle(Hwnd hwnd, const std::string& title) override {
+        if (m_lost) return;
         Native* n = Find(hwnd);
         if (!n) return;
         std::string utf8 = Cp932ToUtf8(title);
@@ -234,6 +251,7 @@ public:
     }
 
     void Present(Hwnd hwnd, const Surface& surface, const Rect& rect) override {
+        if (m_lost) return;
         Native* n = Find(hwnd);
         if (!n || surface.IsEmpty()) return;
         Rect r = rect.Intersect(surface.Bounds()).Intersect(Rect::FromSize(0, 0, n->pictureSize.cx, n->pictureSize.cy));
@@ -250,11 +268,13 @@ public:
     }
 
     void Beep() override {
+        if (m_lost) return;
         XBell(m_dpy, 0);
         XFlush(m_dpy);
     }
 
     void PollEvents() override {
+        if (m_lost) return;
         while (XPending(m_dpy) > 0) {
             XEvent e;
             XNextEvent(m_dpy, &e);
@@ -263,8 +283,10 @@ public:
     }
 
     bool Wait(int64_t timeoutMs) override {
+        if (m_lost) return false;
         if (m_script && m_script->RunIdleAction()) return true;
         XFlush(m_dpy);
+        if (m_lost) return false;
         if (XPending(m_dpy) > 0) return true;
         pollfd fd{ConnectionNumber(m_dpy), POLLIN, 0};
         int timeout = timeoutMs < 0 ? -1 : static_cast<int>(std::min<int64_t>(timeoutMs, 1 << 30));
@@ -273,8 +295,8 @@ public:
         if (m_script) timeout = kScriptedWaitMs;
         int r = poll(&fd, 1, timeout);
         if (r > 0 && (fd.revents & (POLLHUP | POLLERR))) {
-            std::fprintf(stderr, "X11: the connection to the display was lost\n");
-            std::exit(1);
+            NoteLost();
+            return false;
         }
         if (r == 0 && m_script) {
             std::fprintf(stderr, "X11: a scripted message loop waits for input and none is scripted; ending it\n");
@@ -284,6 +306,7 @@ public:
     }
 
     bool Settle() override {
+        if (m_lost) return false;
         XSync(m_dpy, False);
         if (XPending(m_dpy) == 0) return false;
         PollEvents();
@@ -293,6 +316,7 @@ public:
     ScriptState* Script() override { return m_script.get(); }
 
     uint64_t FindForeignWindow(const std::string& title) override {
+        if (m_lost) return 0;
         std::string utf8 = Cp932ToUtf8(title);
         for (::Window w : TopLevelCandidates()) {
             if (m_byX.count(w)) continue;
@@ -302,6 +326,7 @@ public:
     }
 
     bool CloseForeignWindow(uint64_t id) override {
+        if (m_lost) return false;
         XEvent e{};
         e.xclient.type = ClientMessage;
         e.xclient.window = static_cast<::Window>(id);
@@ -650,6 +675,7 @@ private:
     Colormap m_colormap = 0;
     Cursor m_busyCursor = 0;
     std::unique_ptr<ScriptState> m_script;
+    bool m_lost = false;
     Atom m_wmProtocols, m_wmDelete, m_wmState, m_netWmName, m_netWmPid, m_utf8, m_clientList, m_windowType,
         m_typeDialog, m_typeNormal, m_typeUtility, m_typeTooltip, m_netWmState, m_stateModal, m_stateSkipTaskbar,
         m_stateSkipPager, m_motifHints;
@@ -672,6 +698,9 @@ std::unique_ptr<Backend> X11Backend::Open(const X11Options& options, std::string
         return nullptr;
     }
     XSetErrorHandler(IgnoreXError);
+    // A broken connection is reported by the display's exit handler; Xlib's
+    // own message would only repeat it.
+    XSetIOErrorHandler([](Display*) { return 0; });
     // Pictures go to the display as 32-bit pixels 0x00RRGGBB.
     Visual* visual = DefaultVisual(display, DefaultScreen(display));
     if (DefaultDepth(display, DefaultScreen(display)) != 24 || visual->c_class != TrueColor ||

@@ -112,6 +112,18 @@ TEST_F(QuilmoXvfb, ExtensionRingChangedOnMottoIsWrittenOnTheWayBack) {
         << ReadFile(m_log);
 }
 
+TEST_F(QuilmoXvfb, ALostDisplayEndsTheProgramAsItsExitDoes) {
+    StartQuilmo();
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(fs::exists(m_folder + "/Quilmo.ini")) << "the file is written at the exit only";
+    m_x.Stop();
+    int status = -1;
+    ASSERT_TRUE(Exited(&status));
+    m_quilmo = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(ReadFile(m_folder + "/Quilmo.ini"), "[Quilmo]\r\nDialNo=\r\nSubDialNo=\r\nBalloonHelp=1\r\n");
+}
+
 TEST_F(QuilmoXvfb, WithoutADisplayItSaysHowToGetOne) {
     const std::string out = xvfb::CommandOutput("(env -u DISPLAY " + m_folder + "/quilmo; echo rc=$?) 2>&1");
     EXPECT_NE(out.find("xvfb-run"), std::string::npos) << out;
