@@ -92,15 +92,17 @@ public:
     bool SaveSpeedDialFile(const char* path) const;
     FileLoadResult LoadSpeedDialFile(const char* path, CTaCommandSender& sender);
 
-    // Where a setting's value lives: a number, or a text buffer and its size.
-    struct Field {
-        int* number = nullptr;
-        char* text = nullptr;
-        size_t size = 0;
-    };
+    // Where a setting's own value lives: a number, or a text buffer and its
+    // size. Settings 37 to 39 and numbers outside 0 to 39 have none.
+    using Field = SettingValueRef;
     Field FieldOf(int nSetting);
     const int* NumberField(int nSetting) const;
     const char* TextField(int nSetting) const;
+
+private:
+    // Where the value a row reads and shows lives; for 38 and 39 the address
+    // fields of 18 and 19.
+    Field ValueOf(const SettingRow& row) const;
 };
 
 // The two ports: element 0 is TEL1, element 1 is TEL2.

@@ -12,8 +12,6 @@
 
 namespace {
 
-const char kNotStored[] = "++++++++";
-
 std::string SectionOf(int nPort) { return "TEL" + std::to_string(nPort); }
 
 std::string SlotKey(int nSlot) {
@@ -45,7 +43,7 @@ FileRefusal ExamineLoadFile(const char* path) {
 }
 
 bool CAnaSetting::ParseFileValue(int nSetting, const char* text) {
-    if (nSetting > 36 || HasBlankCode(nSetting)) return false;
+    if (!IsStoredSetting(nSetting)) return false;
     Field field = FieldOf(nSetting);
     if (field.number) return ParseWholeDecimal(text, field.number);
     if (!field.text || !FitsTextField(text, field.size)) return false;
@@ -58,9 +56,8 @@ bool CAnaSetting::SaveSettingsFile(const char* path) const {
     if (!OpenForWriting(path, &doc)) return false;
     char value[kTextBufferSize];
     for (int n = 0; n < kSettingCount; ++n) {
-        if ((n >= 25 && n <= 27) || (n >= 33 && n <= 35)) continue;
+        if (!IsStoredSetting(n)) continue;
         FormatFileValue(n, value);
-        if (std::strcmp(value, kNotStored) == 0) continue;
         doc.Set(SectionOf(m_nPort), SettingNameTable[n], value);
     }
     return doc.Save(path);

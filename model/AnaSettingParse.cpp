@@ -28,25 +28,21 @@ void CAnaSetting::ParseDumpLine(const char* line) {
 }
 
 void CAnaSetting::ParseDumpLine(int nSetting, const char* line) {
-    if (!IsSettingNumber(nSetting)) return;
+    const SettingRow* row = SettingRowOf(nSetting);
+    if (!row) return;
     const size_t length = std::strlen(line);
     const size_t half = m_nPort == 1 ? 0 : 30;
     std::string code = Columns(line, length, half, 4);
-    if (code.size() < 4 || std::memcmp(code.data(), SettingCodeTable[nSetting], 4) != 0) return;
+    if (code.size() < 4 || std::memcmp(code.data(), row->code, 4) != 0) return;
     std::string value = CutAtSpace(Columns(line, length, half + 6, 19));
 
-    if (nSetting == 37) return;
-    if (nSetting == 38 || nSetting == 39) {
-        std::string marked = "*" + value;
-        char* target = nSetting == 38 ? m_anaGenteiTyakusinn : m_anaGenteiSubAddress;
-        CopyText(target, 20, marked.c_str());
-        return;
-    }
-    Field field = FieldOf(nSetting);
+    Field field = ValueOf(*row);
     if (field.number) {
         ParseDecimal(value.c_str(), field.number);
-        if (nSetting == 0) m_nCallBackOnValue = *field.number == 2 ? 2 : 1;
+        // The reported kind of callback is the one switching it on picks.
+        if (field.number == &m_anaCallBack) m_nCallBackOnValue = *field.number == 2 ? 2 : 1;
     } else if (field.text) {
+        if (row->Has(kMarkedAddress)) value = "*" + value;
         CopyText(field.text, field.size, value.c_str());
     }
 }

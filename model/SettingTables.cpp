@@ -1,53 +1,117 @@
 #include "model/SettingTables.h"
 
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
+#include "model/AnaSetting.h"
 #include "platform/text/Cp932.h"
-
-const char SettingCodeTable[kSettingCount][5] = {
-    "1*  ", "1*3 ", "9*9 ", "9*5 ", "1*5 ", "    ", "    ", "2*  ", "2*2 ", "2*3 ",
-    "2*4 ", "2*5 ", "2*6 ", "2*7 ", "2*8 ", "3*  ", "9*1 ", "4*  ", "5*  ", "6*  ",
-    "7*  ", "8*  ", "1*4 ", "9*6 ", "9*2 ", "    ", "    ", "    ", "9*3 ", "9*4 ",
-    "9*0 ", "9*7 ", "9*8 ", "    ", "    ", "    ", "    ", "9*# ", "5** ", "6** ",
-};
 
 namespace {
 
-const char* const kSettingNamesUtf8[kSettingCount] = {
-    "コールバック", "中継制御", "プライベートコール", "識別着信", "擬似なりわけ",
-    "モーニングコール", "モーニングコール時間", "着信転送", "着信転送先", "着信転送呼出回数",
-    "着信転送トーキ", "リモート設定暗証番号", "リモート解除暗証番号", "フリー転送制御", "追っかけ転送先",
-    "着信種別", "追加呼出遅延", "発信者番号通知", "自己アドレス", "サブアドレス",
-    "ＨＬＣ", "ダイヤル完了タイマ", "発着信履歴", "ＦＡＸ無鳴動", "フッキング制御",
-    "フッキング有効時間", "オンフック認識時間", "フッキング完了時間", "内線ベル音", "ローカル切断音",
-    "通話ボリューム", "呼出ベル周波数", "電話方式", "αＬＣＲ", "αＬＣＲ回線番号",
-    "日付と時間", "表示窓灯設定", "", "", "",
+// A row's field, its kind and size taken from the member's own type.
+template <auto Member>
+constexpr SettingField FieldAt(const char* member) {
+    using Type = std::remove_reference_t<decltype(std::declval<CAnaSetting&>().*Member)>;
+    if constexpr (std::is_same_v<Type, int>) {
+        return {FieldKind::Number, 0, member,
+                [](CAnaSetting& r) { return SettingValueRef{&(r.*Member), nullptr, 0}; }};
+    } else {
+        static_assert(std::is_same_v<std::remove_extent_t<Type>, char>, "a setting field is an int or a char buffer");
+        return {FieldKind::Text, sizeof(Type), member,
+                [](CAnaSetting& r) { return SettingValueRef{nullptr, r.*Member, sizeof(Type)}; }};
+    }
+}
+
+#define QUILMO_FIELD(member) FieldAt<&CAnaSetting::member>(#member)
+
+using VF = ValueForm;
+constexpr SettingField kNoField{};
+// The settings the program offers: in the files, both lists.
+constexpr uint8_t kOffered = kStoredInFile | kInSettingsList | kInValueList;
+// The settings without code still show their member values.
+constexpr uint8_t kValueOnly = kInValueList;
+constexpr uint8_t kHidden = 0;
+
+constexpr SettingRow kRows[kSettingCount] = {
+    {0, "1*  ", "コールバック", VF::Number, QUILMO_FIELD(m_anaCallBack), kOffered},
+    {1, "1*3 ", "中継制御", VF::Number, QUILMO_FIELD(m_anaTyuukei), kOffered},
+    {2, "9*9 ", "プライベートコール", VF::Number, QUILMO_FIELD(m_anaPrivateCall), kOffered},
+    {3, "9*5 ", "識別着信", VF::Number, QUILMO_FIELD(m_anaSikibetuTyakusinn), kOffered},
+    {4, "1*5 ", "擬似なりわけ", VF::Number, QUILMO_FIELD(m_anaGijiNariwake), kOffered},
+    {5, "    ", "モーニングコール", VF::Number, QUILMO_FIELD(m_anaMornningCall), kValueOnly},
+    {6, "    ", "モーニングコール時間", VF::Text, QUILMO_FIELD(m_anaMornningCallTime), kValueOnly},
+    {7, "2*  ", "着信転送", VF::Number, QUILMO_FIELD(m_anaTyakusinnTennsou), kOffered},
+    {8, "2*2 ", "着信転送先", VF::TextHash, QUILMO_FIELD(m_anaTyakusinnTennsouNo), kOffered},
+    {9, "2*3 ", "着信転送呼出回数", VF::Number, QUILMO_FIELD(m_anaTyakusinnCallCnt), kOffered},
+    {10, "2*4 ", "着信転送トーキ", VF::Number, QUILMO_FIELD(m_anaTyakusinnTalkie), kOffered},
+    {11, "2*5 ", "リモート設定暗証番号", VF::Text, QUILMO_FIELD(m_anaTyakusinnRemoteSetAdr), kOffered},
+    {12, "2*6 ", "リモート解除暗証番号", VF::Text, QUILMO_FIELD(m_anaTyakusinnRemoteDelAdr), kOffered},
+    {13, "2*7 ", "フリー転送制御", VF::Number, QUILMO_FIELD(m_anaFreeTensou), kOffered},
+    {14, "2*8 ", "追っかけ転送先", VF::TextHash, QUILMO_FIELD(m_anaOkkakeTennsouNo), kOffered},
+    {15, "3*  ", "着信種別", VF::Number, QUILMO_FIELD(m_anaTyakusinn), kOffered},
+    {16, "9*1 ", "追加呼出遅延", VF::Number, QUILMO_FIELD(m_anaTuikaYobidasi), kOffered},
+    {17, "4*  ", "発信者番号通知", VF::Number, QUILMO_FIELD(m_anaHassinnsyaNo), kOffered},
+    {18, "5*  ", "自己アドレス", VF::TextHash, QUILMO_FIELD(m_anaGenteiTyakusinn), kOffered},
+    {19, "6*  ", "サブアドレス", VF::TextHash, QUILMO_FIELD(m_anaGenteiSubAddress), kOffered},
+    {20, "7*  ", "ＨＬＣ", VF::Number, QUILMO_FIELD(m_anaKisyu), kOffered},
+    {21, "8*  ", "ダイヤル完了タイマ", VF::Number, QUILMO_FIELD(m_anaDialFinishTimer), kOffered},
+    {22, "1*4 ", "発着信履歴", VF::Number, QUILMO_FIELD(m_anaHistory), kOffered},
+    {23, "9*6 ", "ＦＡＸ無鳴動", VF::Number, QUILMO_FIELD(m_anaFaxMukodou), kOffered},
+    {24, "9*2 ", "フッキング制御", VF::Number, QUILMO_FIELD(m_anaHook), kOffered},
+    {25, "    ", "フッキング有効時間", VF::Number, QUILMO_FIELD(m_anaHookValidTime), kHidden},
+    {26, "    ", "オンフック認識時間", VF::Number, QUILMO_FIELD(m_anaOnHookTime), kHidden},
+    {27, "    ", "フッキング完了時間", VF::Number, QUILMO_FIELD(m_anaHookFinishTime), kHidden},
+    {28, "9*3 ", "内線ベル音", VF::Number, QUILMO_FIELD(m_anaInlineBell), kOffered},
+    {29, "9*4 ", "ローカル切断音", VF::Number, QUILMO_FIELD(m_anaLocalDisConnect), kOffered},
+    {30, "9*0 ", "通話ボリューム", VF::Number, QUILMO_FIELD(m_anaTalkVolume), kOffered},
+    {31, "9*7 ", "呼出ベル周波数", VF::Number, QUILMO_FIELD(m_anaBellFrequence), kOffered},
+    {32, "9*8 ", "電話方式", VF::Number, QUILMO_FIELD(m_anaTonePalse), kOffered},
+    {33, "    ", "αＬＣＲ", VF::Number, QUILMO_FIELD(m_anaAlfaLcr), kValueOnly},
+    {34, "    ", "αＬＣＲ回線番号", VF::TextHash, QUILMO_FIELD(m_anaAlfaLcrNo), kValueOnly},
+    {35, "    ", "日付と時間", VF::Text, QUILMO_FIELD(m_anaSetTime), kValueOnly},
+    {36, "    ", "表示窓灯設定", VF::Number, QUILMO_FIELD(m_anaLcdLight), kValueOnly},
+    {37, "9*# ", "", VF::CodeAlone, kNoField, kHidden},
+    {38, "5** ", "", VF::NoCommand, QUILMO_FIELD(m_anaGenteiTyakusinn), kInValueList | kMarkedAddress},
+    {39, "6** ", "", VF::NoCommand, QUILMO_FIELD(m_anaGenteiSubAddress), kInValueList | kMarkedAddress},
 };
 
-const ValueForm kValueForms[kSettingCount] = {
-    ValueForm::Number, ValueForm::Number, ValueForm::Number, ValueForm::Number, ValueForm::Number,
-    ValueForm::Number, ValueForm::Text, ValueForm::Number, ValueForm::TextHash, ValueForm::Number,
-    ValueForm::Number, ValueForm::Text, ValueForm::Text, ValueForm::Number, ValueForm::TextHash,
-    ValueForm::Number, ValueForm::Number, ValueForm::Number, ValueForm::TextHash, ValueForm::TextHash,
-    ValueForm::Number, ValueForm::Number, ValueForm::Number, ValueForm::Number, ValueForm::Number,
-    ValueForm::Number, ValueForm::Number, ValueForm::Number, ValueForm::Number, ValueForm::Number,
-    ValueForm::Number, ValueForm::Number, ValueForm::Number, ValueForm::Number, ValueForm::TextHash,
-    ValueForm::Text, ValueForm::Number, ValueForm::CodeAlone, ValueForm::NoCommand, ValueForm::NoCommand,
-};
+#undef QUILMO_FIELD
+
+constexpr bool RowsInNumberOrder() {
+    for (int n = 0; n < kSettingCount; ++n) {
+        if (kRows[n].number != n) return false;
+    }
+    return true;
+}
+static_assert(RowsInNumberOrder(), "row n describes setting n");
 
 // Zero-filled 25-byte entries, converted from the UTF-8 names on first use.
 struct NameBuffers {
     char entries[kSettingCount][25] = {};
     NameBuffers() {
         for (int n = 0; n < kSettingCount; ++n) {
-            std::strncpy(entries[n], platform::Cp932Literal(kSettingNamesUtf8[n]), 24);
+            std::strncpy(entries[n], platform::Cp932Literal(kRows[n].name), 24);
         }
     }
 };
 
+bool RowHas(int nSetting, SettingFlag flag) {
+    const SettingRow* row = SettingRowOf(nSetting);
+    return row && row->Has(flag);
+}
+
 }  // namespace
 
+const SettingRow* SettingRowOf(int nSetting) { return IsSettingNumber(nSetting) ? &kRows[nSetting] : nullptr; }
+
+const CSettingCodeTable SettingCodeTable;
 const CSettingNameTable SettingNameTable;
+
+const char* CSettingCodeTable::operator[](int nSetting) const {
+    const SettingRow* row = SettingRowOf(nSetting);
+    return row ? row->code : "";
+}
 
 const char* CSettingNameTable::operator[](int nSetting) const {
     static const NameBuffers names;
@@ -56,18 +120,22 @@ const char* CSettingNameTable::operator[](int nSetting) const {
 }
 
 ValueForm SettingValueForm(int nSetting) {
-    return IsSettingNumber(nSetting) ? kValueForms[nSetting] : ValueForm::NoCommand;
+    const SettingRow* row = SettingRowOf(nSetting);
+    return row ? row->form : ValueForm::NoCommand;
 }
 
 bool IsSettingNumber(int nSetting) { return nSetting >= 0 && nSetting < kSettingCount; }
 
 bool HasBlankCode(int nSetting) {
-    return !IsSettingNumber(nSetting) || std::strcmp(SettingCodeTable[nSetting], "    ") == 0;
+    const SettingRow* row = SettingRowOf(nSetting);
+    return !row || std::strcmp(row->code, "    ") == 0;
 }
 
-bool IsStoredSetting(int nSetting) {
-    if (!IsSettingNumber(nSetting) || HasBlankCode(nSetting)) return false;
-    if (nSetting >= 25 && nSetting <= 27) return false;
-    if (nSetting >= 33 && nSetting <= 35) return false;
-    return SettingNameTable[nSetting][0] != '\0';
+bool IsTextSetting(int nSetting) {
+    const SettingRow* row = SettingRowOf(nSetting);
+    return row && !row->Has(kMarkedAddress) && row->field.kind == FieldKind::Text;
 }
+
+bool IsStoredSetting(int nSetting) { return RowHas(nSetting, kStoredInFile); }
+bool IsInSettingsList(int nSetting) { return RowHas(nSetting, kInSettingsList); }
+bool HasMemberName(int nSetting) { return RowHas(nSetting, kInValueList); }

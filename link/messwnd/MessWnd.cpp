@@ -22,8 +22,6 @@ constexpr WParam kSizeMinimized = 1;
 // so the page only needs its place.
 void PlacePage(Hwnd page) { SetWindowPos(page, HWND_TOP, kPageOrigin.x, kPageOrigin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }
 
-bool HasMemberName(int nSetting) { return nSetting < 25 || (nSetting > 27 && nSetting != 37); }
-
 }  // namespace
 
 CMessWnd::CMessWnd(Hwnd hwndOwner) : m_hwndOwner(hwndOwner) {
