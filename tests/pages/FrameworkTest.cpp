@@ -167,7 +167,7 @@ TEST_F(PageTest, StoreWithoutChangesSendsThePageSettingOncePerPort) {
 
 TEST_F(PageTest, PageWithoutTemplateIsNotCreated) {
     Connect();
-    CPortChoicePage page(4242, 28, 1009, 1011, {RowIsValue, RowIsValue});
+    CPortChoicePage page({4242, 28, 1009, 1011, {RowIsValue, RowIsValue}});
     EXPECT_FALSE(page.CreatePage(149, Host()));
     EXPECT_FALSE(platform::IsWindow(page.Handle()));
 }
