@@ -6,13 +6,15 @@
 #include "platform/dialog/DataExchange.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/text/Cp932.h"
+#include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
 
+namespace ids = res::page_ids::alfa_lcr;
+
 constexpr int kUseSetting = 33;
 constexpr int kNumberSetting = 34;
-constexpr int kNumberEditId = 1100;
 constexpr int kMaxNumberLength = 10;
 
 }  // namespace
@@ -33,15 +35,15 @@ const char* LineNumberProblem(const std::string& number) {
 CAlfaLcrPage::CAlfaLcrPage() : CSettingPage(res::IDD_ALFALCR) {
     OnPageLoad([this] { Load(); });
     OnPageStore([this] { Store(); });
-    OnClicked(1009, [this] { TakeControls(); });
-    OnClicked(1010, [this] { TakeControls(); });
-    OnCommand(kNumberEditId, platform::EN_KILLFOCUS, [this] { TakeControls(); });
+    OnClicked(ids::kRows[0], [this] { TakeControls(); });
+    OnClicked(ids::kRows[1], [this] { TakeControls(); });
+    OnCommand(ids::kNumberEdit, platform::EN_KILLFOCUS, [this] { TakeControls(); });
 }
 
 bool CAlfaLcrPage::OnInitDialog() {
     const bool result = CSettingPage::OnInitDialog();
     platform::EditRef edit;
-    edit.Attach(GetDlgItem(kNumberEditId));
+    edit.Attach(GetDlgItem(ids::kNumberEdit));
     edit.SetAllowedChars(CommandTextChars());
     return result;
 }
@@ -55,9 +57,9 @@ bool CAlfaLcrPage::CheckLineNumber(platform::Hwnd owner) {
 }
 
 void CAlfaLcrPage::DoDataExchange(platform::DataExchange& dx) {
-    platform::DDX_Radio(dx, 1009, m_nAlfaLcr);
-    platform::DDX_Text(dx, kNumberEditId, m_strAlfaLcrNo);
-    platform::DDV_MaxChars(dx, kNumberEditId, m_strAlfaLcrNo, kMaxNumberLength);
+    platform::DDX_Radio(dx, ids::kRows[0], m_nAlfaLcr);
+    platform::DDX_Text(dx, ids::kNumberEdit, m_strAlfaLcrNo);
+    platform::DDV_MaxChars(dx, ids::kNumberEdit, m_strAlfaLcrNo, kMaxNumberLength);
 }
 
 void CAlfaLcrPage::Load() {

@@ -1,13 +1,16 @@
 #include "pages/BellFrequencePage.h"
 
+#include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
 
-constexpr int kSetting = 31;
+namespace ids = res::page_ids::bell_frequence;
+
+// 0 to 3 are 16.7, 20.0, 25.0 and 33.3 Hz.
+constexpr PortChoicePageData kPage = {res::IDD_BELLFREQUENCE, 31, ids::kTel1Rows[0], ids::kTel2Rows[0],
+                                      {RowIsValue, RowIsValue}};
 
 }  // namespace
 
-// 0 to 3 are 16.7, 20.0, 25.0 and 33.3 Hz.
-CBellFrequencePage::CBellFrequencePage()
-    : CPortChoicePage(res::IDD_BELLFREQUENCE, kSetting, 1009, 1013, {RowIsValue, RowIsValue}) {}
+CBellFrequencePage::CBellFrequencePage() : CPortChoicePage(kPage) {}

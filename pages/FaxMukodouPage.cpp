@@ -1,23 +1,26 @@
 #include "pages/FaxMukodouPage.h"
 
+#include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
 
-constexpr int kSetting = 23;
-// Rows 3 and 4 ("契約者番号のみ無鳴動着信", "ﾀﾞｲｱﾙｲﾝ番号のみ無鳴動着信") of
-// both columns, which model 1 does not offer.
-constexpr int kSubscriberOnlyRows[] = {1012, 1013, 1040, 1042};
+namespace ids = res::page_ids::fax_mukodou;
+
+constexpr PortChoicePageData kPage = {res::IDD_FAXMUKODOU, 23, ids::kTel1Rows[0], ids::kTel2Rows[0],
+                                      {RowIsValue, RowIsValue}};
 
 }  // namespace
 
-CFaxMukodouPage::CFaxMukodouPage()
-    : CPortChoicePage(res::IDD_FAXMUKODOU, kSetting, 1015, 1009, {RowIsValue, RowIsValue}) {}
+CFaxMukodouPage::CFaxMukodouPage() : CPortChoicePage(kPage) {}
 
+// Model 1 does not offer the subscriber-only rows, in either column.
 bool CFaxMukodouPage::OnInitDialog() {
     bool result = CPortChoicePage::OnInitDialog();
     if (g_anaSetting[0].m_nModel == 1) {
-        for (int id : kSubscriberOnlyRows) EnableDlgItem(id, false);
+        for (const auto& rows : {ids::kTel2Rows, ids::kTel1Rows}) {
+            for (size_t row = ids::kSubscriberOnlyFirstRow; row < rows.size(); ++row) EnableDlgItem(rows[row], false);
+        }
     }
     return result;
 }

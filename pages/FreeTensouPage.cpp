@@ -1,12 +1,16 @@
 #include "pages/FreeTensouPage.h"
 
 #include "platform/dialog/DataExchange.h"
+#include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
 
+namespace ids = res::page_ids::free_tensou;
+
 constexpr int kSetting = 13;
-constexpr int kFailureControls[] = {1017, 1018, 1019, 1013, 1014, 1015};
+constexpr int kFailureControls[] = {ids::kFailureFrame,   ids::kAnnouncementText, ids::kDisconnectToneText,
+                                    ids::kFailureRows[0], ids::kFailureRows[1],   ids::kFailureRows[2]};
 
 // Failure rows "回線を接続し", "回線を切断し", "ＴＥＬポートを呼出す" and the
 // values of an allowed port that stand for them.
@@ -24,13 +28,15 @@ int FailureOf(int allowedValue) {
 CFreeTensouPage::CFreeTensouPage() : CSettingPage(res::IDD_FREETENSOU) {
     OnPageLoad([this] { Load(); });
     OnPageStore([this] { Store(); });
-    for (int id = 1009; id <= 1012; ++id) OnClicked(id, [this] { UpdateFailureGroup(); });
+    for (const auto& rows : {ids::kTel1Rows, ids::kTel2Rows}) {
+        for (int id : rows) OnClicked(id, [this] { UpdateFailureGroup(); });
+    }
 }
 
 void CFreeTensouPage::DoDataExchange(platform::DataExchange& dx) {
-    platform::DDX_Radio(dx, 1009, m_nTel1Permission);
-    platform::DDX_Radio(dx, 1011, m_nTel2Permission);
-    platform::DDX_Radio(dx, 1013, m_nFailure);
+    platform::DDX_Radio(dx, ids::kTel1Rows[0], m_nTel1Permission);
+    platform::DDX_Radio(dx, ids::kTel2Rows[0], m_nTel2Permission);
+    platform::DDX_Radio(dx, ids::kFailureRows[0], m_nFailure);
 }
 
 void CFreeTensouPage::Load() {
@@ -56,8 +62,7 @@ void CFreeTensouPage::Store() {
             g_anaSetting[port].m_anaFreeTensou = kAllowedValueOfFailure[m_nFailure];
         }
     }
-    SendSetting(g_anaSetting[0], kSetting);
-    SendSetting(g_anaSetting[1], kSetting);
+    SendSettingForBothPorts(kSetting);
 }
 
 void CFreeTensouPage::UpdateFailureGroup() {

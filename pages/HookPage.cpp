@@ -1,10 +1,11 @@
 #include "pages/HookPage.h"
 
+#include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
 
-constexpr int kSetting = 24;
+namespace ids = res::page_ids::hook;
 
 // Rows "無効", "通話中発信のみ有効", "有効" are the values 0, 2, 1. Other
 // values leave the member, and no row leaves the field, as they were.
@@ -26,6 +27,8 @@ std::optional<int> ValueOf(int row) {
     }
 }
 
+constexpr PortChoicePageData kPage = {res::IDD_HOOK, 24, ids::kTel1Rows[0], ids::kTel2Rows[0], {RowOf, ValueOf}};
+
 }  // namespace
 
-CHookPage::CHookPage() : CPortChoicePage(res::IDD_HOOK, kSetting, 1009, 1012, {RowOf, ValueOf}) {}
+CHookPage::CHookPage() : CPortChoicePage(kPage) {}

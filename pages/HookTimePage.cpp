@@ -2,13 +2,16 @@
 
 #include "platform/dialog/DataExchange.h"
 #include "platform/text/Cp932.h"
+#include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
 
+namespace ids = res::page_ids::hook_time;
+
 constexpr int kSettings[3] = {25, 26, 27};
 // The boxes of each setting: TEL1, TEL2.
-constexpr int kBoxIds[3][2] = {{1035, 1036}, {1037, 1038}, {1039, 1040}};
+constexpr std::array kBoxIds = {ids::kValidTimeBoxes, ids::kOnHookTimeBoxes, ids::kFinishTimeBoxes};
 constexpr int kItemCount = 10;
 
 const char* const kItems[3][kItemCount] = {

@@ -1,9 +1,12 @@
 #include "pages/LcdLightPage.h"
 
 #include "platform/dialog/DataExchange.h"
+#include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
+
+namespace ids = res::page_ids::lcd_light;
 
 constexpr int kSetting = 36;
 
@@ -23,7 +26,7 @@ CLcdLightPage::CLcdLightPage() : CSettingPage(res::IDD_LCDLIGHT) {
     OnPageStore([this] { Store(); });
 }
 
-void CLcdLightPage::DoDataExchange(platform::DataExchange& dx) { platform::DDX_Radio(dx, 1009, m_nLcdLight); }
+void CLcdLightPage::DoDataExchange(platform::DataExchange& dx) { platform::DDX_Radio(dx, ids::kRows[0], m_nLcdLight); }
 
 void CLcdLightPage::Load() {
     Mirror(g_anaSetting[0].m_anaLcdLight, m_nLcdLight);

@@ -15,9 +15,19 @@ struct PortChoiceMapping {
 // Row index and value are the same, and no row stores -1.
 std::optional<int> RowIsValue(int value);
 
+// What makes one choice page: its template, its setting, the first row of
+// each port's group and the mapping.
+struct PortChoicePageData {
+    int templateId;
+    int setting;
+    int tel1GroupId;
+    int tel2GroupId;
+    PortChoiceMapping mapping;
+};
+
 class CPortChoicePage : public CSettingPage {
 public:
-    CPortChoicePage(int nTemplateId, int nSetting, int nTel1GroupId, int nTel2GroupId, PortChoiceMapping mapping);
+    explicit CPortChoicePage(const PortChoicePageData& data);
 
     int m_nTel1Choice = -1;
     int m_nTel2Choice = -1;
@@ -32,13 +42,9 @@ protected:
     // TEL1 and then TEL2.
     void Store();
 
-    const int m_nSetting;
-
 private:
     // The setting's field in the record of a port (0 TEL1, 1 TEL2).
     int& Field(int nPort) const;
 
-    const int m_nTel1GroupId;
-    const int m_nTel2GroupId;
-    const PortChoiceMapping m_mapping;
+    const PortChoicePageData m_data;
 };

@@ -1,23 +1,28 @@
 #include "pages/PrivateCallPage.h"
 
+#include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
 
-constexpr int kSetting = 2;
-constexpr int kNoButtonId[2] = {1009, 1011};   // "しない"
-constexpr int kYesButtonId[2] = {1010, 1012};  // "する"
-constexpr int kNumbersButtonId[2] = {1004, 1005};
+namespace ids = res::page_ids::private_call;
+
+// Rows "しない" and "する" of each port.
+constexpr std::array kRows = {ids::kTel1Rows, ids::kTel2Rows};
+
+// 0 is "しない", 1 "する".
+constexpr PortChoicePageData kPage = {res::IDD_PRIVATECALL, 2, ids::kTel1Rows[0], ids::kTel2Rows[0],
+                                      {RowIsValue, RowIsValue}};
 
 }  // namespace
 
-// 0 is "しない", 1 "する". The "短縮番号の登録" buttons have no handler yet.
-CPrivateCallPage::CPrivateCallPage()
-    : CPortChoicePage(res::IDD_PRIVATECALL, kSetting, 1009, 1011, {RowIsValue, RowIsValue}) {
+// The "短縮番号の登録" buttons have no handler yet.
+CPrivateCallPage::CPrivateCallPage() : CPortChoicePage(kPage) {
     OnPageLoad([this] { Load(); });
     for (int port = 0; port < 2; ++port) {
-        OnClicked(kNoButtonId[port], [this, port] { EnableNumbersButton(port, 0); });
-        OnClicked(kYesButtonId[port], [this, port] { EnableNumbersButton(port, 1); });
+        for (int value = 0; value < 2; ++value) {
+            OnClicked(kRows[port][value], [this, port, value] { EnableNumbersButton(port, value); });
+        }
     }
 }
 
@@ -29,5 +34,5 @@ void CPrivateCallPage::Load() {
 }
 
 void CPrivateCallPage::EnableNumbersButton(int nPort, int nValue) {
-    if (nValue == 0 || nValue == 1) EnableDlgItem(kNumbersButtonId[nPort], nValue == 1);
+    if (nValue == 0 || nValue == 1) EnableDlgItem(ids::kNumbersButtons[nPort], nValue == 1);
 }

@@ -32,6 +32,11 @@ void CSettingPage::SendSetting(const CAnaSetting& record, int nSetting) {
     platform::SendMessage(MainWindowOf(Handle()), UM_TACOMMAND, TA_SEND, reinterpret_cast<platform::LParam>(command));
 }
 
+void CSettingPage::SendSettingForBothPorts(int nSetting) {
+    SendSetting(g_anaSetting[0], nSetting);
+    SendSetting(g_anaSetting[1], nSetting);
+}
+
 void CSettingPage::OnPageLoad(std::function<void()> load) {
     OnMessage(UM_PAGELOAD, [load = std::move(load)](platform::WParam, platform::LParam) -> platform::LResult {
         load();

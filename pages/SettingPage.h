@@ -29,6 +29,8 @@ protected:
     // Writes one setting of one record to the adapter through the main
     // window's UM_TACOMMAND; the result is not looked at.
     void SendSetting(const CAnaSetting& record, int nSetting);
+    // Sends one setting from both records: TEL1, then TEL2.
+    void SendSettingForBothPorts(int nSetting);
     // Both host messages answer 1.
     void OnPageLoad(std::function<void()> load);
     void OnPageStore(std::function<void()> store);

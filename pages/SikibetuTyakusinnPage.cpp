@@ -1,13 +1,17 @@
 #include "pages/SikibetuTyakusinnPage.h"
 
+#include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
 
-constexpr int kSetting = 3;
+namespace ids = res::page_ids::sikibetu_tyakusinn;
+
+// 0 is "いいえ", 1 "はい".
+constexpr PortChoicePageData kPage = {res::IDD_SIKIBETUTYAKUSINN, 3, ids::kTel1Rows[0], ids::kTel2Rows[0],
+                                      {RowIsValue, RowIsValue}};
 
 }  // namespace
 
-// 0 is "いいえ", 1 "はい". The "短縮番号の登録" button has no handler yet.
-CSikibetuTyakusinnPage::CSikibetuTyakusinnPage()
-    : CPortChoicePage(res::IDD_SIKIBETUTYAKUSINN, kSetting, 1009, 1011, {RowIsValue, RowIsValue}) {}
+// The "短縮番号の登録" button has no handler yet.
+CSikibetuTyakusinnPage::CSikibetuTyakusinnPage() : CPortChoicePage(kPage) {}

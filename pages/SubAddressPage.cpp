@@ -5,13 +5,16 @@
 #include "model/CommandText.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/ui/WindowApi.h"
+#include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
 
+namespace ids = res::page_ids::subaddress;
+
 constexpr int kSetting = 19;
-constexpr int kEditId[2] = {1100, 1101};
-constexpr int kModeIds[2][4] = {{1009, 1010, 1011, 1012}, {1013, 1014, 1015, 1016}};
+constexpr int kEditId[2] = {ids::kTel1Edit, ids::kTel2Edit};
+constexpr std::array kModeIds = {ids::kTel1Rows, ids::kTel2Rows};
 constexpr size_t kFieldSize = sizeof(CAnaSetting::m_anaGenteiSubAddress);
 // A subaddress is a number; the mode alone decides the "*" in front of it.
 constexpr const char* kSubAddressChars = "0123456789";
@@ -89,8 +92,7 @@ void CSubAddressPage::Store() {
     UpdateData(true);
     JoinSubAddress(m_nTel1Mode, m_strTel1, g_anaSetting[0].m_anaGenteiSubAddress, kFieldSize);
     JoinSubAddress(m_nTel2Mode, m_strTel2, g_anaSetting[1].m_anaGenteiSubAddress, kFieldSize);
-    SendSetting(g_anaSetting[0], kSetting);
-    SendSetting(g_anaSetting[1], kSetting);
+    SendSettingForBothPorts(kSetting);
 }
 
 // The record field takes 19 characters, the "*" of MODE_SET_ONLY included,

@@ -1,22 +1,10 @@
 #pragma once
-#include "pages/SettingPage.h"
-#include "platform/dialog/ControlRefs.h"
+#include "pages/PortTrackbarPage.h"
 
 // 通話ボリューム: the talk volume of each port (setting 30, m_anaTalkVolume),
-// one horizontal trackbar per port from 0 (小) to 4 (大).
-class CTalkVolumePage : public CSettingPage {
+// one horizontal trackbar per port from 0 (小) to 4 (大). The positions are
+// set when the page is created and again on every load.
+class CTalkVolumePage : public CPortTrackbarPage {
 public:
     CTalkVolumePage();
-
-    platform::TrackbarRef m_trackTel1;
-    platform::TrackbarRef m_trackTel2;
-
-protected:
-    bool OnInitDialog() override;
-    void DoDataExchange(platform::DataExchange& dx) override;
-
-private:
-    void SetPositionsFromRecords();
-    void Load();
-    void Store();
 };

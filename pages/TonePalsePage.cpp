@@ -1,13 +1,16 @@
 #include "pages/TonePalsePage.h"
 
+#include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 
 namespace {
 
-constexpr int kSetting = 32;
+namespace ids = res::page_ids::tone_palse;
+
+// 0 is "プッシュ式", 1 "ダイアルパルス式".
+constexpr PortChoicePageData kPage = {res::IDD_TONEPALSE, 32, ids::kTel1Rows[0], ids::kTel2Rows[0],
+                                      {RowIsValue, RowIsValue}};
 
 }  // namespace
 
-// 0 is "プッシュ式", 1 "ダイアルパルス式".
-CTonePalsePage::CTonePalsePage()
-    : CPortChoicePage(res::IDD_TONEPALSE, kSetting, 1009, 1011, {RowIsValue, RowIsValue}) {}
+CTonePalsePage::CTonePalsePage() : CPortChoicePage(kPage) {}

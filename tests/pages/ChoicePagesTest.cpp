@@ -12,9 +12,12 @@
 #include "pages/PrivateCallPage.h"
 #include "pages/SikibetuTyakusinnPage.h"
 #include "pages/TonePalsePage.h"
+#include "res/dialogs/PageControlIds.h"
 #include "tests/pages/PageFixture.h"
 
 namespace {
+
+namespace ids = res::page_ids;
 
 struct Case {
     const char* tel1;  // the adapter's values
@@ -30,8 +33,8 @@ struct ChoicePage {
     std::function<std::unique_ptr<CPortChoicePage>()> make;
     int setting;
     const char* code;
-    std::vector<int> tel1Ids;
-    std::vector<int> tel2Ids;
+    std::span<const int> tel1Ids;
+    std::span<const int> tel2Ids;
     std::vector<Case> cases;
     // A click on a row of each port after loading the first case, and the
     // values it stores.
@@ -48,36 +51,41 @@ std::function<std::unique_ptr<CPortChoicePage>()> Make() {
 
 const std::vector<ChoicePage>& Pages() {
     static const std::vector<ChoicePage> pages = {
-        {"InlineBell", Make<CInlineBellPage>(), 28, "9*3", {1011, 1012}, {1009, 1010},
+        {"InlineBell", Make<CInlineBellPage>(), 28, "9*3", ids::inline_bell::kTel1Rows, ids::inline_bell::kTel2Rows,
          {{"0", "1", 0, 1, "0", "1"}, {"2", "0", 1, 0, "1", "0"}, {"-1", "7", 1, 1, "1", "1"}},
          1, 0, "1", "0"},
-        {"FaxMukodou", Make<CFaxMukodouPage>(), 23, "9*6",
-         {1015, 1016, 1041, 1040, 1042}, {1009, 1010, 1011, 1012, 1013},
+        {"FaxMukodou", Make<CFaxMukodouPage>(), 23, "9*6", ids::fax_mukodou::kTel1Rows,
+         ids::fax_mukodou::kTel2Rows,
          {{"0", "4", 0, 4, "0", "4"}, {"2", "3", 2, 3, "2", "3"}, {"5", "-1", -1, -1, "-1", "-1"}},
          3, 1, "3", "1"},
-        {"HassinnsyaNo", Make<CHassinnsyaNoPage>(), 17, "4*", {1009, 1010}, {1011, 1012},
+        {"HassinnsyaNo", Make<CHassinnsyaNoPage>(), 17, "4*", ids::hassinnsya_no::kTel1Rows,
+         ids::hassinnsya_no::kTel2Rows,
          {{"1", "0", 0, 1, "1", "0"}, {"2", "-1", 1, 1, "0", "0"}},
          1, 0, "0", "1"},
-        {"TonePalse", Make<CTonePalsePage>(), 32, "9*8", {1009, 1010}, {1011, 1012},
+        {"TonePalse", Make<CTonePalsePage>(), 32, "9*8", ids::tone_palse::kTel1Rows, ids::tone_palse::kTel2Rows,
          {{"0", "1", 0, 1, "0", "1"}, {"2", "0", -1, 0, "-1", "0"}},
          1, 0, "1", "0"},
-        {"PrivateCall", Make<CPrivateCallPage>(), 2, "9*9", {1009, 1010}, {1011, 1012},
+        {"PrivateCall", Make<CPrivateCallPage>(), 2, "9*9", ids::private_call::kTel1Rows,
+         ids::private_call::kTel2Rows,
          {{"0", "1", 0, 1, "0", "1"}, {"3", "1", -1, 1, "-1", "1"}},
          1, 0, "1", "0"},
-        {"SikibetuTyakusinn", Make<CSikibetuTyakusinnPage>(), 3, "9*5", {1009, 1010}, {1011, 1012},
+        {"SikibetuTyakusinn", Make<CSikibetuTyakusinnPage>(), 3, "9*5",
+         ids::sikibetu_tyakusinn::kTel1Rows, ids::sikibetu_tyakusinn::kTel2Rows,
          {{"1", "0", 1, 0, "1", "0"}, {"0", "2", 0, -1, "0", "-1"}},
          0, 1, "0", "1"},
-        {"Kisyu", Make<CKisyuPage>(), 20, "7*", {1009, 1010, 1011}, {1012, 1013, 1014},
+        {"Kisyu", Make<CKisyuPage>(), 20, "7*", ids::kisyu::kTel1Rows, ids::kisyu::kTel2Rows,
          {{"1", "3", 0, 2, "1", "3"}, {"2", "2", 1, 1, "2", "2"}, {"0", "4", -1, -1, "0", "0"},
           {"-2147483648", "-1", -1, -1, "0", "0"}},
          2, 0, "3", "1"},
-        {"Hook", Make<CHookPage>(), 24, "9*2", {1009, 1010, 1011}, {1012, 1013, 1014},
+        {"Hook", Make<CHookPage>(), 24, "9*2", ids::hook::kTel1Rows, ids::hook::kTel2Rows,
          {{"0", "1", 0, 2, "0", "1"}, {"2", "3", 1, -1, "2", "3"}},
          1, 0, "2", "0"},
-        {"LocalDisConnect", Make<CLocalDisConnectPage>(), 29, "9*4", {1009, 1010}, {1012, 1013},
+        {"LocalDisConnect", Make<CLocalDisConnectPage>(), 29, "9*4",
+         ids::local_disconnect::kTel1Rows, ids::local_disconnect::kTel2Rows,
          {{"0", "1", 1, 0, "0", "1"}, {"2", "0", 0, 1, "1", "0"}},
          0, 0, "1", "1"},
-        {"BellFrequence", Make<CBellFrequencePage>(), 31, "9*7", {1009, 1010, 1011, 1012}, {1013, 1014, 1015, 1016},
+        {"BellFrequence", Make<CBellFrequencePage>(), 31, "9*7",
+         ids::bell_frequence::kTel1Rows, ids::bell_frequence::kTel2Rows,
          {{"0", "3", 0, 3, "0", "3"}, {"1", "2", 1, 2, "1", "2"}, {"4", "-1", -1, -1, "-1", "-1"}},
          3, 1, "3", "1"},
     };
@@ -146,10 +154,13 @@ TEST_F(PageTest, HookValueOutsideTheRowsKeepsTheRowOfTheLastLoad) {
     g_anaSetting[0].m_anaHook = 3;
     g_anaSetting[1].m_anaHook = 2;
     Load(page);
-    EXPECT_EQ(CheckedRow(page, {1009, 1010, 1011}), 2);  // factory value 1, "有効"
-    EXPECT_EQ(CheckedRow(page, {1012, 1013, 1014}), 1);
+    EXPECT_EQ(CheckedRow(page, ids::hook::kTel1Rows), 2);  // factory value 1, "有効"
+    EXPECT_EQ(CheckedRow(page, ids::hook::kTel2Rows), 1);
     EXPECT_EQ(Store(page), (std::vector<std::string>{"AT\\T1/9*21", "AT\\T2/9*22"}));
 }
+
+constexpr auto kFaxTel1 = ids::fax_mukodou::kTel1Rows;
+constexpr auto kFaxTel2 = ids::fax_mukodou::kTel2Rows;
 
 TEST_F(PageTest, FaxRowsThreeAndFourAreOffOnModelOne) {
     state.ports[0].values[23] = "3";
@@ -157,22 +168,30 @@ TEST_F(PageTest, FaxRowsThreeAndFourAreOffOnModelOne) {
     g_anaSetting[0].m_nModel = 1;
     CFaxMukodouPage page;
     CreateAndLoad(page);
-    for (int id : {1012, 1013, 1040, 1042}) EXPECT_FALSE(Enabled(page, id)) << id;
-    for (int id : {1009, 1010, 1011, 1015, 1016, 1041}) EXPECT_TRUE(Enabled(page, id)) << id;
+    for (const auto& rows : {kFaxTel1, kFaxTel2}) {
+        for (size_t row = 0; row < rows.size(); ++row) EXPECT_EQ(Enabled(page, rows[row]), row < 3) << rows[row];
+    }
     // The adapter's value shows on its disabled row; the user can leave it
     // but not come back.
-    EXPECT_TRUE(Checked(page, 1040));
-    Click(page, 1015);
-    Click(page, 1040);
-    EXPECT_EQ(CheckedRow(page, {1015, 1016, 1041, 1040, 1042}), 0);
+    EXPECT_TRUE(Checked(page, kFaxTel1[3]));
+    Click(page, kFaxTel1[0]);
+    Click(page, kFaxTel1[3]);
+    EXPECT_EQ(CheckedRow(page, kFaxTel1), 0);
 }
 
 TEST_F(PageTest, FaxRowsAreAllOnForOtherModels) {
     Connect();
     CFaxMukodouPage page;
     CreateAndLoad(page);
-    for (int id : {1012, 1013, 1040, 1042}) EXPECT_TRUE(Enabled(page, id)) << id;
+    for (const auto& rows : {kFaxTel1, kFaxTel2}) {
+        for (int id : rows) EXPECT_TRUE(Enabled(page, id)) << id;
+    }
 }
+
+constexpr auto kPrivateTel1 = ids::private_call::kTel1Rows;
+constexpr auto kPrivateTel2 = ids::private_call::kTel2Rows;
+constexpr int kTel1Numbers = ids::private_call::kNumbersButtons[0];
+constexpr int kTel2Numbers = ids::private_call::kNumbersButtons[1];
 
 TEST_F(PageTest, PrivateCallButtonsFollowTheChoiceOfTheirPort) {
     state.ports[0].values[2] = "1";
@@ -180,17 +199,17 @@ TEST_F(PageTest, PrivateCallButtonsFollowTheChoiceOfTheirPort) {
     Connect();
     CPrivateCallPage page;
     CreateAndLoad(page);
-    EXPECT_TRUE(Enabled(page, 1004));
-    EXPECT_FALSE(Enabled(page, 1005));
+    EXPECT_TRUE(Enabled(page, kTel1Numbers));
+    EXPECT_FALSE(Enabled(page, kTel2Numbers));
 
-    Click(page, 1009);  // TEL1 "しない"
-    EXPECT_FALSE(Enabled(page, 1004));
-    Click(page, 1012);  // TEL2 "する"
-    EXPECT_TRUE(Enabled(page, 1005));
-    Click(page, 1010);
-    EXPECT_TRUE(Enabled(page, 1004));
-    Click(page, 1011);
-    EXPECT_FALSE(Enabled(page, 1005));
+    Click(page, kPrivateTel1[0]);  // "しない"
+    EXPECT_FALSE(Enabled(page, kTel1Numbers));
+    Click(page, kPrivateTel2[1]);  // "する"
+    EXPECT_TRUE(Enabled(page, kTel2Numbers));
+    Click(page, kPrivateTel1[1]);
+    EXPECT_TRUE(Enabled(page, kTel1Numbers));
+    Click(page, kPrivateTel2[0]);
+    EXPECT_FALSE(Enabled(page, kTel2Numbers));
 }
 
 TEST_F(PageTest, PrivateCallValueOutsideTheRowsLeavesTheButtonAsItWas) {
@@ -198,11 +217,11 @@ TEST_F(PageTest, PrivateCallValueOutsideTheRowsLeavesTheButtonAsItWas) {
     Connect();
     CPrivateCallPage page;
     CreateAndLoad(page);
-    ASSERT_FALSE(Enabled(page, 1004));
+    ASSERT_FALSE(Enabled(page, kTel1Numbers));
     g_anaSetting[0].m_anaPrivateCall = 5;
     Load(page);
-    EXPECT_FALSE(Enabled(page, 1004));
-    EXPECT_EQ(CheckedRow(page, {1009, 1010}), -1);
+    EXPECT_FALSE(Enabled(page, kTel1Numbers));
+    EXPECT_EQ(CheckedRow(page, kPrivateTel1), -1);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // What all pages share: creation by the holder, the large-font template
 // copy, keys that must not close a page, and sending through the main window.
 #include "pages/SettingPages.h"
+#include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 #include "tests/pages/PageFixture.h"
 
 namespace {
 
+namespace ids = res::page_ids;
 using platform::Rect;
 
 std::vector<int> IdsOf(const std::vector<CSettingPage*>& pages) {
@@ -74,21 +76,21 @@ TEST_F(PageTest, EveryPageFitsThePanelWithItsControlsInside) {
 TEST_F(PageTest, BothColumnsOfRadioButtonsLineUpWithTheRowTexts) {
     struct Columns {
         int page;
-        std::vector<int> tel1;
-        std::vector<int> tel2;
+        std::span<const int> tel1;
+        std::span<const int> tel2;
     };
     const Columns columns[] = {
-        {149, {1009, 1010, 1011, 1012}, {1013, 1014, 1015, 1016}},
-        {150, {1011, 1012}, {1009, 1010}},
-        {151, {1015, 1016, 1041, 1040, 1042}, {1009, 1010, 1011, 1012, 1013}},
-        {152, {1009, 1010}, {1011, 1012}},
-        {156, {1009, 1010}, {1011, 1012}},
-        {157, {1009, 1010}, {1011, 1012}},
-        {167, {1009, 1010, 1011}, {1012, 1013, 1014}},
-        {168, {1009, 1010}, {1011, 1012}},
-        {169, {1009, 1010, 1011}, {1012, 1013, 1014}},
-        {178, {1009, 1010}, {1012, 1013}},
-        {179, {1009, 1010, 1011, 1012}, {1013, 1014, 1015, 1016}},
+        {149, ids::subaddress::kTel1Rows, ids::subaddress::kTel2Rows},
+        {150, ids::inline_bell::kTel1Rows, ids::inline_bell::kTel2Rows},
+        {151, ids::fax_mukodou::kTel1Rows, ids::fax_mukodou::kTel2Rows},
+        {152, ids::hassinnsya_no::kTel1Rows, ids::hassinnsya_no::kTel2Rows},
+        {156, ids::tone_palse::kTel1Rows, ids::tone_palse::kTel2Rows},
+        {157, ids::sikibetu_tyakusinn::kTel1Rows, ids::sikibetu_tyakusinn::kTel2Rows},
+        {167, ids::hook::kTel1Rows, ids::hook::kTel2Rows},
+        {168, ids::free_tensou::kTel1Rows, ids::free_tensou::kTel2Rows},
+        {169, ids::kisyu::kTel1Rows, ids::kisyu::kTel2Rows},
+        {178, ids::local_disconnect::kTel1Rows, ids::local_disconnect::kTel2Rows},
+        {179, ids::bell_frequence::kTel1Rows, ids::bell_frequence::kTel2Rows},
     };
     Connect();
     CSettingPages pages;
@@ -145,8 +147,9 @@ TEST_F(PageTest, EnterAndEscInsideAPageLeaveItOnScreen) {
     Connect();
     CInlineBellPage page;
     CreateAndLoad(page);
-    Click(page, 1009);
-    ASSERT_EQ(platform::GetFocus(), page.GetDlgItem(1009));
+    const int row = ids::inline_bell::kTel2Rows[0];
+    Click(page, row);
+    ASSERT_EQ(platform::GetFocus(), page.GetDlgItem(row));
     for (int key : {platform::VK_RETURN, platform::VK_ESCAPE}) {
         platform::headless::PressKey(key);
         platform::headless::RunUntilIdle();
@@ -167,7 +170,7 @@ TEST_F(PageTest, StoreWithoutChangesSendsThePageSettingOncePerPort) {
 
 TEST_F(PageTest, PageWithoutTemplateIsNotCreated) {
     Connect();
-    CPortChoicePage page(4242, 28, 1009, 1011, {RowIsValue, RowIsValue});
+    CPortChoicePage page({4242, 28, ids::inline_bell::kTel1Rows[0], ids::inline_bell::kTel2Rows[0], {RowIsValue, RowIsValue}});
     EXPECT_FALSE(page.CreatePage(149, Host()));
     EXPECT_FALSE(platform::IsWindow(page.Handle()));
 }

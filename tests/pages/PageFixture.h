@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -141,7 +142,7 @@ protected:
     static bool Enabled(CSettingPage& page, int id) { return platform::IsWindowEnabled(page.GetDlgItem(id)); }
     // The index of the checked button among ids, -1 when none is checked
     // and -2 when more than one is.
-    static int CheckedRow(CSettingPage& page, const std::vector<int>& ids) {
+    static int CheckedRow(CSettingPage& page, std::span<const int> ids) {
         int row = -1;
         for (size_t i = 0; i < ids.size(); ++i) {
             if (!Checked(page, ids[i])) continue;

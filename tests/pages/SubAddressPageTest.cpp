@@ -1,14 +1,19 @@
 // The subaddress page: the mode kept in the record text, the edits enabled
 // with the modes that use them, and the text written back.
 #include "pages/SubAddressPage.h"
+#include "res/dialogs/PageControlIds.h"
 #include "tests/pages/PageFixture.h"
 
 namespace {
 
 using Commands = std::vector<std::string>;
 
-const std::vector<int> kTel1Modes = {1009, 1010, 1011, 1012};
-const std::vector<int> kTel2Modes = {1013, 1014, 1015, 1016};
+namespace ids = res::page_ids::subaddress;
+
+constexpr auto kTel1Modes = ids::kTel1Rows;
+constexpr auto kTel2Modes = ids::kTel2Rows;
+constexpr int kTel1Edit = ids::kTel1Edit;
+constexpr int kTel2Edit = ids::kTel2Edit;
 
 struct Case {
     const char* adapterValue;  // as the adapter keeps it, the marker included
@@ -30,10 +35,10 @@ TEST_F(PageTest, SubAddressModesLoadFromTheRecordTextAndStoreBack) {
             CSubAddressPage page;
             CreateAndLoad(page);
             EXPECT_EQ(CheckedRow(page, kTel1Modes), c.mode);
-            EXPECT_EQ(platform::Cp932ToUtf8(page.GetDlgItemText(1100)), c.edit);
-            EXPECT_EQ(Enabled(page, 1100), c.editEnabled);
+            EXPECT_EQ(platform::Cp932ToUtf8(page.GetDlgItemText(kTel1Edit)), c.edit);
+            EXPECT_EQ(Enabled(page, kTel1Edit), c.editEnabled);
             EXPECT_EQ(CheckedRow(page, kTel2Modes), 1);
-            EXPECT_EQ(page.GetDlgItemText(1101), "99");
+            EXPECT_EQ(page.GetDlgItemText(kTel2Edit), "99");
             EXPECT_EQ(Store(page), (Commands{c.command, "AT\\T2/6**99#"}));
             EXPECT_STREQ(g_anaSetting[0].m_anaGenteiSubAddress, c.adapterValue);
         }
@@ -47,13 +52,13 @@ TEST_F(PageTest, SubAddressEditIsEnabledExactlyInTheModesThatUseIt) {
     CreateAndLoad(page);
     const bool uses[4] = {false, true, true, false};
     for (int mode = 0; mode < 4; ++mode) {
-        const bool tel2Before = Enabled(page, 1101);
+        const bool tel2Before = Enabled(page, kTel2Edit);
         Click(page, kTel1Modes[mode]);
-        EXPECT_EQ(Enabled(page, 1100), uses[mode]) << mode;
-        EXPECT_EQ(Enabled(page, 1101), tel2Before);
+        EXPECT_EQ(Enabled(page, kTel1Edit), uses[mode]) << mode;
+        EXPECT_EQ(Enabled(page, kTel2Edit), tel2Before);
         Click(page, kTel2Modes[mode]);
-        EXPECT_EQ(Enabled(page, 1101), uses[mode]) << mode;
-        EXPECT_EQ(Enabled(page, 1100), uses[mode]) << mode;
+        EXPECT_EQ(Enabled(page, kTel2Edit), uses[mode]) << mode;
+        EXPECT_EQ(Enabled(page, kTel1Edit), uses[mode]) << mode;
     }
 }
 
@@ -61,11 +66,11 @@ TEST_F(PageTest, SubAddressTypedAndChosenIsWrittenToTheAdapter) {
     Connect();
     CSubAddressPage page;
     CreateAndLoad(page);
-    Click(page, 1010);  // TEL1: only the set subaddress
-    Click(page, 1100);
+    Click(page, kTel1Modes[1]);  // TEL1: only the set subaddress
+    Click(page, kTel1Edit);
     platform::headless::TypeText("4711");
-    Click(page, 1015);  // TEL2: the set one and calls without
-    Click(page, 1101);
+    Click(page, kTel2Modes[2]);  // TEL2: the set one and calls without
+    Click(page, kTel2Edit);
     platform::headless::TypeText("42");
     platform::headless::RunUntilIdle();
     EXPECT_EQ(Store(page), (Commands{"AT\\T1/6**4711#", "AT\\T2/6*42#"}));
@@ -78,8 +83,8 @@ TEST_F(PageTest, SubAddressOnlyModeWithAnEmptyEditLoadsNextTimeAsNoSubAddressOnl
     Connect();
     CSubAddressPage page;
     CreateAndLoad(page);
-    Click(page, 1010);
-    Click(page, 1015);
+    Click(page, kTel1Modes[1]);
+    Click(page, kTel2Modes[2]);
     EXPECT_EQ(Store(page), (Commands{"AT\\T1/6**#", "AT\\T2/6*#"}));
     Load(page);
     EXPECT_EQ(CheckedRow(page, kTel1Modes), 3);
@@ -93,35 +98,35 @@ TEST_F(PageTest, SubAddressEditTakesOnlyWhatFitsWithABeep) {
     Connect();
     CSubAddressPage page;
     CreateAndLoad(page);
-    Click(page, 1011);
-    Click(page, 1100);
+    Click(page, kTel1Modes[2]);
+    Click(page, kTel1Edit);
     int before = platform::headless::BeepCount();
     platform::headless::TypeText("12345678901234567890123");
     platform::headless::RunUntilIdle();
-    EXPECT_EQ(page.GetDlgItemText(1100), "1234567890123456789");
+    EXPECT_EQ(page.GetDlgItemText(kTel1Edit), "1234567890123456789");
     EXPECT_EQ(platform::headless::BeepCount() - before, 4);
 
-    Click(page, 1014);
-    Click(page, 1101);
+    Click(page, kTel2Modes[1]);
+    Click(page, kTel2Edit);
     platform::headless::PressKey(platform::VK_END);
     before = platform::headless::BeepCount();
     platform::headless::TypeText("#9;AT *x");
     platform::headless::RunUntilIdle();
-    EXPECT_EQ(page.GetDlgItemText(1101), "1239");
+    EXPECT_EQ(page.GetDlgItemText(kTel2Edit), "1239");
     EXPECT_EQ(platform::headless::BeepCount() - before, 7);
     EXPECT_EQ(Store(page), (Commands{"AT\\T1/6*1234567890123456789#", "AT\\T2/6**1239#"}));
 
     // Switched to the set-only mode, the 19 characters no longer fit: the
     // last one goes, with a beep, and no more can be typed.
     before = platform::headless::BeepCount();
-    Click(page, 1010);
-    EXPECT_EQ(page.GetDlgItemText(1100), "123456789012345678");
+    Click(page, kTel1Modes[1]);
+    EXPECT_EQ(page.GetDlgItemText(kTel1Edit), "123456789012345678");
     EXPECT_EQ(platform::headless::BeepCount() - before, 1);
-    Click(page, 1100);
+    Click(page, kTel1Edit);
     platform::headless::PressKey(platform::VK_END);
     platform::headless::TypeText("0");
     platform::headless::RunUntilIdle();
-    EXPECT_EQ(page.GetDlgItemText(1100), "123456789012345678");
+    EXPECT_EQ(page.GetDlgItemText(kTel1Edit), "123456789012345678");
     EXPECT_EQ(platform::headless::BeepCount() - before, 2);
     EXPECT_EQ(Store(page)[0], "AT\\T1/6**123456789012345678#");
     EXPECT_STREQ(g_anaSetting[0].m_anaGenteiSubAddress, "*123456789012345678");
@@ -135,8 +140,8 @@ TEST_F(PageTest, SubAddressUnsafeTextIsNotStored) {
     Connect();
     CSubAddressPage page;
     CreateAndLoad(page);
-    Click(page, 1014);
-    page.SetDlgItemText(1101, "#9;AT");
+    Click(page, kTel2Modes[1]);
+    page.SetDlgItemText(kTel2Edit, "#9;AT");
     EXPECT_EQ(Store(page)[1], "AT\\T2/6*123#");
     EXPECT_STREQ(g_anaSetting[1].m_anaGenteiSubAddress, "123");
 }

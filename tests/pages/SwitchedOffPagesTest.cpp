@@ -9,9 +9,12 @@
 #include "pages/LcdLightPage.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/text/Cp932.h"
+#include "res/dialogs/PageControlIds.h"
 #include "tests/pages/PageFixture.h"
 
 namespace {
+
+namespace ids = res::page_ids;
 
 using Commands = std::vector<std::string>;
 
@@ -45,9 +48,9 @@ TEST_F(PageTest, AlfaLcrShowsTel1AndWritesBothRecords) {
     CopyText(g_anaSetting[0].m_anaAlfaLcrNo, 20, "0312345678");
     CAlfaLcrPage page;
     CreateAndLoad(page);
-    EXPECT_TRUE(Checked(page, 1010));
+    EXPECT_TRUE(Checked(page, ids::alfa_lcr::kRows[1]));  // "はい"
     EXPECT_EQ(page.m_strAlfaLcrNo, "0312345678");
-    Click(page, 1009);
+    Click(page, ids::alfa_lcr::kRows[0]);
     EXPECT_EQ(page.m_nAlfaLcr, 0);  // a click takes the controls at once
     Store(page);
     EXPECT_EQ(Requested(), (Commands{"", "", "", ""}));
@@ -62,11 +65,11 @@ TEST_F(PageTest, AlfaLcrLineNumberIsCheckedFromTheScreen) {
     CAlfaLcrPage page;
     CreateAndLoad(page);
     EXPECT_TRUE(page.CheckLineNumber(Host()));
-    page.SetDlgItemText(1100, "0312345678");
+    page.SetDlgItemText(ids::alfa_lcr::kNumberEdit, "0312345678");
     EXPECT_TRUE(page.CheckLineNumber(Host()));
     EXPECT_EQ(page.m_strAlfaLcrNo, "0312345678");
 
-    page.SetDlgItemText(1100, "123456789");
+    page.SetDlgItemText(ids::alfa_lcr::kNumberEdit, "123456789");
     // Caption, then the texts of the box's controls.
     static std::vector<std::string> shown;
     static platform::Hwnd owner;
@@ -101,18 +104,22 @@ TEST_F(PageTest, LcdLightRowsRunFromBrightToOffAndOnlyTel1IsWritten) {
             g_anaSetting[1].m_anaLcdLight = 7;
             CLcdLightPage page;
             CreateAndLoad(page);
-            EXPECT_EQ(CheckedRow(page, {1009, 1010, 1011}), c.row);
+            EXPECT_EQ(CheckedRow(page, ids::lcd_light::kRows), c.row);
             Store(page);
             EXPECT_EQ(Requested(), (Commands{""}));
             EXPECT_EQ(g_anaSetting[0].m_anaLcdLight, c.stored);
             EXPECT_EQ(g_anaSetting[1].m_anaLcdLight, 7);
-            Click(page, 1009);
+            Click(page, ids::lcd_light::kRows[0]);
             Store(page);
             EXPECT_EQ(g_anaSetting[0].m_anaLcdLight, 2);
         }
         Disconnect();
     }
 }
+
+namespace ht = ids::hook_time;
+constexpr int kHookTimeBoxes[] = {ht::kValidTimeBoxes[0],  ht::kValidTimeBoxes[1],  ht::kOnHookTimeBoxes[0],
+                                  ht::kOnHookTimeBoxes[1], ht::kFinishTimeBoxes[0], ht::kFinishTimeBoxes[1]};
 
 int Selection(CSettingPage& page, int id) {
     return static_cast<int>(platform::SendMessage(page.GetDlgItem(id), platform::CB_GETCURSEL));
@@ -128,19 +135,19 @@ TEST_F(PageTest, HookTimesSelectTheItemOfTheValueAndStoreTheSelection) {
     g_anaSetting[1].m_anaHookFinishTime = -2;
     CHookTimePage page;
     CreateAndLoad(page);
-    for (int id = 1035; id <= 1040; ++id) {
+    for (int id : kHookTimeBoxes) {
         EXPECT_EQ(platform::SendMessage(page.GetDlgItem(id), platform::CB_GETCOUNT), 10) << id;
     }
-    EXPECT_EQ(Selection(page, 1035), 0);
-    EXPECT_EQ(Selection(page, 1036), 9);
-    EXPECT_EQ(Selection(page, 1037), 3);
-    EXPECT_EQ(Selection(page, 1038), -1);
-    EXPECT_EQ(Selection(page, 1039), 5);
-    EXPECT_EQ(Selection(page, 1040), -1);
-    EXPECT_EQ(platform::Cp932ToUtf8(page.GetDlgItemText(1035)), "約 0.03秒");
-    EXPECT_EQ(platform::Cp932ToUtf8(page.GetDlgItemText(1040)), "");
+    EXPECT_EQ(Selection(page, ht::kValidTimeBoxes[0]), 0);
+    EXPECT_EQ(Selection(page, ht::kValidTimeBoxes[1]), 9);
+    EXPECT_EQ(Selection(page, ht::kOnHookTimeBoxes[0]), 3);
+    EXPECT_EQ(Selection(page, ht::kOnHookTimeBoxes[1]), -1);
+    EXPECT_EQ(Selection(page, ht::kFinishTimeBoxes[0]), 5);
+    EXPECT_EQ(Selection(page, ht::kFinishTimeBoxes[1]), -1);
+    EXPECT_EQ(platform::Cp932ToUtf8(page.GetDlgItemText(ht::kValidTimeBoxes[0])), "約 0.03秒");
+    EXPECT_EQ(platform::Cp932ToUtf8(page.GetDlgItemText(ht::kFinishTimeBoxes[1])), "");
 
-    platform::SetFocus(page.GetDlgItem(1037));
+    platform::SetFocus(page.GetDlgItem(ht::kOnHookTimeBoxes[0]));
     platform::headless::PressKey(platform::VK_DOWN);
     platform::headless::RunUntilIdle();
     Store(page);
@@ -162,17 +169,17 @@ TEST_F(PageTest, HookTimeOutOfRangeOnReloadLeavesNoSelectionAndStoresMinusOne) {
     }
     CHookTimePage page;
     CreateAndLoad(page);
-    for (int id = 1035; id <= 1040; ++id) ASSERT_EQ(Selection(page, id), 3) << id;
+    for (int id : kHookTimeBoxes) ASSERT_EQ(Selection(page, id), 3) << id;
 
     g_anaSetting[0].m_anaHookValidTime = 10;
     g_anaSetting[1].m_anaOnHookTime = -1;
     g_anaSetting[0].m_anaHookFinishTime = 1000;
     Load(page);
-    EXPECT_EQ(Selection(page, 1035), -1);
-    EXPECT_EQ(Selection(page, 1038), -1);
-    EXPECT_EQ(Selection(page, 1039), -1);
-    EXPECT_EQ(platform::Cp932ToUtf8(page.GetDlgItemText(1035)), "");
-    for (int id : {1036, 1037, 1040}) EXPECT_EQ(Selection(page, id), 3) << id;
+    EXPECT_EQ(Selection(page, ht::kValidTimeBoxes[0]), -1);
+    EXPECT_EQ(Selection(page, ht::kOnHookTimeBoxes[1]), -1);
+    EXPECT_EQ(Selection(page, ht::kFinishTimeBoxes[0]), -1);
+    EXPECT_EQ(platform::Cp932ToUtf8(page.GetDlgItemText(ht::kValidTimeBoxes[0])), "");
+    for (int id : {ht::kValidTimeBoxes[1], ht::kOnHookTimeBoxes[0], ht::kFinishTimeBoxes[1]}) EXPECT_EQ(Selection(page, id), 3) << id;
 
     Store(page);
     EXPECT_EQ(g_anaSetting[0].m_anaHookValidTime, -1);
@@ -182,6 +189,10 @@ TEST_F(PageTest, HookTimeOutOfRangeOnReloadLeavesNoSelectionAndStoresMinusOne) {
     EXPECT_EQ(g_anaSetting[0].m_anaOnHookTime, 3);
     EXPECT_EQ(g_anaSetting[1].m_anaHookFinishTime, 3);
 }
+
+namespace ft = ids::free_tensou;
+constexpr int kFailureControls[] = {ft::kFailureFrame,   ft::kAnnouncementText, ft::kDisconnectToneText,
+                                    ft::kFailureRows[0], ft::kFailureRows[1],   ft::kFailureRows[2]};
 
 struct FreeCase {
     int tel1;
@@ -204,11 +215,11 @@ TEST_F(PageTest, FreeForwardingLoadsPermissionsAndTheSharedFailureAction) {
         {
             CFreeTensouPage page;
             CreateAndLoad(page);
-            EXPECT_EQ(CheckedRow(page, {1009, 1010}), c.tel1Permission);
-            EXPECT_EQ(CheckedRow(page, {1011, 1012}), c.tel2Permission);
-            EXPECT_EQ(CheckedRow(page, {1013, 1014, 1015}), c.failure);
+            EXPECT_EQ(CheckedRow(page, ft::kTel1Rows), c.tel1Permission);
+            EXPECT_EQ(CheckedRow(page, ft::kTel2Rows), c.tel2Permission);
+            EXPECT_EQ(CheckedRow(page, ft::kFailureRows), c.failure);
             const bool allowed = c.tel1Permission != 0 || c.tel2Permission != 0;
-            for (int id : {1017, 1018, 1019, 1013, 1014, 1015}) {
+            for (int id : kFailureControls) {
                 EXPECT_EQ(Enabled(page, id), allowed) << id;
                 EXPECT_FALSE(platform::IsWindowVisible(page.GetDlgItem(id))) << id;
             }
@@ -225,11 +236,11 @@ TEST_F(PageTest, FreeForwardingAllowedWithoutAFailureActionStoresNothingNew) {
     Connect();
     CFreeTensouPage page;
     CreateAndLoad(page);
-    Click(page, 1010);  // TEL1 "フリー転送許可"
-    for (int id : {1017, 1013}) EXPECT_TRUE(Enabled(page, id));
+    Click(page, ft::kTel1Rows[1]);  // "フリー転送許可"
+    for (int id : {ft::kFailureFrame, ft::kFailureRows[0]}) EXPECT_TRUE(Enabled(page, id));
     EXPECT_EQ(Store(page), (Commands{"AT\\T1/2*70", "AT\\T2/2*70"}));
-    Click(page, 1009);
-    EXPECT_FALSE(Enabled(page, 1013));
+    Click(page, ft::kTel1Rows[0]);
+    EXPECT_FALSE(Enabled(page, ft::kFailureRows[0]));
 }
 
 }  // namespace

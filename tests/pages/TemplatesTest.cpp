@@ -1,322 +1,56 @@
-// The page templates item by item: template order (which decides the radio
-// indexes), ids, kinds, texts, places and sizes in dialog units, and the
-// style bits that matter: where radio groups start, which buttons wrap their
-// text, the kinds of buttons, edits, trackbars and combo boxes.
+// What the page templates must satisfy: child pages of one size and font,
+// unique control ids, radio groups that start where the pages read them and
+// hold the rows in order, TEL1 and TEL2 controls that line up, the styles of
+// the controls the pages look up, and texts that fit their controls at the
+// normal and at the large-font size.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <set>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "pages/SettingPages.h"
 #include "platform/controls/ControlMessages.h"
+#include "platform/controls/ControlPaint.h"
+#include "platform/gfx/DrawText.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Messages.h"
+#include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
+#include "tests/pages/PageFixture.h"
 
 namespace {
 
+namespace ids = res::page_ids;
 using platform::ControlKind;
 using platform::DialogItem;
+using platform::DialogTemplate;
 
-struct ItemRow {
-    int page;
-    // 's' static, 'e' edit, 'r' radio button, 'c' check box, 'p' push
-    // button, 'b' group box, 't' trackbar, 'k' combo box.
-    char kind;
-    int id;
-    const char* text;  // UTF-8
-    int x, y;
-    int cx, cy;  // -1: the size is free
-    // 'g' a radio button that starts a group, 'm' a button that wraps its
-    // text, 'v' a vertical trackbar.
-    const char* flags;
-};
-
-const ItemRow kItems[] = {
-    // 149
-    {149, 's', -1, "サブアドレスの登録", 5, 5, 85, 10, ""},
-    {149, 'e', 1100, "", 34, 23, 90, 15, ""},
-    {149, 'e', 1101, "", 34, 43, 90, 15, ""},
-    {149, 's', 1021, "TEL1", 14, 26, 20, 10, ""},
-    {149, 's', 1022, "TEL2", 14, 46, 20, 10, ""},
-    {149, 'r', 1009, "", 10, 78, 12, 18, "gm"},
-    {149, 'r', 1010, "", 10, 97, 12, 18, "m"},
-    {149, 'r', 1011, "", 10, 116, 12, 18, "m"},
-    {149, 'r', 1012, "", 10, 135, 12, 18, "m"},
-    // The long row texts wrap so that they can be read in their two-line height.
-    {149, 'r', 1013, "サブアドレスのあるなしにかかわらず、すべて着信", 31, 78, 100, 18, "gm"},
-    {149, 'r', 1014, "設定したサブアドレスのみ着信", 31, 97, 100, 18, "m"},
-    {149, 'r', 1015, "設定したサブアドレスとサブアドレスなしを着信", 31, 116, 100, 18, "m"},
-    {149, 'r', 1016, "サブアドレスのないものだけ着信", 31, 135, 100, 18, "m"},
-    {149, 's', 1023, "TEL1", 6, 69, 20, 10, ""},
-    {149, 's', 1024, "TEL2", 27, 69, 20, 10, ""},
-    // 150
-    {150, 'r', 1011, "", 14, 63, 10, 10, "g"},
-    {150, 'r', 1012, "", 14, 83, 10, 10, ""},
-    {150, 'r', 1009, "プルルルル、プルルルル", 34, 63, 95, 10, "g"},
-    {150, 'r', 1010, "プル、         プル", 34, 83, 95, 10, ""},
-    {150, 's', -1, "内線呼出音", 5, 5, 85, 10, ""},
-    {150, 's', -1, "※電話機によってはこの設定にするとベルが鳴らないこともあります", 19, 108, 110, 25, ""},
-    {150, 's', -1, "TEL1", 10, 50, 20, 10, ""},
-    {150, 's', -1, "TEL2", 31, 50, 20, 10, ""},
-    {150, 's', -1, "内線呼び出し時のベルの鳴りかたをかえます", 10, 25, 115, 15, ""},
-    // 151
-    {151, 'r', 1015, "", 15, 61, -1, -1, "g"},
-    {151, 'r', 1016, "", 15, 77, -1, -1, ""},
-    {151, 'r', 1041, "", 15, 96, -1, -1, ""},
-    {151, 'r', 1040, "", 15, 121, -1, -1, ""},
-    {151, 'r', 1042, "", 15, 140, -1, -1, ""},
-    {151, 'r', 1009, "常に鳴らして受ける", 35, 61, 100, 10, "g"},
-    {151, 'r', 1010, "相手が HLCを 「FAX」で送ったときに鳴らさない", 35, 77, 95, 17, "m"},
-    {151, 'r', 1011, "すべての着信を鳴らさないで受ける", 35, 96, 95, 20, "m"},
-    {151, 'r', 1012, "契約者番号のみ無鳴動着信", 35, 121, 100, 10, ""},
-    {151, 'r', 1013, "ﾀﾞｲｱﾙｲﾝ番号のみ無鳴動着信", 35, 140, 100, 10, ""},
-    {151, 's', -1, "ＦＡＸ無鳴動着信", 5, 5, 95, 10, ""},
-    {151, 's', -1, "相手側がファクシミリを送ってきたときに呼び出し音を鳴らさずに受けますか？", 10, 25, 120, 20, ""},
-    {151, 's', -1, "TEL1", 10, 50, 20, 10, ""},
-    {151, 's', -1, "TEL2", 31, 50, 20, 10, ""},
-    // 157
-    {157, 'r', 1009, "", 14, 89, 10, 10, "g"},
-    {157, 'r', 1010, "", 15, 110, 10, 10, ""},
-    {157, 'r', 1011, "いいえ", 35, 89, 71, 10, "g"},
-    {157, 'r', 1012, "はい", 35, 110, 76, 10, ""},
-    {157, 's', -1, "識別着信", 5, 5, 85, 10, ""},
-    {157, 's', -1, "TEL1", 10, 75, 20, 10, ""},
-    {157, 's', -1, "TEL2", 31, 75, 20, 10, ""},
-    {157, 's', -1, "識別着信の設定にすると短縮ダイヤルに登録した相手からの電話しか受けなくなります。", 10, 25, 115, 25, ""},
-    {157, 's', -1, "識別着信しますか？", 10, 55, 115, 10, ""},
-    {157, 'p', 1004, "短縮番号の登録", 10, 130, 85, 15, ""},
-    // 158
-    {158, 's', 1017, "擬似なりわけ", 5, 5, 85, 10, ""},
-    {158, 's', 1018, "短縮番号に登録した相手から電話がかかってきた時の呼び出しベルの鳴り分けを変えます", 10, 25, 115, 25, ""},
-    {158, 'p', 1004, "短縮番号の登録", 10, 130, 85, 15, ""},
-    {158, 'c', 1027, "ＴＥＬ１ポートに登録している相手をなりわける。", 15, 65, 115, 20, "m"},
-    {158, 'c', 1028, "ＴＥＬ２ポートに登録している相手をなりわける。", 15, 90, 115, 20, "m"},
-    // 162
-    {162, 's', -1, "プライベートコール", 5, 5, 85, 10, ""},
-    {162, 's', -1, "短縮番号 00～09 に登録している相手からかかってきた時、その番号を登録しているＴＥＬだけ鳴らします。", 10, 25, 115, 25, ""},
-    {162, 's', -1, "ＴＥＬ１をプライベートコールしますか？", 10, 55, 120, 10, ""},
-    {162, 'r', 1009, "しない", 20, 70, 35, 10, "g"},
-    {162, 'r', 1010, "する", 20, 85, 30, 10, ""},
-    {162, 'p', 1004, "短縮番号の登録", 60, 80, 65, 15, ""},
-    {162, 's', -1, "ＴＥＬ２をプライベートコールしますか？", 10, 107, 120, 10, ""},
-    {162, 'r', 1011, "しない", 20, 122, 35, 10, "g"},
-    {162, 'r', 1012, "する", 20, 137, 30, 10, ""},
-    {162, 'p', 1005, "短縮番号の登録", 60, 132, 65, 15, ""},
-    // 152
-    {152, 'r', 1009, "", 14, 69, 10, 10, "g"},
-    {152, 'r', 1010, "", 15, 90, 10, 10, ""},
-    {152, 'r', 1011, "通知する", 34, 69, 71, 10, "g"},
-    {152, 'r', 1012, "通知しない", 35, 90, 76, 10, ""},
-    {152, 's', -1, "発信者番号通知", 5, 5, 85, 10, ""},
-    {152, 's', -1, "自分の電話番号を相手へ通知しますか？", 10, 25, 115, 15, ""},
-    {152, 's', -1, "TEL1", 10, 55, 20, 10, ""},
-    {152, 's', -1, "TEL2", 31, 55, 20, 10, ""},
-    // 153
-    {153, 's', -1, "ダイヤル完了タイマ", 5, 5, 85, 10, ""},
-    {153, 's', -1, "TEL1", 10, 65, 20, 10, ""},
-    {153, 's', -1, "TEL2", 31, 65, 20, 10, ""},
-    {153, 's', -1, "電話番号の最後の番号を入力してから電話をかけるまでの時間を調整しますか？", 10, 25, 115, 25, ""},
-    {153, 't', 1026, "", 10, 75, 20, 70, "v"},
-    {153, 't', 1027, "", 30, 75, 20, 70, "v"},
-    {153, 's', -1, "← ０秒 （＃を押さないと", 55, 80, 75, 10, ""},
-    {153, 's', -1, "ダイアルできない ）", 74, 90, 58, 10, ""},
-    {153, 's', -1, "← ４秒 （初期値）", 55, 104, 75, 10, ""},
-    {153, 's', -1, "← ９秒 （α・ＬＣＲ電話を", 55, 132, 75, 8, ""},
-    {153, 's', -1, "使うとき）", 75, 142, 40, 10, ""},
-    // 154
-    {154, 'c', 1027, "発信した電話番号を記録", 35, 54, 90, 10, ""},
-    {154, 'c', 1028, "着信した電話番号を記録", 35, 74, 90, 10, ""},
-    {154, 'c', 1029, "発信した電話番号を記録", 35, 100, 90, 10, ""},
-    {154, 'c', 1030, "着信した電話番号を記録", 35, 120, 90, 10, ""},
-    {154, 's', -1, "電話履歴の記録", 5, 5, 85, 10, ""},
-    {154, 's', -1, "TEL1", 10, 54, 20, 10, ""},
-    {154, 's', -1, "TEL2", 10, 100, 20, 10, ""},
-    {154, 's', -1, "電話履歴の記録をしますか？", 10, 25, 115, 15, ""},
-    // 156
-    {156, 'r', 1009, "", 14, 69, 10, 10, "g"},
-    {156, 'r', 1010, "", 15, 95, 10, 10, ""},
-    {156, 'r', 1011, "プッシュ式", 34, 69, 71, 10, "g"},
-    {156, 'r', 1012, "ダイアルパルス式", 35, 95, 76, 10, ""},
-    {156, 's', -1, "PB/DP電話機", 5, 5, 85, 10, ""},
-    {156, 's', -1, "TEL1", 10, 55, 20, 10, ""},
-    {156, 's', -1, "TEL2", 31, 55, 20, 10, ""},
-    {156, 's', -1, "お使いになる電話の方式は何ですか？", 10, 25, 115, 15, ""},
-    {156, 's', -1, "（ ピ・ポ・パ ）", 45, 80, 60, 10, ""},
-    {156, 's', -1, "", 45, 105, 60, 10, ""},
-    // 169
-    {169, 'r', 1009, "", 24, 55, -1, -1, "gm"},
-    {169, 'r', 1010, "", 24, 75, -1, -1, "m"},
-    {169, 'r', 1011, "", 24, 95, -1, -1, "m"},
-    {169, 'r', 1012, "HLCをつけない", 44, 55, 90, 10, "g"},
-    {169, 'r', 1013, "HLCを 電話 にする", 44, 75, 86, 10, ""},
-    {169, 'r', 1014, "HLCを FAX にする", 44, 95, 86, 10, ""},
-    {169, 's', -1, "HLC（高位レイヤ整合性）の設定", 10, 10, 99, 10, ""},
-    {169, 's', 1023, "TEL1", 20, 35, 20, 10, ""},
-    {169, 's', 1024, "TEL2", 40, 35, 20, 10, ""},
-    // 167
-    {167, 'r', 1009, "", 24, 55, -1, -1, "gm"},
-    {167, 'r', 1010, "", 24, 75, -1, -1, "m"},
-    {167, 'r', 1011, "", 24, 95, -1, -1, "m"},
-    {167, 'r', 1012, "無効", 44, 55, 91, 12, "g"},
-    {167, 'r', 1013, "通話中発信のみ有効", 44, 75, 91, 13, ""},
-    {167, 'r', 1014, "有効", 44, 95, 91, 14, ""},
-    {167, 's', -1, "フッキング制御", 10, 10, 99, 10, ""},
-    {167, 's', 1023, "TEL1", 20, 35, 20, 10, ""},
-    {167, 's', 1024, "TEL2", 40, 35, 20, 10, ""},
-    // 177
-    {177, 's', -1, "通話ボリューム", 10, 10, 99, 10, ""},
-    {177, 's', 1023, "TEL1", 15, 55, 20, 10, ""},
-    {177, 's', 1024, "TEL2", 15, 90, 20, 10, ""},
-    {177, 't', 1026, "", 32, 45, 95, 30, ""},
-    {177, 't', 1027, "", 32, 80, 95, 30, ""},
-    {177, 's', -1, "小", 40, 30, 10, 10, ""},
-    {177, 's', -1, "大", 110, 30, 10, 10, ""},
-    // 178
-    {178, 'r', 1009, "", 24, 53, 12, 18, "gm"},
-    {178, 'r', 1010, "", 24, 72, 12, 18, "m"},
-    {178, 'r', 1012, "流す", 44, 53, 69, 18, "g"},
-    {178, 'r', 1013, "流さない", 44, 72, 69, 18, ""},
-    {178, 's', -1, "ローカル切断音", 10, 10, 99, 10, ""},
-    {178, 's', 1023, "TEL1", 20, 35, 20, 10, ""},
-    {178, 's', 1024, "TEL2", 40, 35, 20, 10, ""},
-    // 179
-    {179, 'r', 1009, "", 24, 55, -1, -1, "gm"},
-    {179, 'r', 1010, "", 24, 75, -1, -1, "m"},
-    {179, 'r', 1011, "", 24, 95, -1, -1, "m"},
-    {179, 'r', 1012, "", 24, 115, -1, -1, "m"},
-    {179, 'r', 1013, "１６．７ Ｈｚ", 44, 55, 64, 10, "g"},
-    {179, 'r', 1014, "２０．０ Ｈｚ", 44, 75, 64, 11, ""},
-    {179, 'r', 1015, "２５．０ Ｈｚ", 44, 95, 65, 12, ""},
-    {179, 'r', 1016, "３３．３ Ｈｚ", 44, 115, 65, 10, ""},
-    {179, 's', -1, "呼出ベル周波数", 10, 10, 99, 10, ""},
-    {179, 's', 1023, "TEL1", 20, 35, 20, 10, ""},
-    {179, 's', 1024, "TEL2", 40, 35, 20, 10, ""},
-    // 161
-    {161, 'r', 1009, "いいえ", 20, 45, 60, 10, "g"},
-    {161, 'r', 1010, "はい", 20, 65, 65, 10, ""},
-    {161, 'e', 1100, "", 66, 79, 55, 15, ""},
-    {161, 'p', 1004, "時計の設定", 10, 130, 70, 15, ""},
-    {161, 's', -1, "α－ＬＣＲ設定", 5, 5, 85, 10, ""},
-    {161, 's', -1, "α－ＬＣＲ機能を使用しますか？", 10, 25, 115, 10, ""},
-    {161, 's', 1017, "回線番号", 35, 82, 30, 10, ""},
-    {161, 's', 1018, "※市外局番から入力して下さい", 35, 100, 100, 10, ""},
-    // 159
-    {159, 'r', 1009, "明るさをかえない", 20, 55, 75, 10, "g"},
-    {159, 'r', 1010, "少し暗くする", 20, 70, 65, 10, ""},
-    {159, 'r', 1011, "消灯する", 20, 85, 71, 10, ""},
-    {159, 's', -1, "表示窓の明るさ", 5, 5, 85, 10, ""},
-    {159, 's', -1, "時間が表示されているときの明るさを調整します", 10, 25, 115, 25, ""},
-    // 166
-    {166, 's', -1, "フッキング微調整", 10, 10, 65, 10, ""},
-    {166, 's', 1023, "TEL1", 30, 30, 20, 10, ""},
-    {166, 's', 1024, "TEL2", 90, 30, 20, 10, ""},
-    {166, 's', -1, "フッキング判定時間", 10, 49, 75, 8, ""},
-    {166, 'k', 1035, "", 15, 60, 48, 50, ""},
-    {166, 'k', 1036, "", 80, 60, 48, 55, ""},
-    {166, 's', -1, "オンフック判定時間", 10, 84, 70, 8, ""},
-    {166, 'k', 1037, "", 15, 95, 48, 50, ""},
-    {166, 'k', 1038, "", 80, 95, 48, 55, ""},
-    {166, 's', -1, "フッキング操作終了時間", 10, 119, 81, 8, ""},
-    {166, 'k', 1039, "", 15, 130, 48, 35, ""},
-    {166, 'k', 1040, "", 80, 130, 48, 35, ""},
-    // 168
-    {168, 'r', 1009, "", 20, 37, -1, -1, "gm"},
-    {168, 'r', 1010, "", 20, 55, -1, -1, "m"},
-    {168, 'r', 1011, "フリー転送禁止", 40, 37, 89, 16, "gm"},
-    {168, 'r', 1012, "フリー転送許可", 40, 55, 89, 13, "m"},
-    {168, 'r', 1013, "回線を接続し", 28, 88, 60, 8, "g"},
-    {168, 'r', 1014, "回線を切断し", 28, 111, 68, 8, ""},
-    {168, 'r', 1015, "ＴＥＬポートを呼出す", 28, 134, 85, 8, ""},
-    {168, 's', 1018, "発信者にアナウンスを流す", 38, 98, 84, 8, ""},
-    {168, 's', 1019, "発信者に切断音を流す", 38, 121, 80, 8, ""},
-    {168, 's', -1, "フリー転送制御", 10, 10, 53, 10, ""},
-    {168, 's', 1023, "TEL1", 16, 27, 20, 10, ""},
-    {168, 's', 1024, "TEL2", 36, 27, 20, 10, ""},
-    {168, 'b', 1017, "転送失敗時", 15, 75, 110, 73, ""},
-};
-
-bool Has(const char* flags, char flag) { return std::string(flags).find(flag) != std::string::npos; }
-
-ControlKind KindOf(char kind) {
-    switch (kind) {
-        case 's': return ControlKind::Static;
-        case 'e': return ControlKind::Edit;
-        case 't': return ControlKind::Trackbar;
-        case 'k': return ControlKind::ComboBox;
-        default: return ControlKind::Button;
-    }
+const DialogTemplate& TemplateOf(int page) {
+    const DialogTemplate* tmpl = res::PageDialogTemplate(page);
+    EXPECT_TRUE(tmpl) << page;
+    static const DialogTemplate empty;
+    return tmpl ? *tmpl : empty;
 }
 
-uint32_t ButtonTypeOf(char kind) {
-    switch (kind) {
-        case 'r': return platform::BS_AUTORADIOBUTTON;
-        case 'c': return platform::BS_AUTOCHECKBOX;
-        case 'b': return platform::BS_GROUPBOX;
-        default: return platform::BS_PUSHBUTTON;
+const DialogItem* ItemOf(const DialogTemplate& tmpl, int id) {
+    for (const DialogItem& item : tmpl.items) {
+        if (item.id == id) return &item;
     }
+    return nullptr;
 }
 
-void ExpectStyle(const ItemRow& row, uint32_t style) {
-    switch (row.kind) {
-        case 'r':
-        case 'c':
-        case 'p':
-        case 'b':
-            EXPECT_EQ(style & platform::BS_TYPEMASK, ButtonTypeOf(row.kind));
-            EXPECT_EQ((style & platform::BS_MULTILINE) != 0, Has(row.flags, 'm'));
-            if (row.kind == 'r') {
-                EXPECT_EQ((style & platform::WS_GROUP) != 0, Has(row.flags, 'g'));
-            }
-            break;
-        case 'e':
-            EXPECT_EQ(style & (platform::ES_AUTOHSCROLL | platform::WS_BORDER),
-                      uint32_t{platform::ES_AUTOHSCROLL} | platform::WS_BORDER);
-            break;
-        case 't':
-            EXPECT_EQ(style & (platform::TBS_BOTH | platform::TBS_AUTOTICKS),
-                      uint32_t{platform::TBS_BOTH} | platform::TBS_AUTOTICKS);
-            EXPECT_EQ((style & platform::TBS_VERT) != 0, Has(row.flags, 'v'));
-            break;
-        case 'k':
-            EXPECT_EQ(style & platform::CBS_TYPEMASK, platform::CBS_DROPDOWN);
-            EXPECT_NE(style & platform::CBS_SORT, 0u);
-            EXPECT_NE(style & platform::WS_VSCROLL, 0u);
-            break;
-        default:
-            break;
-    }
+bool IsRadio(const DialogItem& item) {
+    return item.kind == ControlKind::Button && (item.style & platform::BS_TYPEMASK) == platform::BS_AUTORADIOBUTTON;
 }
 
-TEST(PageTemplates, EveryItemInTemplateOrderWithItsTextPlaceAndStyle) {
-    std::map<int, std::vector<const ItemRow*>> rowsOfPage;
-    for (const ItemRow& row : kItems) rowsOfPage[row.page].push_back(&row);
-    ASSERT_EQ(rowsOfPage.size(), res::PageDialogTemplates().size());
-    for (const auto& [page, rows] : rowsOfPage) {
-        SCOPED_TRACE(page);
-        const platform::DialogTemplate* tmpl = res::PageDialogTemplate(page);
-        ASSERT_TRUE(tmpl);
-        ASSERT_EQ(tmpl->items.size(), rows.size());
-        for (size_t n = 0; n < rows.size(); ++n) {
-            const ItemRow& row = *rows[n];
-            const DialogItem& item = tmpl->items[n];
-            SCOPED_TRACE("item " + std::to_string(n) + ", id " + std::to_string(row.id));
-            EXPECT_EQ(item.id, row.id);
-            EXPECT_EQ(item.kind, KindOf(row.kind));
-            EXPECT_EQ(platform::Cp932ToUtf8(item.text), row.text);
-            EXPECT_EQ(item.x, row.x);
-            EXPECT_EQ(item.y, row.y);
-            if (row.cx >= 0) {
-                EXPECT_EQ(item.cx, row.cx);
-                EXPECT_EQ(item.cy, row.cy);
-            }
-            ExpectStyle(row, item.style);
-        }
-    }
-}
+bool StartsGroup(const DialogItem& item) { return item.style & platform::WS_GROUP; }
 
 TEST(PageTemplates, ChildPagesWithoutFrameInTheNinePointFont) {
-    for (const platform::DialogTemplate& tmpl : res::PageDialogTemplates()) {
+    for (const DialogTemplate& tmpl : res::PageDialogTemplates()) {
         SCOPED_TRACE(tmpl.id);
         EXPECT_EQ(tmpl.style, uint32_t{platform::WS_CHILD} | platform::DS_SETFONT | platform::DS_3DLOOK);
         EXPECT_EQ(tmpl.cx, 136);
@@ -325,6 +59,373 @@ TEST(PageTemplates, ChildPagesWithoutFrameInTheNinePointFont) {
         EXPECT_EQ(tmpl.pointSize, 9);
         EXPECT_TRUE(tmpl.caption.empty());
     }
+}
+
+TEST(PageTemplates, ControlIdsAreUniqueInEachTemplate) {
+    for (const DialogTemplate& tmpl : res::PageDialogTemplates()) {
+        std::set<int> seen;
+        for (const DialogItem& item : tmpl.items) {
+            if (item.id == ids::kNone) continue;
+            EXPECT_TRUE(seen.insert(item.id).second) << tmpl.id << ": " << item.id;
+        }
+    }
+}
+
+// Buttons are of the automatic kinds, so that a click checks them without
+// the page's help; a radio button belongs to a group that a radio button
+// starts (controls of other kinds inside a group are skipped).
+TEST(PageTemplates, RadioButtonsAndCheckBoxesAreAutomaticAndEveryGroupStartsAtARadioButton) {
+    for (const DialogTemplate& tmpl : res::PageDialogTemplates()) {
+        const DialogItem* groupStart = nullptr;
+        for (const DialogItem& item : tmpl.items) {
+            SCOPED_TRACE(std::to_string(tmpl.id) + ": item " + std::to_string(item.id));
+            if (StartsGroup(item)) groupStart = &item;
+            if (item.kind == ControlKind::Button) {
+                const uint32_t type = item.style & platform::BS_TYPEMASK;
+                EXPECT_TRUE(type == platform::BS_AUTORADIOBUTTON || type == platform::BS_AUTOCHECKBOX ||
+                            type == platform::BS_PUSHBUTTON || type == platform::BS_GROUPBOX)
+                    << type;
+            }
+            if (!IsRadio(item)) continue;
+            ASSERT_TRUE(groupStart);
+            EXPECT_TRUE(IsRadio(*groupStart)) << "group starts at " << groupStart->id;
+        }
+    }
+}
+
+// The radio buttons of the group that starts at `first`, in template order.
+std::vector<int> GroupAt(const DialogTemplate& tmpl, int first) {
+    std::vector<int> rows;
+    bool inside = false;
+    for (const DialogItem& item : tmpl.items) {
+        if (inside && StartsGroup(item)) break;
+        if (item.id == first) inside = StartsGroup(item);
+        if (inside && IsRadio(item)) rows.push_back(item.id);
+    }
+    return rows;
+}
+
+struct RadioColumn {
+    int page;
+    std::span<const int> rows;
+    std::vector<std::string> texts;  // one per row; a TEL1 column has none
+};
+
+// Every radio column the pages read, with the row texts that give the rows
+// their meaning.
+const std::vector<RadioColumn>& RadioColumns() {
+    static const std::vector<RadioColumn> columns = {
+        {149, ids::subaddress::kTel1Rows, {}},
+        {149, ids::subaddress::kTel2Rows,
+         {"サブアドレスのあるなしにかかわらず、すべて着信", "設定したサブアドレスのみ着信",
+          "設定したサブアドレスとサブアドレスなしを着信", "サブアドレスのないものだけ着信"}},
+        {150, ids::inline_bell::kTel1Rows, {}},
+        {150, ids::inline_bell::kTel2Rows, {"プルルルル、プルルルル", "プル、         プル"}},
+        {151, ids::fax_mukodou::kTel1Rows, {}},
+        {151, ids::fax_mukodou::kTel2Rows,
+         {"常に鳴らして受ける", "相手が HLCを 「FAX」で送ったときに鳴らさない", "すべての着信を鳴らさないで受ける",
+          "契約者番号のみ無鳴動着信", "ﾀﾞｲｱﾙｲﾝ番号のみ無鳴動着信"}},
+        {152, ids::hassinnsya_no::kTel1Rows, {}},
+        {152, ids::hassinnsya_no::kTel2Rows, {"通知する", "通知しない"}},
+        {156, ids::tone_palse::kTel1Rows, {}},
+        {156, ids::tone_palse::kTel2Rows, {"プッシュ式", "ダイアルパルス式"}},
+        {157, ids::sikibetu_tyakusinn::kTel1Rows, {}},
+        {157, ids::sikibetu_tyakusinn::kTel2Rows, {"いいえ", "はい"}},
+        {159, ids::lcd_light::kRows, {"明るさをかえない", "少し暗くする", "消灯する"}},
+        {161, ids::alfa_lcr::kRows, {"いいえ", "はい"}},
+        {162, ids::private_call::kTel1Rows, {"しない", "する"}},
+        {162, ids::private_call::kTel2Rows, {"しない", "する"}},
+        {167, ids::hook::kTel1Rows, {}},
+        {167, ids::hook::kTel2Rows, {"無効", "通話中発信のみ有効", "有効"}},
+        {168, ids::free_tensou::kTel1Rows, {}},
+        {168, ids::free_tensou::kTel2Rows, {"フリー転送禁止", "フリー転送許可"}},
+        {168, ids::free_tensou::kFailureRows, {"回線を接続し", "回線を切断し", "ＴＥＬポートを呼出す"}},
+        {169, ids::kisyu::kTel1Rows, {}},
+        {169, ids::kisyu::kTel2Rows, {"HLCをつけない", "HLCを 電話 にする", "HLCを FAX にする"}},
+        {178, ids::local_disconnect::kTel1Rows, {}},
+        {178, ids::local_disconnect::kTel2Rows, {"流す", "流さない"}},
+        {179, ids::bell_frequence::kTel1Rows, {}},
+        {179, ids::bell_frequence::kTel2Rows, {"１６．７ Ｈｚ", "２０．０ Ｈｚ", "２５．０ Ｈｚ", "３３．３ Ｈｚ"}},
+    };
+    return columns;
+}
+
+TEST(PageTemplates, EachRadioColumnIsTheWholeGroupStartingAtItsFirstRowWithItsRowTexts) {
+    for (const RadioColumn& column : RadioColumns()) {
+        const DialogTemplate& tmpl = TemplateOf(column.page);
+        SCOPED_TRACE(std::to_string(column.page) + ": group " + std::to_string(column.rows[0]));
+        EXPECT_EQ(GroupAt(tmpl, column.rows[0]), std::vector<int>(column.rows.begin(), column.rows.end()));
+        for (size_t row = 0; row < column.rows.size(); ++row) {
+            const DialogItem* item = ItemOf(tmpl, column.rows[row]);
+            ASSERT_TRUE(item);
+            EXPECT_EQ(platform::Cp932ToUtf8(item->text), column.texts.empty() ? "" : column.texts[row]) << row;
+        }
+    }
+}
+
+// Every other control a page or a test looks up by id, with the kind and
+// the style bits its page relies on.
+struct LookedUp {
+    int page;
+    int id;
+    ControlKind kind;
+    uint32_t mask;
+    uint32_t style;
+};
+
+constexpr uint32_t kButtonType = platform::BS_TYPEMASK | platform::BS_MULTILINE;
+constexpr uint32_t kCheck = platform::BS_AUTOCHECKBOX;
+constexpr uint32_t kWrappingCheck = platform::BS_AUTOCHECKBOX | platform::BS_MULTILINE;
+constexpr uint32_t kPush = platform::BS_PUSHBUTTON;
+constexpr uint32_t kEditStyle = platform::ES_AUTOHSCROLL | platform::WS_BORDER | platform::WS_TABSTOP;
+constexpr uint32_t kTrackStyle = platform::TBS_VERT | platform::TBS_BOTH | platform::TBS_AUTOTICKS;
+constexpr uint32_t kComboStyle = platform::CBS_TYPEMASK | platform::CBS_SORT | platform::WS_VSCROLL;
+constexpr uint32_t kDropDownList = platform::CBS_DROPDOWN | platform::CBS_SORT | platform::WS_VSCROLL;
+constexpr uint32_t kHorizontalTrack = platform::TBS_BOTH | platform::TBS_AUTOTICKS;
+constexpr uint32_t kVerticalTrack = kHorizontalTrack | platform::TBS_VERT;
+
+const LookedUp kLookedUp[] = {
+    {149, ids::subaddress::kTel1Edit, ControlKind::Edit, kEditStyle, kEditStyle},
+    {149, ids::subaddress::kTel2Edit, ControlKind::Edit, kEditStyle, kEditStyle},
+    {149, ids::subaddress::kTel1EditLabel, ControlKind::Static, 0, 0},
+    {149, ids::subaddress::kTel2EditLabel, ControlKind::Static, 0, 0},
+    {149, ids::kTel1Head, ControlKind::Static, 0, 0},
+    {149, ids::kTel2Head, ControlKind::Static, 0, 0},
+    {153, ids::dial_finish_timer::kTel1Track, ControlKind::Trackbar, kTrackStyle, kVerticalTrack},
+    {153, ids::dial_finish_timer::kTel2Track, ControlKind::Trackbar, kTrackStyle, kVerticalTrack},
+    {154, ids::history::kTel1Outgoing, ControlKind::Button, kButtonType, kCheck},
+    {154, ids::history::kTel1Incoming, ControlKind::Button, kButtonType, kCheck},
+    {154, ids::history::kTel2Outgoing, ControlKind::Button, kButtonType, kCheck},
+    {154, ids::history::kTel2Incoming, ControlKind::Button, kButtonType, kCheck},
+    {157, ids::sikibetu_tyakusinn::kNumbersButton, ControlKind::Button, kButtonType, kPush},
+    {158, ids::giji_nariwake::kTitle, ControlKind::Static, 0, 0},
+    {158, ids::giji_nariwake::kExplanation, ControlKind::Static, 0, 0},
+    {158, ids::giji_nariwake::kNumbersButton, ControlKind::Button, kButtonType, kPush},
+    {158, ids::giji_nariwake::kTel1Check, ControlKind::Button, kButtonType, kWrappingCheck},
+    {158, ids::giji_nariwake::kTel2Check, ControlKind::Button, kButtonType, kWrappingCheck},
+    {161, ids::alfa_lcr::kNumberEdit, ControlKind::Edit, kEditStyle, kEditStyle},
+    {161, ids::alfa_lcr::kNumberLabel, ControlKind::Static, 0, 0},
+    {161, ids::alfa_lcr::kNumberHint, ControlKind::Static, 0, 0},
+    {161, ids::alfa_lcr::kClockButton, ControlKind::Button, kButtonType, kPush},
+    {162, ids::private_call::kNumbersButtons[0], ControlKind::Button, kButtonType, kPush},
+    {162, ids::private_call::kNumbersButtons[1], ControlKind::Button, kButtonType, kPush},
+    {166, ids::kTel1Head, ControlKind::Static, 0, 0},
+    {166, ids::kTel2Head, ControlKind::Static, 0, 0},
+    {166, ids::hook_time::kValidTimeBoxes[0], ControlKind::ComboBox, kComboStyle, kDropDownList},
+    {166, ids::hook_time::kValidTimeBoxes[1], ControlKind::ComboBox, kComboStyle, kDropDownList},
+    {166, ids::hook_time::kOnHookTimeBoxes[0], ControlKind::ComboBox, kComboStyle, kDropDownList},
+    {166, ids::hook_time::kOnHookTimeBoxes[1], ControlKind::ComboBox, kComboStyle, kDropDownList},
+    {166, ids::hook_time::kFinishTimeBoxes[0], ControlKind::ComboBox, kComboStyle, kDropDownList},
+    {166, ids::hook_time::kFinishTimeBoxes[1], ControlKind::ComboBox, kComboStyle, kDropDownList},
+    {167, ids::kTel1Head, ControlKind::Static, 0, 0},
+    {167, ids::kTel2Head, ControlKind::Static, 0, 0},
+    {168, ids::kTel1Head, ControlKind::Static, 0, 0},
+    {168, ids::kTel2Head, ControlKind::Static, 0, 0},
+    {168, ids::free_tensou::kFailureFrame, ControlKind::Button, kButtonType, platform::BS_GROUPBOX},
+    {168, ids::free_tensou::kAnnouncementText, ControlKind::Static, 0, 0},
+    {168, ids::free_tensou::kDisconnectToneText, ControlKind::Static, 0, 0},
+    {169, ids::kTel1Head, ControlKind::Static, 0, 0},
+    {169, ids::kTel2Head, ControlKind::Static, 0, 0},
+    {177, ids::kTel1Head, ControlKind::Static, 0, 0},
+    {177, ids::kTel2Head, ControlKind::Static, 0, 0},
+    {177, ids::talk_volume::kTel1Track, ControlKind::Trackbar, kTrackStyle, kHorizontalTrack},
+    {177, ids::talk_volume::kTel2Track, ControlKind::Trackbar, kTrackStyle, kHorizontalTrack},
+    {178, ids::kTel1Head, ControlKind::Static, 0, 0},
+    {178, ids::kTel2Head, ControlKind::Static, 0, 0},
+    {179, ids::kTel1Head, ControlKind::Static, 0, 0},
+    {179, ids::kTel2Head, ControlKind::Static, 0, 0},
+};
+
+TEST(PageTemplates, ControlsThePagesLookUpHaveTheirKindAndStyle) {
+    for (const LookedUp& c : kLookedUp) {
+        SCOPED_TRACE(std::to_string(c.page) + ": " + std::to_string(c.id));
+        const DialogItem* item = ItemOf(TemplateOf(c.page), c.id);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->kind, c.kind);
+        EXPECT_EQ(item->style & c.mask, c.style);
+    }
+}
+
+// Two ways the port controls stand: TEL2 beside TEL1 on the same row, or
+// the TEL2 block under the TEL1 block, each control moved down by the same
+// distance.
+enum class Layout { SideBySide, Stacked };
+
+struct PortPairs {
+    int page;
+    Layout layout;
+    std::vector<std::pair<int, int>> pairs;  // TEL1, TEL2
+};
+
+std::vector<std::pair<int, int>> Zip(std::span<const int> tel1, std::span<const int> tel2,
+                                     std::vector<std::pair<int, int>> more = {}) {
+    EXPECT_EQ(tel1.size(), tel2.size());
+    for (size_t n = 0; n < tel1.size() && n < tel2.size(); ++n) more.emplace_back(tel1[n], tel2[n]);
+    return more;
+}
+
+const std::pair<int, int> kHeads = {ids::kTel1Head, ids::kTel2Head};
+
+const std::vector<PortPairs>& PortLayouts() {
+    namespace ht = ids::hook_time;
+    static const std::vector<PortPairs> layouts = {
+        {149, Layout::SideBySide, Zip(ids::subaddress::kTel1Rows, ids::subaddress::kTel2Rows, {kHeads})},
+        {149, Layout::Stacked,
+         {{ids::subaddress::kTel1Edit, ids::subaddress::kTel2Edit},
+          {ids::subaddress::kTel1EditLabel, ids::subaddress::kTel2EditLabel}}},
+        {150, Layout::SideBySide, Zip(ids::inline_bell::kTel1Rows, ids::inline_bell::kTel2Rows)},
+        {151, Layout::SideBySide, Zip(ids::fax_mukodou::kTel1Rows, ids::fax_mukodou::kTel2Rows)},
+        {152, Layout::SideBySide, Zip(ids::hassinnsya_no::kTel1Rows, ids::hassinnsya_no::kTel2Rows)},
+        {153, Layout::SideBySide, {{ids::dial_finish_timer::kTel1Track, ids::dial_finish_timer::kTel2Track}}},
+        {154, Layout::Stacked,
+         {{ids::history::kTel1Outgoing, ids::history::kTel2Outgoing},
+          {ids::history::kTel1Incoming, ids::history::kTel2Incoming}}},
+        {156, Layout::SideBySide, Zip(ids::tone_palse::kTel1Rows, ids::tone_palse::kTel2Rows)},
+        {157, Layout::SideBySide, Zip(ids::sikibetu_tyakusinn::kTel1Rows, ids::sikibetu_tyakusinn::kTel2Rows)},
+        {158, Layout::Stacked, {{ids::giji_nariwake::kTel1Check, ids::giji_nariwake::kTel2Check}}},
+        {162, Layout::Stacked,
+         Zip(ids::private_call::kTel1Rows, ids::private_call::kTel2Rows,
+             {{ids::private_call::kNumbersButtons[0], ids::private_call::kNumbersButtons[1]}})},
+        {166, Layout::SideBySide,
+         {kHeads,
+          {ht::kValidTimeBoxes[0], ht::kValidTimeBoxes[1]},
+          {ht::kOnHookTimeBoxes[0], ht::kOnHookTimeBoxes[1]},
+          {ht::kFinishTimeBoxes[0], ht::kFinishTimeBoxes[1]}}},
+        {167, Layout::SideBySide, Zip(ids::hook::kTel1Rows, ids::hook::kTel2Rows, {kHeads})},
+        {168, Layout::SideBySide, Zip(ids::free_tensou::kTel1Rows, ids::free_tensou::kTel2Rows, {kHeads})},
+        {169, Layout::SideBySide, Zip(ids::kisyu::kTel1Rows, ids::kisyu::kTel2Rows, {kHeads})},
+        {177, Layout::Stacked, {kHeads, {ids::talk_volume::kTel1Track, ids::talk_volume::kTel2Track}}},
+        {178, Layout::SideBySide, Zip(ids::local_disconnect::kTel1Rows, ids::local_disconnect::kTel2Rows, {kHeads})},
+        {179, Layout::SideBySide, Zip(ids::bell_frequence::kTel1Rows, ids::bell_frequence::kTel2Rows, {kHeads})},
+    };
+    return layouts;
+}
+
+TEST(PageTemplates, Tel1AndTel2ControlsLineUp) {
+    for (const PortPairs& layout : PortLayouts()) {
+        const DialogTemplate& tmpl = TemplateOf(layout.page);
+        int drop = 0;  // of a stacked layout, from its first pair
+        for (const auto& [tel1Id, tel2Id] : layout.pairs) {
+            SCOPED_TRACE(std::to_string(layout.page) + ": " + std::to_string(tel1Id) + ", " + std::to_string(tel2Id));
+            const DialogItem* tel1 = ItemOf(tmpl, tel1Id);
+            const DialogItem* tel2 = ItemOf(tmpl, tel2Id);
+            ASSERT_TRUE(tel1 && tel2);
+            EXPECT_EQ(tel1->kind, tel2->kind);
+            // A combo box's height holds its dropped-down list.
+            if (tel1->kind != ControlKind::ComboBox) {
+                EXPECT_EQ(tel1->cy, tel2->cy);
+            }
+            if (layout.layout == Layout::SideBySide) {
+                EXPECT_EQ(tel1->y, tel2->y);
+                EXPECT_LE(tel1->x + tel1->cx, tel2->x);
+            } else {
+                if (drop == 0) drop = tel2->y - tel1->y;
+                EXPECT_EQ(tel2->y - tel1->y, drop);
+                EXPECT_GE(drop, tel1->cy);
+                EXPECT_EQ(tel1->x, tel2->x);
+                EXPECT_EQ(tel1->cx, tel2->cx);
+            }
+        }
+    }
+}
+
+// ---- Texts on screen.
+
+// Between the box of a check box or radio button and its text.
+constexpr int kGlyphTextGap = 4;
+
+// How much of a control's text is cut off: the pixels it needs beyond the
+// control's width or height, 0 when it fits. Measured with the font the
+// control draws with, in the place the control gives its text.
+struct Overflow {
+    int width = 0;
+    int height = 0;
+};
+
+Overflow OverflowOf(platform::Hwnd control, const platform::Font& font) {
+    const std::string text = platform::GetWindowText(control);
+    if (text.empty()) return {};
+    const std::string& kind = platform::GetWindowClass(control)->name;
+    const uint32_t style = platform::GetWindowStyle(control);
+    const platform::Rect client = platform::GetClientRect(control);
+    platform::MemoryDc dc;
+    dc.SelectFont(&font);
+    const int lineHeight = dc.GetTextMetrics().height;
+
+    platform::Rect area = client;
+    unsigned format = platform::DT_SINGLELINE;
+    if (kind == platform::ControlClassName(ControlKind::Static)) {
+        format = platform::DT_WORDBREAK;
+    } else if (kind == platform::ControlClassName(ControlKind::Button)) {
+        const uint32_t type = style & platform::BS_TYPEMASK;
+        if (type == platform::BS_GROUPBOX) {
+            area = {client.left + 9, client.top, client.right - 9, client.top + lineHeight};
+        } else if (type == platform::BS_PUSHBUTTON || type == platform::BS_DEFPUSHBUTTON) {
+            area = platform::DrawPushButtonFrame(dc, client, platform::PushLook::Raised, false);
+        } else {
+            area.left += platform::kCheckBoxSize + kGlyphTextGap;
+        }
+        if (style & platform::BS_MULTILINE) format = platform::DT_WORDBREAK;
+    }
+    platform::Rect needed{area.left, area.top, area.right, area.top};
+    platform::DrawText(dc, text, &needed, format | platform::DT_CALCRECT);
+    return {std::max(0, needed.Width() - area.Width()), std::max(0, needed.Height() - area.Height())};
+}
+
+struct Misfit {
+    int page;
+    std::string text;  // UTF-8
+    int width;
+    int height;
+    bool operator==(const Misfit&) const = default;
+};
+
+void PrintTo(const Misfit& m, std::ostream* os) {
+    *os << m.page << " \"" << m.text << "\" " << m.width << "x" << m.height;
+}
+
+std::vector<Misfit> MisfitsOf(CSettingPages& pages) {
+    std::vector<Misfit> misfits;
+    for (CSettingPage* page : pages.PagesInCreationOrder()) {
+        for (platform::Hwnd control : platform::GetChildren(page->Handle())) {
+            Overflow over = OverflowOf(control, *page->DialogFont());
+            if (over.width == 0 && over.height == 0) continue;
+            misfits.push_back({page->TemplateId(), platform::Cp932ToUtf8(platform::GetWindowText(control)),
+                               over.width, over.height});
+        }
+    }
+    return misfits;
+}
+
+// Two questions wrap into two lines whose cells need one pixel more than
+// their statics are high, at both sizes: the bottom pixel row of the
+// second line, below its glyphs, is cut off. Every other text fits.
+const std::vector<Misfit> kKnownMisfits = {
+    {150, "内線呼び出し時のベルの鳴りかたをかえます", 0, 1},
+    {152, "自分の電話番号を相手へ通知しますか？", 0, 1},
+};
+
+TEST_F(PageTest, EveryTextFitsItsControlAtTheNormalAndTheLargeFontSize) {
+    Connect();
+    CSettingPages normal;
+    normal.CreatePages(Host());
+    EXPECT_EQ(MisfitsOf(normal), kKnownMisfits);
+
+    platform::headless::SetDpi(120);
+    g_nScreenAspectX = 120;
+    CSettingPages large;
+    large.CreatePages(Host());
+    g_nScreenAspectX = 96;
+    ASSERT_EQ(large.m_pageInlineBell.DialogFont()->Log().height, -platform::PointsToPixels(kLargeFontPointSize, 120));
+    EXPECT_EQ(MisfitsOf(large), kKnownMisfits);
+}
+
+// The one edit limit a template's page sets itself: the α-LCR line number.
+TEST_F(PageTest, LineNumberEditTakesTenCharacters) {
+    Connect();
+    CAlfaLcrPage page;
+    CreateAndLoad(page);
+    EXPECT_EQ(platform::SendMessage(page.GetDlgItem(ids::alfa_lcr::kNumberEdit), platform::EM_GETLIMITTEXT), 10);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 // The pages with trackbars and check boxes: dial completion timer, talk
 // volume, call history and pseudo ring distinction.
+#include <functional>
+
 #include "pages/DialFinishTimerPage.h"
 #include "pages/GijiNariwakePage.h"
 #include "pages/HistoryPage.h"
 #include "pages/TalkVolumePage.h"
+#include "res/dialogs/PageControlIds.h"
 #include "tests/pages/PageFixture.h"
 
 namespace {
+
+namespace ids = res::page_ids;
 
 using Commands = std::vector<std::string>;
 
@@ -27,52 +32,71 @@ struct TrackCase {
     int tel2Pos;
 };
 
-TEST_F(PageTest, DialTimerShowsValuesInItsRangeAndStoresThePositions) {
-    for (TrackCase c : {TrackCase{"4", "0", 4, 0}, TrackCase{"9", "12", 9, 9}, TrackCase{"-3", "7", 0, 7}}) {
+struct TrackbarPage {
+    const char* name;
+    std::function<std::unique_ptr<CSettingPage>()> make;
+    int setting;
+    const char* code;
+    int tel1Track;
+    int tel2Track;
+    int maxPosition;
+    std::vector<TrackCase> cases;
+};
+
+template <class Page>
+std::function<std::unique_ptr<CSettingPage>()> Make() {
+    return [] { return std::make_unique<Page>(); };
+}
+
+const std::vector<TrackbarPage>& TrackbarPages() {
+    static const std::vector<TrackbarPage> pages = {
+        {"DialFinishTimer", Make<CDialFinishTimerPage>(), 21, "8*", ids::dial_finish_timer::kTel1Track,
+         ids::dial_finish_timer::kTel2Track, 9, {{"4", "0", 4, 0}, {"9", "12", 9, 9}, {"-3", "7", 0, 7}}},
+        {"TalkVolume", Make<CTalkVolumePage>(), 30, "9*0", ids::talk_volume::kTel1Track, ids::talk_volume::kTel2Track,
+         4, {{"2", "4", 2, 4}, {"7", "0", 4, 0}, {"-1", "3", 0, 3}}},
+    };
+    return pages;
+}
+
+class TrackbarPagesTest : public PageTest, public ::testing::WithParamInterface<TrackbarPage> {};
+
+// Positions outside the range show at its nearer end and are stored as that end.
+TEST_P(TrackbarPagesTest, ShowValuesInTheRangeAndStoreThePositionsForTel1ThenTel2) {
+    const TrackbarPage& spec = GetParam();
+    for (const TrackCase& c : spec.cases) {
         SCOPED_TRACE(std::string(c.tel1) + " / " + c.tel2);
-        state.ports[0].values[21] = c.tel1;
-        state.ports[1].values[21] = c.tel2;
+        state.ports[0].values[spec.setting] = c.tel1;
+        state.ports[1].values[spec.setting] = c.tel2;
         Connect();
         {
-            CDialFinishTimerPage page;
-            CreateAndLoad(page);
-            EXPECT_EQ(TrackPos(page, 1026), c.tel1Pos);
-            EXPECT_EQ(TrackPos(page, 1027), c.tel2Pos);
-            EXPECT_EQ(Store(page),
-                      (Commands{"AT\\T1/8*" + std::to_string(c.tel1Pos), "AT\\T2/8*" + std::to_string(c.tel2Pos)}));
+            auto page = spec.make();
+            CreateAndLoad(*page);
+            for (int id : {spec.tel1Track, spec.tel2Track}) {
+                EXPECT_EQ(platform::SendMessage(page->GetDlgItem(id), platform::TBM_GETRANGEMIN), 0) << id;
+                EXPECT_EQ(platform::SendMessage(page->GetDlgItem(id), platform::TBM_GETRANGEMAX), spec.maxPosition) << id;
+            }
+            EXPECT_EQ(TrackPos(*page, spec.tel1Track), c.tel1Pos);
+            EXPECT_EQ(TrackPos(*page, spec.tel2Track), c.tel2Pos);
+            EXPECT_EQ(Store(*page), (Commands{"AT\\T1/" + std::string(spec.code) + std::to_string(c.tel1Pos),
+                                              "AT\\T2/" + std::string(spec.code) + std::to_string(c.tel2Pos)}));
         }
         Disconnect();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, TrackbarPagesTest, ::testing::ValuesIn(TrackbarPages()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageTest, DialTimerMovedWithTheKeysIsWrittenToTheAdapter) {
     Connect();
     CDialFinishTimerPage page;
     CreateAndLoad(page);
-    PressKeyIn(page, 1026, platform::VK_END);   // the bottom end: 9 seconds
-    PressKeyIn(page, 1027, platform::VK_HOME);  // the top end: 0 seconds
+    PressKeyIn(page, ids::dial_finish_timer::kTel1Track, platform::VK_END);   // the bottom end: 9 seconds
+    PressKeyIn(page, ids::dial_finish_timer::kTel2Track, platform::VK_HOME);  // the top end: 0 seconds
     EXPECT_EQ(Store(page), (Commands{"AT\\T1/8*9", "AT\\T2/8*0"}));
     ReadSettingsDump(link);
     EXPECT_EQ(g_anaSetting[0].m_anaDialFinishTimer, 9);
     EXPECT_EQ(g_anaSetting[1].m_anaDialFinishTimer, 0);
-}
-
-TEST_F(PageTest, TalkVolumeShowsValuesInItsRangeAndStoresThePositions) {
-    for (TrackCase c : {TrackCase{"2", "4", 2, 4}, TrackCase{"7", "0", 4, 0}, TrackCase{"-1", "3", 0, 3}}) {
-        SCOPED_TRACE(std::string(c.tel1) + " / " + c.tel2);
-        state.ports[0].values[30] = c.tel1;
-        state.ports[1].values[30] = c.tel2;
-        Connect();
-        {
-            CTalkVolumePage page;
-            CreateAndLoad(page);
-            EXPECT_EQ(TrackPos(page, 1026), c.tel1Pos);
-            EXPECT_EQ(TrackPos(page, 1027), c.tel2Pos);
-            EXPECT_EQ(Store(page),
-                      (Commands{"AT\\T1/9*0" + std::to_string(c.tel1Pos), "AT\\T2/9*0" + std::to_string(c.tel2Pos)}));
-        }
-        Disconnect();
-    }
 }
 
 TEST_F(PageTest, TalkVolumeTakesThePositionsWhenCreatedAndAgainOnLoad) {
@@ -80,11 +104,11 @@ TEST_F(PageTest, TalkVolumeTakesThePositionsWhenCreatedAndAgainOnLoad) {
     Connect();
     CTalkVolumePage page;
     Create(page);
-    EXPECT_EQ(TrackPos(page, 1026), 1);
+    EXPECT_EQ(TrackPos(page, ids::talk_volume::kTel1Track), 1);
     g_anaSetting[0].m_anaTalkVolume = 3;
     Load(page);
-    EXPECT_EQ(TrackPos(page, 1026), 3);
-    PressKeyIn(page, 1027, platform::VK_RIGHT);  // factory 2, one step louder
+    EXPECT_EQ(TrackPos(page, ids::talk_volume::kTel1Track), 3);
+    PressKeyIn(page, ids::talk_volume::kTel2Track, platform::VK_RIGHT);  // factory 2, one step louder
     EXPECT_EQ(Store(page), (Commands{"AT\\T1/9*03", "AT\\T2/9*03"}));
 }
 
@@ -106,9 +130,9 @@ TEST_F(PageTest, HistoryBitsAreTheTwoBoxesOfEachPort) {
         {
             CHistoryPage page;
             CreateAndLoad(page);
-            EXPECT_EQ(Checked(page, 1027), c.outgoing);
-            EXPECT_EQ(Checked(page, 1028), c.incoming);
-            EXPECT_TRUE(Checked(page, 1029) && Checked(page, 1030));
+            EXPECT_EQ(Checked(page, ids::history::kTel1Outgoing), c.outgoing);
+            EXPECT_EQ(Checked(page, ids::history::kTel1Incoming), c.incoming);
+            EXPECT_TRUE(Checked(page, ids::history::kTel2Outgoing) && Checked(page, ids::history::kTel2Incoming));
             EXPECT_EQ(Store(page), (Commands{std::string("AT\\T1/1*4") + c.stored, "AT\\T2/1*43"}));
         }
         Disconnect();
@@ -119,21 +143,21 @@ TEST_F(PageTest, HistoryValueOutsideTheBitsKeepsTheBoxesOfTheLastLoad) {
     Connect();  // factory 3 and 3
     CHistoryPage page;
     CreateAndLoad(page);
-    Click(page, 1030);  // TEL2 incoming off
+    Click(page, ids::history::kTel2Incoming);
     EXPECT_EQ(Store(page), (Commands{"AT\\T1/1*43", "AT\\T2/1*41"}));
     g_anaSetting[1].m_anaHistory = 9;
-    Click(page, 1029);
+    Click(page, ids::history::kTel2Outgoing);
     Load(page);
-    EXPECT_TRUE(Checked(page, 1029));
-    EXPECT_FALSE(Checked(page, 1030));
+    EXPECT_TRUE(Checked(page, ids::history::kTel2Outgoing));
+    EXPECT_FALSE(Checked(page, ids::history::kTel2Incoming));
 }
 
 TEST_F(PageTest, HistoryUncheckingTheIncomingBoxStoresOutgoingOnly) {
     Connect();
     CHistoryPage page;
     CreateAndLoad(page);
-    Click(page, 1028);
-    Click(page, 1029);
+    Click(page, ids::history::kTel1Incoming);
+    Click(page, ids::history::kTel2Outgoing);
     EXPECT_EQ(Store(page), (Commands{"AT\\T1/1*41", "AT\\T2/1*42"}));
     ReadSettingsDump(link);
     EXPECT_EQ(g_anaSetting[0].m_anaHistory, 1);
@@ -158,8 +182,8 @@ TEST_F(PageTest, PseudoRingDistinctionIsTheCheckStateOfEachPort) {
         {
             CGijiNariwakePage page;
             CreateAndLoad(page);
-            EXPECT_EQ(Checked(page, 1027), c.tel1Checked);
-            EXPECT_EQ(Checked(page, 1028), c.tel2Checked);
+            EXPECT_EQ(Checked(page, ids::giji_nariwake::kTel1Check), c.tel1Checked);
+            EXPECT_EQ(Checked(page, ids::giji_nariwake::kTel2Check), c.tel2Checked);
             EXPECT_EQ(Store(page),
                       (Commands{std::string("AT\\T1/1*5") + c.tel1Stored, std::string("AT\\T2/1*5") + c.tel2Stored}));
         }
@@ -171,7 +195,7 @@ TEST_F(PageTest, PseudoRingDistinctionClickedIsWritten) {
     Connect();
     CGijiNariwakePage page;
     CreateAndLoad(page);
-    Click(page, 1028);
+    Click(page, ids::giji_nariwake::kTel2Check);
     EXPECT_EQ(Store(page), (Commands{"AT\\T1/1*50", "AT\\T2/1*51"}));
 }
 
@@ -183,7 +207,10 @@ TEST_F(PageTest, PseudoRingDistinctionPageIsOffOnModelOne) {
         {
             CGijiNariwakePage page;
             CreateAndLoad(page);
-            for (int id : {1017, 1018, 1027, 1028, 1004}) EXPECT_EQ(Enabled(page, id), model != 1) << id;
+            namespace giji = ids::giji_nariwake;
+            for (int id : {giji::kTitle, giji::kExplanation, giji::kTel1Check, giji::kTel2Check, giji::kNumbersButton}) {
+                EXPECT_EQ(Enabled(page, id), model != 1) << id;
+            }
         }
         Disconnect();
     }
