@@ -281,6 +281,7 @@ LResult ComboBox::ForwardToList(uint32_t message, WParam wParam, LParam lParam) 
     case CB_GETLBTEXTLEN: lb = LB_GETTEXTLEN; break;
     default: return CB_ERR;
     }
+    if (!m_list) return CB_ERR;
     if (message == CB_RESETCONTENT) CloseUp(false, -1);
     LResult r = SendMessage(m_list.Handle(), lb, wParam, lParam);
     if (r == LB_ERR) return CB_ERR;
@@ -340,9 +341,10 @@ bool ComboBox::ChangeSelection(int index) {
 
 void ComboBox::DropDown() {
     Hwnd self = Handle();
-    if (m_dropped || !IsWindowEnabled(self)) return;
+    // Without its list (destroyed by someone else) the box has nothing to show.
+    if (m_dropped || !IsWindowEnabled(self) || !m_list) return;
     NotifyParent(CBN_DROPDOWN);
-    if (!IsWindow(self)) return;
+    if (!IsWindow(self) || !m_list) return;
     Rect field = GetWindowRect(self);
     int itemHeight = static_cast<int>(SendMessage(m_list.Handle(), LB_GETITEMHEIGHT));
     int room = std::max(itemHeight, m_dropHeight - field.Height() - 2);
