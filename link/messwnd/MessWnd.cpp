@@ -24,7 +24,7 @@ void PlacePage(Hwnd page) { SetWindowPos(page, HWND_TOP, kPageOrigin.x, kPageOri
 
 }  // namespace
 
-CMessWnd::CMessWnd(Hwnd hwndOwner) : m_hwndOwner(hwndOwner) {
+bool CMessWnd::Create() {
     static const WindowClass messClass{"QuilmoMessWnd", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, Rgb(192, 192, 192)};
     CreateParams p;
     p.windowClass = messClass;
@@ -35,9 +35,8 @@ CMessWnd::CMessWnd(Hwnd hwndOwner) : m_hwndOwner(hwndOwner) {
     p.title = Cp932Literal("ＡＴコマンドウィンドウ");
     p.width = kInitialWidth;
     p.height = kInitialHeight;
-    p.parent = hwndOwner;
-    // Deleted with its window only once it has one.
-    if (Create(p)) SetDeleteAfterDestroy(true);
+    p.parent = m_hwndOwner;
+    return Window::Create(p);
 }
 
 LResult CMessWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {

@@ -4,8 +4,8 @@
 // (the member values of the TEL1 and TEL2 records, lists 1002 and 1003 of
 // page 145). The main window creates it once and keeps it hidden; it logs
 // from then on. The user cannot close it; minimizing hides it and posts
-// UM_MESSWNDHIDE 0 to the owner. The object deletes itself when its window
-// is destroyed.
+// UM_MESSWNDHIDE 0 to the owner. Made with platform::CreateOwned: the object
+// goes with its window.
 #include "link/ComLink.h"
 #include "model/AnaSetting.h"
 #include "platform/dialog/Dialog.h"
@@ -13,8 +13,10 @@
 
 class CMessWnd : public platform::Window, public CReplyLog {
 public:
-    // Creates the window, owned by hwndOwner, hidden.
-    explicit CMessWnd(platform::Hwnd hwndOwner);
+    explicit CMessWnd(platform::Hwnd hwndOwner) : m_hwndOwner(hwndOwner) {}
+
+    // Creates the window, owned by the owner given at construction, hidden.
+    bool Create();
 
     // Appends a line to the AT log, keeping it in view.
     void AppendLogLine(const char* line) override;

@@ -65,11 +65,11 @@ LResult ComboBox::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
     case WM_CREATE:
         return OnCreate();
     case WM_DESTROY:
-        platform::DestroyWindow(m_list);
+        m_list.Destroy();
         return Control::WindowProc(message, wParam, lParam);
     case WM_SETFONT: {
         LResult r = Control::WindowProc(message, wParam, lParam);
-        SendMessage(m_list, WM_SETFONT, wParam, 0);
+        SendMessage(m_list.Handle(), WM_SETFONT, wParam, 0);
         SendMessage(m_edit, WM_SETFONT, wParam, 0);
         Layout();
         return r;
@@ -126,9 +126,9 @@ LResult ComboBox::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
             if (message == WM_GETTEXT && lParam && wParam) *reinterpret_cast<char*>(lParam) = '\0';
             return 0;
         }
-        if (message == WM_GETTEXTLENGTH) return SendMessage(m_list, LB_GETTEXTLEN, static_cast<WParam>(m_selected));
+        if (message == WM_GETTEXTLENGTH) return SendMessage(m_list.Handle(), LB_GETTEXTLEN, static_cast<WParam>(m_selected));
         {
-            std::string text = ListBoxText(m_list, m_selected);
+            std::string text = ListBoxText(m_list.Handle(), m_selected);
             auto* buffer = reinterpret_cast<char*>(lParam);
             if (!buffer || wParam == 0) return 0;
             const size_t cut = Cp932WholePrefix(text, static_cast<size_t>(wParam) - 1);
@@ -191,16 +191,16 @@ LResult ComboBox::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
 LResult ComboBox::OnCreate() {
     Hwnd self = Handle();
     m_dropHeight = GetWindowRect(self).Height();
-    auto* list = new ListBox;
     CreateParams p;
     p.windowClass = {"ComboLBox", 0, std::nullopt};
     p.style = WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | ((Style() & CBS_SORT) ? uint32_t{LBS_SORT} : 0u);
     p.x = p.y = 0;
     p.width = p.height = 1;
     p.parent = self;
-    if (!list->Create(p)) return -1;
-    m_list = list->Handle();
+    auto list = std::make_unique<ListBox>();
     list->SetDropDownOwner(self);
+    m_list = CreateOwned(std::move(list), p);
+    if (!m_list) return -1;
     if (!IsDropDownList()) {
         auto* edit = new ComboEdit;
         ControlSpec spec;
@@ -218,7 +218,7 @@ LResult ComboBox::OnCreate() {
 // ---- Layout.
 
 int ComboBox::FieldHeight() const {
-    return static_cast<int>(SendMessage(m_list, LB_GETITEMHEIGHT)) + 2 * kEdge + 4;
+    return static_cast<int>(SendMessage(m_list.Handle(), LB_GETITEMHEIGHT)) + 2 * kEdge + 4;
 }
 
 void ComboBox::Layout() {
@@ -243,7 +243,7 @@ Rect ComboBox::TextRect() const {
     return inner;
 }
 
-int ComboBox::Count() const { return static_cast<int>(SendMessage(m_list, LB_GETCOUNT)); }
+int ComboBox::Count() const { return static_cast<int>(SendMessage(m_list.Handle(), LB_GETCOUNT)); }
 
 // ---- Items and selection.
 
@@ -259,8 +259,9 @@ LResult ComboBox::ForwardToList(uint32_t message, WParam wParam, LParam lParam) 
     case CB_GETLBTEXTLEN: lb = LB_GETTEXTLEN; break;
     default: return CB_ERR;
     }
+    if (!m_list) return CB_ERR;
     if (message == CB_RESETCONTENT) CloseUp(false, -1);
-    LResult r = SendMessage(m_list, lb, wParam, lParam);
+    LResult r = SendMessage(m_list.Handle(), lb, wParam, lParam);
     if (r == LB_ERR) return CB_ERR;
     if (message == CB_ADDSTRING || message == CB_INSERTSTRING) {
         if (m_selected >= r) ++m_selected;
@@ -282,7 +283,7 @@ LResult ComboBox::Find(int after, const char* text, bool exact) const {
     int start = (after < -1 || after >= count) ? -1 : after;
     for (int n = 1; n <= count; ++n) {
         int i = (start + n) % count;
-        std::string item = ListBoxText(m_list, i);
+        std::string item = ListBoxText(m_list.Handle(), i);
         if (Cp932StartsWithNoCase(item, wanted) && (!exact || item.size() == wanted.size())) return i;
     }
     return CB_ERR;
@@ -298,9 +299,9 @@ LResult ComboBox::SetText(const char* text) {
 
 void ComboBox::SetSelection(int index) {
     m_selected = index;
-    if (!m_dropped) SendMessage(m_list, LB_SETCURSEL, static_cast<WParam>(index));
+    if (!m_dropped) SendMessage(m_list.Handle(), LB_SETCURSEL, static_cast<WParam>(index));
     if (m_edit) {
-        SetWindowText(m_edit, index >= 0 ? ListBoxText(m_list, index) : std::string());
+        SetWindowText(m_edit, index >= 0 ? ListBoxText(m_list.Handle(), index) : std::string());
         if (GetFocus() == m_edit) SendMessage(m_edit, EM_SETSEL, 0, static_cast<LParam>(-1));
     }
     InvalidateRect(Handle(), nullptr, false);
@@ -318,21 +319,22 @@ bool ComboBox::ChangeSelection(int index) {
 
 void ComboBox::DropDown() {
     Hwnd self = Handle();
-    if (m_dropped || !IsWindowEnabled(self)) return;
+    // Without its list (destroyed by someone else) the box has nothing to show.
+    if (m_dropped || !IsWindowEnabled(self) || !m_list) return;
     NotifyParent(CBN_DROPDOWN);
-    if (!IsWindow(self)) return;
+    if (!IsWindow(self) || !m_list) return;
     Rect field = GetWindowRect(self);
-    int itemHeight = static_cast<int>(SendMessage(m_list, LB_GETITEMHEIGHT));
+    int itemHeight = static_cast<int>(SendMessage(m_list.Handle(), LB_GETITEMHEIGHT));
     int room = std::max(itemHeight, m_dropHeight - field.Height() - 2);
     int rows = std::max(1, std::min(Count(), room / itemHeight));
     int height = rows * itemHeight + 2;
     int y = field.bottom;
     if (y + height > GetSystemMetrics(SM_CYSCREEN) && field.top - height >= 0) y = field.top - height;
-    SetWindowPos(m_list, HWND_TOP, field.left, y, field.Width(), height, SWP_NOACTIVATE);
+    SetWindowPos(m_list.Handle(), HWND_TOP, field.left, y, field.Width(), height, SWP_NOACTIVATE);
     m_dropped = true;
-    SendMessage(m_list, LB_SETCURSEL, static_cast<WParam>(m_selected));
-    ShowWindow(m_list, SW_SHOWNA);
-    SetCapture(m_list);
+    SendMessage(m_list.Handle(), LB_SETCURSEL, static_cast<WParam>(m_selected));
+    ShowWindow(m_list.Handle(), SW_SHOWNA);
+    SetCapture(m_list.Handle());
     InvalidateRect(self, nullptr, false);
 }
 
@@ -340,14 +342,14 @@ void ComboBox::CloseUp(bool commit, int index) {
     if (!m_dropped) return;
     Hwnd self = Handle();
     m_dropped = false;
-    ShowWindow(m_list, SW_HIDE);
-    if (GetCapture() == m_list) ReleaseCapture();
+    ShowWindow(m_list.Handle(), SW_HIDE);
+    if (m_list && GetCapture() == m_list.Handle()) ReleaseCapture();
     InvalidateRect(self, nullptr, false);
     commit = commit && index >= 0 && index < Count();
     if (commit) {
         if (!ChangeSelection(index)) return;
     } else {
-        SendMessage(m_list, LB_SETCURSEL, static_cast<WParam>(m_selected));
+        SendMessage(m_list.Handle(), LB_SETCURSEL, static_cast<WParam>(m_selected));
     }
     NotifyParent(commit ? CBN_SELENDOK : CBN_SELENDCANCEL);
     if (IsWindow(self)) NotifyParent(CBN_CLOSEUP);
@@ -358,7 +360,8 @@ void ComboBox::CloseUp(bool commit, int index) {
 int ComboBox::IndexAfterKey(int vk, int from) const {
     int count = Count();
     if (count == 0) return -1;
-    int page = std::max(1, static_cast<int>(GetClientRect(m_list).Height() / SendMessage(m_list, LB_GETITEMHEIGHT)) - 1);
+    const Hwnd list = m_list.Handle();
+    int page = std::max(1, static_cast<int>(GetClientRect(list).Height() / SendMessage(list, LB_GETITEMHEIGHT)) - 1);
     int to = from;
     switch (vk) {
     case VK_UP: to = from < 0 ? 0 : from - 1; break;
@@ -376,13 +379,13 @@ void ComboBox::OnKeyDown(int vk, bool alt) {
     constexpr int kF4 = VK_F1 + 3;
     bool toggle = vk == kF4 || (alt && (vk == VK_DOWN || vk == VK_UP));
     if (m_dropped) {
-        int highlighted = static_cast<int>(SendMessage(m_list, LB_GETCURSEL));
+        int highlighted = static_cast<int>(SendMessage(m_list.Handle(), LB_GETCURSEL));
         if (toggle || vk == VK_RETURN) {
             CloseUp(true, highlighted);
         } else if (vk == VK_ESCAPE) {
             CloseUp(false, -1);
         } else if (int to = IndexAfterKey(vk, highlighted); to >= 0) {
-            SendMessage(m_list, LB_SETCURSEL, static_cast<WParam>(to));
+            SendMessage(m_list.Handle(), LB_SETCURSEL, static_cast<WParam>(to));
         }
         return;
     }
@@ -401,7 +404,7 @@ void ComboBox::OnChar(char32_t ch) {
     char prefix[2] = {static_cast<char>(ch), '\0'};
     LResult index = Find(m_selected, prefix, false);
     if (index == CB_ERR) return;
-    if (m_dropped) SendMessage(m_list, LB_SETCURSEL, static_cast<WParam>(index));
+    if (m_dropped) SendMessage(m_list.Handle(), LB_SETCURSEL, static_cast<WParam>(index));
     else ChangeSelection(static_cast<int>(index));
 }
 
@@ -452,7 +455,7 @@ void ComboBox::OnPaint() {
         dc.SetTextColor(ink);
         dc.IntersectClipRect(text);
         int height = dc.GetTextMetrics().height;
-        dc.TextOut(text.left + 2, text.top + (text.Height() - height) / 2, ListBoxText(m_list, m_selected));
+        dc.TextOut(text.left + 2, text.top + (text.Height() - height) / 2, ListBoxText(m_list.Handle(), m_selected));
     }
     if (focused) dc.DrawFocusRect(text);
 }

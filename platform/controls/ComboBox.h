@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "platform/controls/Control.h"
+#include "platform/controls/ListBox.h"
+#include "platform/ui/WindowRef.h"
 
 namespace platform {
 
@@ -42,7 +44,7 @@ private:
     // The parent hears CBN_SELCHANGE; false when the combo box is gone.
     bool ChangeSelection(int index);
 
-    Hwnd m_list;
+    WindowRef<ListBox> m_list;
     Hwnd m_edit;
     int m_selected = -1;
     int m_dropHeight = 0;

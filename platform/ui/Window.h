@@ -2,8 +2,9 @@
 // A window object. Subclasses handle messages by overriding WindowProc and
 // passing what they do not handle to the base; the base gives the default
 // processing. Every window, top-level or child, has one of these objects;
-// the object may outlive its window (a dialog on its caller's stack) or ask
-// to be deleted once the window is gone (SetDeleteAfterDestroy).
+// the object may outlive its window (a dialog on its caller's stack) or
+// belong to it and be deleted once the window is gone (CreateOwned in
+// WindowRef.h; controls through SetDeleteAfterDestroy).
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,11 @@
 #include "platform/ui/Messages.h"
 
 namespace platform {
+
+template <class T>
+class WindowRef;
+template <class T, class... Args>
+WindowRef<T> CreateOwned(std::unique_ptr<T> object, Args&&... args);
 
 // What the desktop calls a window class: shared behaviour of windows.
 struct WindowClass {
@@ -70,6 +76,8 @@ protected:
 
 private:
     friend class WindowSystem;
+    template <class T, class... Args>
+    friend WindowRef<T> CreateOwned(std::unique_ptr<T> object, Args&&... args);
 
     Hwnd m_hwnd;
     bool m_deleteAfterDestroy = false;

@@ -65,7 +65,11 @@ void CHelpTextWnd::SetLines(const CHelpText& text) {
     for (int n = 0; n < kHelpLineCount; ++n) m_strLine[n] = text.line[n];
 }
 
-void CHelpTextWnd::PostUpdate() { PostMessage(Handle(), UM_BALLOONUPDATE, 0, 0); }
+// Without a window there is nothing to update; posting to no window would
+// hand the message to the loop itself.
+void CHelpTextWnd::PostUpdate() {
+    if (Handle()) PostMessage(Handle(), UM_BALLOONUPDATE, 0, 0);
+}
 
 LResult CHelpTextWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
     if (message == UM_BALLOONUPDATE) {

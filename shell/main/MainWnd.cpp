@@ -31,6 +31,7 @@ CMainWnd::CMainWnd(std::string moduleDir, PortOpener openPort) : m_szModuleDir(s
     g_anaSetting[0].m_nPort = 1;
     m_link.m_pRecords = g_anaSetting;
     m_link.m_pUi = this;
+    m_link.m_pLog = this;
     if (openPort) {
         m_link.m_openPort = std::move(openPort);
     } else {
@@ -146,7 +147,7 @@ LResult CMainWnd::OnMessWndHide(WParam wParam) {
         SetFocus(Handle());
     } else if (wParam == 5 && m_nMessWndState == MESSWND_SHOWN) {
         m_nMessWndState = MESSWND_HIDDEN;
-        if (m_pMessWnd) ShowWindow(m_pMessWnd->Handle(), SW_HIDE);
+        ShowWindow(m_messWnd.Handle(), SW_HIDE);
     }
     return 1;
 }
@@ -157,32 +158,34 @@ LResult CMainWnd::OnMessWndHide(WParam wParam) {
 // A new, hidden AT command window in place of any old one; it logs the
 // link's reply lines from now on.
 bool CMainWnd::CreateMessWnd() {
-    m_link.m_pLog = nullptr;
-    if (m_pMessWnd) m_pMessWnd->DestroyWindow();
-    m_pMessWnd = new CMessWnd(Handle());
-    if (!IsWindow(m_pMessWnd->Handle())) {
-        // Never given a window, so nothing else deletes it.
-        delete m_pMessWnd;
-        m_pMessWnd = nullptr;
-        return false;
-    }
-    m_link.m_pLog = m_pMessWnd;
-    return true;
+    m_messWnd.Destroy();
+    m_messWnd = CreateOwned(std::make_unique<CMessWnd>(Handle()));
+    return static_cast<bool>(m_messWnd);
 }
 
 void CMainWnd::ToggleMessWnd() {
     if (m_nMessWndState == MESSWND_NONE) {
         if (!CreateMessWnd()) return;
-        ShowWindow(m_pMessWnd->Handle(), SW_SHOW);
+        ShowWindow(m_messWnd.Handle(), SW_SHOW);
     } else if (m_nMessWndState == MESSWND_HIDDEN) {
-        if (!m_pMessWnd) return;
-        ShowWindow(m_pMessWnd->Handle(), SW_SHOWNORMAL);
-    } else if (!m_pMessWnd) {
+        if (!m_messWnd) return;
+        ShowWindow(m_messWnd.Handle(), SW_SHOWNORMAL);
+    } else if (!m_messWnd) {
         return;
     }
     m_nMessWndState = MESSWND_SHOWN;
-    SetFocus(m_pMessWnd->Handle());
+    SetFocus(m_messWnd.Handle());
 }
+
+void CMainWnd::AppendLogLine(const char* line) {
+    if (CMessWnd* messWnd = m_messWnd.Get()) messWnd->AppendLogLine(line);
+}
+
+CMessWnd* CMainWnd::MessWnd() const { return m_messWnd.Get(); }
+
+CMiniMess* CMainWnd::StatusPopup() const { return m_statusPopup.Get(); }
+
+CMiniMess2* CMainWnd::Credits() const { return m_credits.Get(); }
 
 void CMainWnd::OnDestroy() {
     m_dcBack.SelectBitmap(m_pOldBitmap);
@@ -199,15 +202,11 @@ void CMainWnd::OnDestroy() {
 
 void CMainWnd::ShowStatusPopup(const char* text) {
     CloseStatusPopup();
-    m_pStatusPopup = new CMiniMess(Handle(), text, "Quilmo");
-    UpdateWindow(m_pStatusPopup->Handle());
+    m_statusPopup = CreateOwned(std::make_unique<CMiniMess>(Handle(), text), "Quilmo");
+    UpdateWindow(m_statusPopup.Handle());
 }
 
-void CMainWnd::CloseStatusPopup() {
-    if (!m_pStatusPopup) return;
-    m_pStatusPopup->DestroyWindow();
-    m_pStatusPopup = nullptr;
-}
+void CMainWnd::CloseStatusPopup() { m_statusPopup.Destroy(); }
 
 void CMainWnd::ShowWarning(const char* text) { MessageBox(Handle(), text, "Quilmo", MB_ICONWARNING | MB_OK); }
 

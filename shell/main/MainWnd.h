@@ -14,6 +14,7 @@
 #include "platform/gfx/Dc.h"
 #include "platform/gfx/Palette.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/WindowRef.h"
 #include "shell/balloon/BalloonWnd.h"
 #include "shell/balloon/CaptionWnd.h"
 #include "shell/main/PictureCache.h"
@@ -58,7 +59,11 @@ extern int g_nMottoPage;
 // The balloon's hover states.
 enum BalloonState { BALLOON_IDLE = 0, BALLOON_ARMED = 1, BALLOON_SHOWN = 2 };
 
-class CMainWnd : public platform::Window, public CDetectionUi, public CToggleDisplay, public CLinkUi {
+class CMainWnd : public platform::Window,
+                 public CDetectionUi,
+                 public CToggleDisplay,
+                 public CLinkUi,
+                 public CReplyLog {
 public:
     // moduleDir is the program's folder with its trailing slash; openPort,
     // when given, replaces the COM ports named by Quilmo.ini.
@@ -80,6 +85,9 @@ public:
     void ShowToggle(int nToggle, int nState, bool bRedrawNow) override;
     // The link's read error (CLinkUi).
     void ShowReadError(const char* text) override;
+    // The link's reply lines, into the AT command window while it exists
+    // (CReplyLog).
+    void AppendLogLine(const char* line) override;
 
     void CreatePages();
     // Shows the AT command window, creating it the first time, and gives it
@@ -97,9 +105,10 @@ public:
     int Screen() const { return m_nScreen; }
     int PressedSpot() const { return m_nPressedSpot; }
     int MessWndState() const { return m_nMessWndState; }
-    CMessWnd* MessWnd() const { return m_pMessWnd; }
-    CMiniMess* StatusPopup() const { return m_pStatusPopup; }
-    CMiniMess2* Credits() const { return m_pCredits; }
+    // Null while the window does not exist.
+    CMessWnd* MessWnd() const;
+    CMiniMess* StatusPopup() const;
+    CMiniMess2* Credits() const;
     const CBalloonWnd& Balloon() const { return m_wndBalloon; }
     const CCaptionWnd& Caption() const { return m_wndCaption; }
     int BalloonState() const { return m_nBalloonState; }
@@ -180,9 +189,9 @@ private:
     std::string m_szModuleDir;
     std::string m_szIniPath;
     int m_nMessWndState = MESSWND_NONE;
-    CMessWnd* m_pMessWnd = nullptr;
-    CMiniMess* m_pStatusPopup = nullptr;
-    CMiniMess2* m_pCredits = nullptr;
+    platform::WindowRef<CMessWnd> m_messWnd;
+    platform::WindowRef<CMiniMess> m_statusPopup;
+    platform::WindowRef<CMiniMess2> m_credits;
     CBalloonWnd m_wndBalloon;
     CCaptionWnd m_wndCaption;
     uintptr_t m_nTimerId = 0;

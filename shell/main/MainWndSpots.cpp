@@ -199,9 +199,9 @@ void CMainWnd::ShowSettingsList() { ReadSettingsDump(m_link); }
 void CMainWnd::ExitProgram() {
     SendSetting(m_link, g_anaSetting[0], 37);
     if ((GetKeyState(kVkI) & 0x8000) != 0) {
-        if (m_pCredits) return;
-        m_pCredits = new CMiniMess2(Handle(), "", "");
-        UpdateWindow(m_pCredits->Handle());
+        if (m_credits) return;
+        m_credits = CreateOwned(std::make_unique<CMiniMess2>(Handle(), ""), "");
+        UpdateWindow(m_credits.Handle());
         return;
     }
     PostMessage(Handle(), WM_CLOSE);

@@ -18,22 +18,21 @@ constexpr uint32_t kPopupStyle = 0x10C00000;
 
 bool CreateMiniMessFont(Font& font) { return font.Create(12, FW_NORMAL, Cp932Literal("ＭＳ Ｐゴシック")); }
 
-CMiniMess::CMiniMess(Hwnd hwndParent, std::string_view text, std::string_view caption)
-    : CMiniMess(hwndParent, text) {
-    static const WindowClass popupClass{"QuilmoMiniMess", CS_DBLCLKS, Rgb(192, 192, 192)};
-    CreatePopup(caption, popupClass);
-}
-
 CMiniMess::CMiniMess(Hwnd hwndParent, std::string_view text) : m_hwndParent(hwndParent) {
     size_t n = Cp932WholePrefix(text, sizeof(m_szText) - 1);
     std::memcpy(m_szText, text.data(), n);
     m_szText[n] = '\0';
 }
 
-void CMiniMess::CreatePopup(std::string_view caption, const WindowClass& windowClass) {
+const WindowClass& CMiniMess::PopupClass() const {
+    static const WindowClass popupClass{"QuilmoMiniMess", CS_DBLCLKS, Rgb(192, 192, 192)};
+    return popupClass;
+}
+
+bool CMiniMess::Create(std::string_view caption) {
     Rect parent = GetWindowRect(m_hwndParent);
     CreateParams p;
-    p.windowClass = windowClass;
+    p.windowClass = PopupClass();
     p.exStyle = kPopupExStyle;
     p.style = kPopupStyle;
     p.title = std::string(caption);
@@ -45,9 +44,7 @@ void CMiniMess::CreatePopup(std::string_view caption, const WindowClass& windowC
     p.width = minimum.Width();
     p.height = minimum.Height();
     p.parent = m_hwndParent;
-    // Deleted with its window only once it has one, so that a failed
-    // creation never leaves the creator a dangling pointer.
-    if (Create(p)) SetDeleteAfterDestroy(true);
+    return Window::Create(p);
 }
 
 void CMiniMess::PlaceOverParent(Size clientSize, int yOffset) {

@@ -1,8 +1,8 @@
 #pragma once
 // The status popup: a small captioned box with one line of text, centred
-// over its parent. Created with its window at once; the object deletes itself
-// when its window is destroyed, so the creator removes it with
-// DestroyWindow and forgets the pointer.
+// over its parent. Made with platform::CreateOwned, so that the object goes
+// with its window; the creator holds a WindowRef and removes it with
+// Destroy.
 #include <string_view>
 
 #include "platform/gfx/Font.h"
@@ -11,17 +11,18 @@
 class CMiniMess : public platform::Window {
 public:
     // The text is cut to 127 bytes (at a character boundary).
-    CMiniMess(platform::Hwnd hwndParent, std::string_view text, std::string_view caption);
+    CMiniMess(platform::Hwnd hwndParent, std::string_view text);
+
+    // Creates the popup window, owned by the parent and shown; it takes its
+    // size at its first paint.
+    bool Create(std::string_view caption);
 
     const char* Text() const { return m_szText; }
 
     platform::LResult WindowProc(uint32_t message, platform::WParam wParam, platform::LParam lParam) override;
 
 protected:
-    // Keeps parent and text without creating the window: a derived class
-    // creates it in its own constructor, so that its handlers see WM_CREATE.
-    CMiniMess(platform::Hwnd hwndParent, std::string_view text);
-    void CreatePopup(std::string_view caption, const platform::WindowClass& windowClass);
+    virtual const platform::WindowClass& PopupClass() const;
 
     // Places the window so that its client area is clientSize, centred on the
     // parent and yOffset pixels lower.

@@ -42,10 +42,7 @@ void DrawFigure(Dc& dc, int id, int x, int y) {
 
 }  // namespace
 
-CMiniMess2::CMiniMess2(Hwnd hwndParent, std::string_view text, std::string_view caption)
-    : CMiniMess(hwndParent, text) {
-    CreatePopup(caption, YellowWindowClass());
-}
+const WindowClass& CMiniMess2::PopupClass() const { return YellowWindowClass(); }
 
 int CMiniMess2::LeftFigure(int nTickCount) {
     int f = nTickCount % 8;

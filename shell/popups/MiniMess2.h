@@ -7,7 +7,7 @@
 
 class CMiniMess2 : public CMiniMess {
 public:
-    CMiniMess2(platform::Hwnd hwndParent, std::string_view text, std::string_view caption);
+    using CMiniMess::CMiniMess;
 
     int TickCount() const { return m_nTickCount; }
     // The figures' bitmaps for a tick count: 221 standing, 222 crouching,
@@ -16,6 +16,9 @@ public:
     static int RightFigure(int nTickCount);
 
     platform::LResult WindowProc(uint32_t message, platform::WParam wParam, platform::LParam lParam) override;
+
+protected:
+    const platform::WindowClass& PopupClass() const override;
 
 private:
     void OnPaint();

@@ -11,6 +11,7 @@
 #include "link/messwnd/MessWnd.h"
 #include "platform/gfx/PackedDib.h"
 #include "platform/text/Cp932.h"
+#include "platform/ui/WindowRef.h"
 #include "res/Resources.h"
 
 namespace {
@@ -45,8 +46,9 @@ protected:
         g_fontShared.Create(12, FW_NORMAL, Cp932Literal("ＭＳ ゴシック"));
         ASSERT_TRUE(owner.CreateTop("Quilmo", {0, 0, 630, 440}));
         // As the main window's first paint does.
-        wnd = new CMessWnd(owner.Handle());
-        hwnd = wnd->Handle();
+        ref = CreateOwned(std::make_unique<CMessWnd>(owner.Handle()));
+        wnd = ref.Get();
+        hwnd = ref.Handle();
         ASSERT_TRUE(IsWindow(hwnd));
         headless::RunUntilIdle();
     }
@@ -60,6 +62,7 @@ protected:
     Hwnd LogList() const { return GetDlgItem(wnd->LogPage(), IDC_ATLOG); }
 
     TestWindow owner;
+    WindowRef<CMessWnd> ref;
     CMessWnd* wnd = nullptr;
     Hwnd hwnd;
 };

@@ -276,5 +276,37 @@ TEST_F(ComboBoxTest, DisabledBoxIsGreyAndDoesNotOpen) {
     EXPECT_EQ(headless::ClientImage(combo).ColorAt(70, 4), GetSysColor(SysColor::WindowBg));
 }
 
+// The list is a window of its own that something else may destroy; the box
+// then has no items and never opens, whatever reaches it.
+TEST_F(ComboBoxTest, ListDestroyedFromOutsideLeavesAnEmptyBoxThatNeverOpens) {
+    for (uint32_t style : {kDropDownList, kDropDown}) {
+        SCOPED_TRACE(style == kDropDownList ? "drop-down list" : "drop-down");
+        Hwnd combo = MakeCombo(style);
+        SendMessage(combo, CB_SETCURSEL, 2);
+        SendMessage(combo, CB_SHOWDROPDOWN, 1);
+        const Hwnd list = DroppedList(combo);
+        ASSERT_EQ(GetWindowClass(list)->name, "ComboLBox");
+        SendMessage(combo, CB_SHOWDROPDOWN, 0);
+        ASSERT_TRUE(DestroyWindow(list));
+
+        SetFocus(combo);
+        headless::Click(combo, {90, 8});
+        headless::RunUntilIdle();
+        for (int vk : {int{VK_DOWN}, int{VK_NEXT}, VK_F1 + 3, int{VK_RETURN}, int{VK_ESCAPE}}) Press(vk);
+        SendMessage(combo, CB_SHOWDROPDOWN, 1);
+        EXPECT_FALSE(Dropped(combo));
+        EXPECT_NE(GetCapture(), combo);
+        EXPECT_EQ(SendMessage(combo, CB_GETCOUNT), CB_ERR);
+        EXPECT_EQ(SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LParam>("more")), CB_ERR);
+        char text[16] = "unchanged";
+        SendMessage(combo, WM_GETTEXT, sizeof text, reinterpret_cast<LParam>(text));
+        if (style == kDropDownList) {
+            EXPECT_STREQ(text, "");
+        }
+        headless::RunUntilIdle();
+        EXPECT_TRUE(DestroyWindow(combo));
+    }
+}
+
 }  // namespace
 }  // namespace platform::test

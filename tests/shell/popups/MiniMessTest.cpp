@@ -6,6 +6,7 @@
 #include "TestWindow.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowDc.h"
+#include "platform/ui/WindowRef.h"
 #include "res/Resources.h"
 #include "shell/popups/MiniMess.h"
 #include "shell/popups/MiniMess2.h"
@@ -71,8 +72,8 @@ protected:
 
 TEST_F(PopupTest, StatusPopupIsSizedAtItsFirstPaintAndCentredOverItsParent) {
     const char* text = Cp932Literal("ＣＯＭ２にＴＡを検出しました");
-    auto* popup = new CMiniMess(parent.Handle(), text, Cp932Literal("Quilmo"));
-    Hwnd hwnd = popup->Handle();
+    WindowRef<CMiniMess> popup = CreateOwned(std::make_unique<CMiniMess>(parent.Handle(), text), Cp932Literal("Quilmo"));
+    Hwnd hwnd = popup.Handle();
     ASSERT_TRUE(IsWindow(hwnd));
     EXPECT_EQ(GetWindowStyle(hwnd), 0x10C00000u);
     EXPECT_EQ(GetWindowExStyle(hwnd), 0x81u);
@@ -104,14 +105,14 @@ TEST_F(PopupTest, StatusPopupIsSizedAtItsFirstPaintAndCentredOverItsParent) {
 TEST_F(PopupTest, StatusTextWiderThanTheParentStaysCentred) {
     std::string wide;
     for (int n = 0; n < 8; ++n) wide += Cp932Literal("とても長い状態の表示");
-    auto* popup = new CMiniMess(parent.Handle(), wide, "Quilmo");
-    UpdateWindow(popup->Handle());
-    Rect r = GetWindowRect(popup->Handle());
+    WindowRef<CMiniMess> popup = CreateOwned(std::make_unique<CMiniMess>(parent.Handle(), wide), "Quilmo");
+    UpdateWindow(popup.Handle());
+    Rect r = GetWindowRect(popup.Handle());
     Rect p = GetWindowRect(parent.Handle());
     EXPECT_GT(r.Width(), p.Width());
     EXPECT_LT(r.left, p.left);
     EXPECT_NEAR(r.left + r.right, p.left + p.right, 1);
-    DestroyWindow(popup->Handle());
+    DestroyWindow(popup.Handle());
 }
 
 TEST_F(PopupTest, StatusTextIsCutTo127BytesWithoutSplittingACharacter) {
@@ -129,10 +130,11 @@ TEST_F(PopupTest, StatusTextIsCutTo127BytesWithoutSplittingACharacter) {
         {"COM1", 4},
     };
     for (const Case& c : cases) {
-        auto* popup = new CMiniMess(parent.Handle(), c.text, "Quilmo");
+        WindowRef<CMiniMess> popup = CreateOwned(std::make_unique<CMiniMess>(parent.Handle(), c.text), "Quilmo");
+        ASSERT_TRUE(popup);
         EXPECT_EQ(std::strlen(popup->Text()), c.kept);
         EXPECT_EQ(std::string(popup->Text()), c.text.substr(0, c.kept));
-        DestroyWindow(popup->Handle());
+        DestroyWindow(popup.Handle());
     }
 }
 
@@ -160,8 +162,8 @@ void ExpectFigure(const Surface& panel, int x, int y, int id) {
 }
 
 TEST_F(PopupTest, CreditsPanelAnimatesAndClosesTheProgramAfterItsSeventeenthTick) {
-    auto* credits = new CMiniMess2(parent.Handle(), "", "Quilmo");
-    Hwnd hwnd = credits->Handle();
+    WindowRef<CMiniMess2> credits = CreateOwned(std::make_unique<CMiniMess2>(parent.Handle(), ""), "Quilmo");
+    Hwnd hwnd = credits.Handle();
     UpdateWindow(hwnd);
     EXPECT_EQ(GetWindowRect(hwnd), Centred(hwnd, {240, 120}, 20));
     EXPECT_EQ(GetWindowClass(hwnd)->background, Rgb(255, 255, 192));
@@ -201,8 +203,8 @@ TEST_F(PopupTest, CreditsPanelAnimatesAndClosesTheProgramAfterItsSeventeenthTick
 }
 
 TEST_F(PopupTest, ClickOnTheCreditsPanelClosesTheProgramAtOnce) {
-    auto* credits = new CMiniMess2(parent.Handle(), "", "Quilmo");
-    Hwnd hwnd = credits->Handle();
+    WindowRef<CMiniMess2> credits = CreateOwned(std::make_unique<CMiniMess2>(parent.Handle(), ""), "Quilmo");
+    Hwnd hwnd = credits.Handle();
     UpdateWindow(hwnd);
     headless::RunUntilIdle();
     headless::Click(hwnd, {120, 60});
