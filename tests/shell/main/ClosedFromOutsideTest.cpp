@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <functional>
 
+#include "common/PrivateMessages.h"
 #include "link/messwnd/MessWnd.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
-#include "shell/PrivateMessages.h"
 #include "shell/popups/MiniMess.h"
 #include "shell/popups/MiniMess2.h"
 #include "tests/shell/main/MainWindowFixture.h"
