@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "TestWindow.h"
+#include "tests/support/TestWindow.h"
 #include "link/messwnd/MessWnd.h"
 #include "platform/gfx/PackedDib.h"
 #include "platform/text/Cp932.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TestWindow.h"
+#include "tests/support/TestWindow.h"
 #include "platform/controls/Controls.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowDc.h"

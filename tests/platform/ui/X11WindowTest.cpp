@@ -19,7 +19,7 @@
 #include "platform/system/Tick.h"
 #include "platform/ui/WindowDc.h"
 #include "platform/ui/headless/Headless.h"
-#include "tests/platform/ui/TestWindow.h"
+#include "tests/support/TestWindow.h"
 #include "tests/support/XvfbSession.h"
 
 // Xlib last: its macros (None, Status) would rename the platform's names.

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "TestWindow.h"
+#include "tests/support/TestWindow.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/text/Cp932.h"
