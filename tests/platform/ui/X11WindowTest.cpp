@@ -289,7 +289,13 @@ TEST_F(X11WindowTest, ABlockedProgramKeepsItsPictureUnderABusyPointer) {
     ASSERT_TRUE(SettleUntil([&] { return o.RootPixel(inside.x, inside.y) == 0xC81E28u; }));
     XWarpPointer(o.Dpy(), None, o.Root(), 0, 0, 0, 0, inside.x, inside.y);
     XSync(o.Dpy(), False);
-    const std::vector<unsigned long> idleCursor = o.CursorImage();
+    // While the server changes sprites it may report a one-pixel blank one.
+    auto isGlyph = [](const std::vector<unsigned long>& c) { return c.size() > 4 && c[0] > 1 && c[1] > 1; };
+    std::vector<unsigned long> idleCursor;
+    ASSERT_TRUE(WaitUntil([&] {
+        idleCursor = o.CursorImage();
+        return isGlyph(idleCursor);
+    }));
 
     // The watch the backend shows, as seen on a window of the observer's own.
     ::Window probe = XCreateSimpleWindow(o.Dpy(), o.Root(), 700, 500, 50, 50, 0, 0, 0);
@@ -301,7 +307,7 @@ TEST_F(X11WindowTest, ABlockedProgramKeepsItsPictureUnderABusyPointer) {
     std::vector<unsigned long> watch;
     ASSERT_TRUE(WaitUntil([&] {
         watch = o.CursorImage();
-        return watch != idleCursor;
+        return isGlyph(watch) && watch != idleCursor;
     }));
     XDestroyWindow(o.Dpy(), probe);
     XWarpPointer(o.Dpy(), None, o.Root(), 0, 0, 0, 0, inside.x, inside.y);
@@ -319,7 +325,7 @@ TEST_F(X11WindowTest, ABlockedProgramKeepsItsPictureUnderABusyPointer) {
         earlyInWait = CursorImageOf(d);
         WaitUntil([&] {
             duringWait = CursorImageOf(d);
-            return duringWait != earlyInWait;
+            return isGlyph(duringWait) && duringWait != earlyInWait;
         });
         // Another window covers ours and goes: the server repaints it.
         ::Window cover = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 800, 600, 0, 0, 0);
