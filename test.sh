@@ -14,6 +14,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 if [ "${QUILMO_SANITIZE:-0}" = "1" ]; then
   # The build runs the artwork generator, so the suppressions apply to it too.
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
+  # No benchmarks; the sanitizer build compiles at -O1 -g (see CMakeLists.txt).
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILMO_SANITIZE=ON -DQUILMO_BENCH=OFF
   cmake --build build-asan -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

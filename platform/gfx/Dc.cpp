@@ -132,10 +132,13 @@ void Dc::DrawEdge(Rect* rect, unsigned edge, unsigned flags) {
     };
     Color light = GetSysColor(SysColor::Light), dark = GetSysColor(SysColor::DarkShadow);
     Color hi = GetSysColor(SysColor::Highlight), shadow = GetSysColor(SysColor::Shadow);
-    bool outer = side(BDR_RAISEDOUTER, light, dark) | side(BDR_SUNKENOUTER, shadow, hi);
-    if (outer) shrink();
-    bool inner = side(BDR_RAISEDINNER, hi, shadow) | side(BDR_SUNKENINNER, dark, light);
-    if (inner) shrink();
+    // Both kinds of each edge are drawn when both are asked for.
+    const bool raisedOuter = side(BDR_RAISEDOUTER, light, dark);
+    const bool sunkenOuter = side(BDR_SUNKENOUTER, shadow, hi);
+    if (raisedOuter || sunkenOuter) shrink();
+    const bool raisedInner = side(BDR_RAISEDINNER, hi, shadow);
+    const bool sunkenInner = side(BDR_SUNKENINNER, dark, light);
+    if (raisedInner || sunkenInner) shrink();
     if (flags & BF_MIDDLE) FillRect(r, GetSysColor((flags & BF_MONO) ? SysColor::WindowBg : SysColor::Face));
     if (flags & BF_ADJUST) *rect = r;
 }

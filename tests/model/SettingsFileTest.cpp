@@ -12,6 +12,7 @@
 #include "model/TaCommandSender.h"
 #include "platform/profile/PrivateProfile.h"
 #include "tests/model/TestText.h"
+#include "tests/support/Files.h"
 
 namespace {
 
@@ -27,24 +28,16 @@ public:
 class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/quilmo-files-XXXXXX";
-        dir = mkdtemp(pattern);
-        path = dir + "/settings.apd";
+        ASSERT_FALSE(dir.empty());
         tel2.m_nPort = 2;
     }
-    void TearDown() override { std::system(("rm -rf " + dir).c_str()); }
 
-    std::string Read(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void Write(const std::string& file, const std::string& data) {
-        std::ofstream(file, std::ios::binary) << data;
-    }
+    std::string Read(const std::string& file) { return testsupport::ReadFile(file); }
+    void Write(const std::string& file, const std::string& data) { testsupport::WriteFile(file, data); }
 
-    std::string dir, path;
+    testsupport::TempFolder folder{"quilmo-files"};
+    const std::string dir = folder.Path();
+    const std::string path = dir + "/settings.apd";
     CAnaSetting tel1, tel2;
 };
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/text/Cp932.h"
+#include "tests/support/Files.h"
 #include "tests/tasim/TasimTestSupport.h"
 
 namespace tasim {
@@ -28,12 +29,7 @@ const StoredSetting kStored[] = {
     {"電話方式", "9*8 "},
 };
 
-std::string ReadBytes(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+std::string ReadBytes(const char* path) { return testsupport::ReadFile(path); }
 
 // Lines of the file, which must all end in CR LF.
 std::vector<std::string> CrLfLines(const std::string& bytes) {

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "tests/support/Files.h"
 #include "tests/tasim/TasimTestSupport.h"
 #include "tools/tasim/StateFile.h"
 
@@ -37,14 +38,9 @@ protected:
     }
 
     std::string ReadFile() const { return ReadFile(m_path); }
-    static std::string ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string ReadFile(const std::string& path) { return testsupport::ReadFile(path); }
 
-    void WriteFile(const std::string& text) const { std::ofstream(m_path, std::ios::binary) << text; }
+    void WriteFile(const std::string& text) const { testsupport::WriteFile(m_path, text); }
 
     static AdapterState ChangedState() {
         Engine engine;

@@ -1,97 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
-#include <spawn.h>
-#include <sstream>
-#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
-extern char** environ;
+#include "tests/support/Files.h"
+#include "tests/support/TasimProcess.h"
+#include "tests/support/Waiting.h"
 
 namespace {
 
+using testsupport::ReadFile;
+
 // The real tasim executable, its device path read from its first line.
-class TasimProcess {
+class Tasim : public TasimProcess {
 public:
-    ~TasimProcess() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-        if (m_stdout >= 0) close(m_stdout);
-        if (m_stderr >= 0) close(m_stderr);
-    }
-
-    bool Start(std::vector<std::string> options) {
-        int out[2];
-        int err[2];
-        if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return false;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-        options.insert(options.begin(), TASIM_EXECUTABLE);
-        std::vector<char*> argv;
-        for (std::string& option : options) argv.push_back(option.data());
-        argv.push_back(nullptr);
-        int failed = posix_spawn(&m_pid, TASIM_EXECUTABLE, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        close(err[1]);
-        m_stdout = out[0];
-        m_stderr = err[0];
-        if (failed != 0) {
-            m_pid = -1;
-            return false;
-        }
-        m_device = ReadLine(m_stdout);
-        return !m_device.empty();
-    }
-
-    const std::string& Device() const { return m_device; }
-
-    // Exit status after `signal` (0: none sent, just wait), -1 when it did not end in time.
-    int Stop(int signal) {
-        if (signal != 0) kill(m_pid, signal);
-        for (int i = 0; i < 500; ++i) {
-            int status = 0;
-            if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-                m_pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            usleep(10000);
-        }
-        return -1;
-    }
-
-    std::string StandardError() {
-        std::string text;
-        char buffer[4096];
-        ssize_t n = 0;
-        while ((n = read(m_stderr, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
-        return text;
-    }
-
-private:
-    static std::string ReadLine(int fd) {
-        std::string line;
-        char c = 0;
-        while (read(fd, &c, 1) == 1 && c != '\n') line.push_back(c);
-        return line;
-    }
-
-    pid_t m_pid = -1;
-    int m_stdout = -1;
-    int m_stderr = -1;
-    std::string m_device;
+    bool Start(std::vector<std::string> options) { return TasimProcess::Start(TASIM_EXECUTABLE, std::move(options)); }
 };
 
 int OpenRaw(const std::string& device) {
@@ -135,15 +64,8 @@ std::string TempPath(const char* name) {
     return testing::TempDir() + "tasim-" + std::to_string(getpid()) + "-" + name;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(TasimExecutable, AnswersOnThePseudoTerminalAndStopsOnSigterm) {
-    TasimProcess tasim;
+    Tasim tasim;
     ASSERT_TRUE(tasim.Start({}));
     EXPECT_TRUE(tasim.Device().starts_with("/dev/pts/")) << tasim.Device();
     int fd = OpenRaw(tasim.Device());
@@ -159,7 +81,7 @@ TEST(TasimExecutable, KeepsStateAcrossARestartAndLogsCommands) {
     std::string link = TempPath("link");
     unlink(state.c_str());
     {
-        TasimProcess tasim;
+        Tasim tasim;
         ASSERT_TRUE(tasim.Start({"--state", state, "--log", log, "--link", link, "--model", "2"}));
         char target[256] = {};
         ASSERT_GT(readlink(link.c_str(), target, sizeof target - 1), 0);
@@ -176,7 +98,7 @@ TEST(TasimExecutable, KeepsStateAcrossARestartAndLogsCommands) {
         struct stat info {};
         EXPECT_NE(lstat(link.c_str(), &info), 0) << "the link is removed at exit";
     }
-    TasimProcess again;
+    Tasim again;
     ASSERT_TRUE(again.Start({"--state", state}));
     int fd = OpenRaw(again.Device());
     ASSERT_GE(fd, 0);
@@ -192,7 +114,7 @@ TEST(TasimExecutable, KeepsStateAcrossARestartAndLogsCommands) {
 TEST(TasimExecutable, CorruptStateFileIsReportedAndFactoryStateUsed) {
     std::string state = TempPath("corrupt");
     std::ofstream(state) << "[tasim]\nversion=1\nthis is not a state file\n";
-    TasimProcess tasim;
+    Tasim tasim;
     ASSERT_TRUE(tasim.Start({"--state", state}));
     int fd = OpenRaw(tasim.Device());
     ASSERT_GE(fd, 0);
@@ -206,7 +128,7 @@ TEST(TasimExecutable, CorruptStateFileIsReportedAndFactoryStateUsed) {
 }
 
 TEST(TasimExecutable, HangUpFaultDropsTheLineAndExits) {
-    TasimProcess tasim;
+    Tasim tasim;
     ASSERT_TRUE(tasim.Start({"--fault", "hangup=2"}));
     int fd = OpenRaw(tasim.Device());
     ASSERT_GE(fd, 0);
@@ -222,23 +144,22 @@ TEST(TasimExecutable, HangUpFaultDropsTheLineAndExits) {
 // The program takes the port exclusively; after it closes the port it must
 // be able to open it again although the simulator keeps the device open.
 TEST(TasimExecutable, ExclusiveModeEndsWhenThePortIsClosed) {
-    TasimProcess tasim;
+    Tasim tasim;
     ASSERT_TRUE(tasim.Start({}));
     int fd = OpenRaw(tasim.Device());
     ASSERT_GE(fd, 0);
     ASSERT_EQ(ioctl(fd, TIOCEXCL), 0);
     EXPECT_EQ(Transact(fd, "AT"), "AT\r\r\nOK\r\n");
     close(fd);
-    int exclusive = 1;
-    for (int i = 0; i < 200 && exclusive; ++i) {
-        usleep(10000);
+    EXPECT_TRUE(testsupport::WaitUntil([&] {
+        int exclusive = 1;
         int probe = open(tasim.Device().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
         if (probe >= 0) {
             ioctl(probe, TIOCGEXCL, &exclusive);
             close(probe);
         }
-    }
-    EXPECT_EQ(exclusive, 0);
+        return exclusive == 0;
+    })) << "the port stays exclusive after it is closed";
     fd = OpenRaw(tasim.Device());
     ASSERT_GE(fd, 0);
     EXPECT_EQ(Transact(fd, "AT"), "AT\r\r\nOK\r\n");
@@ -249,7 +170,7 @@ TEST(TasimExecutable, ExclusiveModeEndsWhenThePortIsClosed) {
 TEST(TasimExecutable, RefusesABadCommandLine) {
     for (std::vector<std::string> options : std::vector<std::vector<std::string>>{
              {"--model", "7"}, {"--fault", "sometimes"}, {"--model", "1", "--ident", "X"}, {"--state"}}) {
-        TasimProcess tasim;
+        Tasim tasim;
         EXPECT_FALSE(tasim.Start(options));
         EXPECT_EQ(tasim.Stop(0), 2) << options[0];
         EXPECT_NE(tasim.StandardError().find("tasim: "), std::string::npos);

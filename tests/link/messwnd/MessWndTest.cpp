@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 
-#include "TestWindow.h"
 #include "common/PrivateMessages.h"
 #include "common/UiGlobals.h"
 #include "link/messwnd/MessWnd.h"
@@ -13,6 +12,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowRef.h"
 #include "res/Resources.h"
+#include "tests/support/TestWindow.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TestWindow.h"
+#include "tests/support/HeadlessFixture.h"
 #include "platform/controls/ControlPaint.h"
 #include "platform/controls/Controls.h"
 #include "platform/text/Cp932.h"
@@ -11,16 +11,11 @@
 namespace platform::test {
 namespace {
 
-class ButtonTest : public ::testing::Test {
+class ButtonTest : public ControlTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(headless::Start());
-        ASSERT_TRUE(parent.CreateTop("buttons", {0, 0, 320, 260}));
+        ASSERT_TRUE(OpenParent("buttons", {0, 0, 320, 260}));
         ASSERT_TRUE(font.Create(12, FW_NORMAL, Utf8ToCp932("ＭＳ Ｐゴシック")));
-    }
-    void TearDown() override {
-        parent.DestroyWindow();
-        headless::Stop();
     }
 
     Hwnd Add(int id, uint32_t style, Rect r, const char* utf8 = "") {
@@ -51,7 +46,6 @@ protected:
         headless::RunUntilIdle();
     }
 
-    TestWindow parent;
     Font font;
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TestWindow.h"
+#include "tests/support/HeadlessFixture.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/text/Cp932.h"
@@ -14,16 +14,11 @@ constexpr int kComboId = 1035;
 constexpr uint32_t kDropDownList = CBS_DROPDOWNLIST;
 constexpr uint32_t kDropDown = CBS_DROPDOWN;
 
-class ComboBoxTest : public ::testing::Test {
+class ComboBoxTest : public ControlTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(headless::Start());
-        ASSERT_TRUE(parent.CreateTop("combos", {100, 100, 400, 300}));
+        ASSERT_TRUE(OpenParent("combos", {100, 100, 400, 300}));
         ASSERT_TRUE(font.Create(12, FW_NORMAL, Utf8ToCp932("ＭＳ Ｐゴシック")));
-    }
-    void TearDown() override {
-        parent.DestroyWindow();
-        headless::Stop();
     }
 
     Hwnd MakeCombo(uint32_t style, Point at = {20, 20}, int items = 10) {
@@ -68,7 +63,6 @@ protected:
         return MapWindowPoint(list, combo, {20, row * h + h / 2});
     }
 
-    TestWindow parent;
     Font font;
 };
 

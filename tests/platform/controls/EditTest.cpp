@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TestWindow.h"
+#include "tests/support/HeadlessFixture.h"
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/Edit.h"
 #include "platform/text/Cp932.h"
@@ -13,15 +13,10 @@ namespace {
 constexpr int kEditId = 1100;
 constexpr uint32_t kAutoScroll = ES_AUTOHSCROLL;
 
-class EditTest : public ::testing::Test {
+class EditTest : public ControlTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(headless::Start());
-        ASSERT_TRUE(parent.CreateTop("edits", {0, 0, 300, 120}));
-    }
-    void TearDown() override {
-        parent.DestroyWindow();
-        headless::Stop();
+        ASSERT_TRUE(OpenParent("edits", {0, 0, 300, 120}));
     }
 
     Hwnd MakeEdit(uint32_t style, std::string_view text = {}, int width = 200) {
@@ -68,8 +63,6 @@ protected:
         headless::TypeText(text);
         headless::RunUntilIdle();
     }
-
-    TestWindow parent;
 };
 
 TEST_F(EditTest, TypingStopsAtTheLimitWithMaxTextAndChangesNotifyInOrder) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TestWindow.h"
+#include "tests/support/HeadlessFixture.h"
 #include "platform/controls/ListBox.h"
 #include "platform/text/Cp932.h"
 
@@ -12,16 +12,11 @@ namespace {
 constexpr int kListId = 1001;
 constexpr uint32_t kVScroll = WS_VSCROLL;
 
-class ListBoxTest : public ::testing::Test {
+class ListBoxTest : public ControlTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(headless::Start());
-        ASSERT_TRUE(parent.CreateTop("lists", {0, 0, 300, 300}));
+        ASSERT_TRUE(OpenParent("lists", {0, 0, 300, 300}));
         ASSERT_TRUE(font.Create(12, FW_NORMAL, Utf8ToCp932("ＭＳ ゴシック")));
-    }
-    void TearDown() override {
-        parent.DestroyWindow();
-        headless::Stop();
     }
 
     Hwnd MakeList(uint32_t style, Rect r = Rect::FromSize(10, 10, 150, 100)) {
@@ -65,7 +60,6 @@ protected:
     int Top(Hwnd list) const { return static_cast<int>(SendMessage(list, LB_GETTOPINDEX)); }
     int Page(Hwnd list) const { return GetClientRect(list).Height() / ItemHeight(list); }
 
-    TestWindow parent;
     Font font;
 };
 

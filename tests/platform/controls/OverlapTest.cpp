@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TestWindow.h"
+#include "tests/support/TestWindow.h"
 #include "platform/controls/Controls.h"
 #include "platform/text/Cp932.h"
 

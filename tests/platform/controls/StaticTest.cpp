@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TestWindow.h"
+#include "tests/support/HeadlessFixture.h"
 #include "platform/controls/Controls.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowDc.h"
@@ -15,21 +15,16 @@ namespace {
 constexpr Color kGreen = Rgb(0, 160, 0);
 
 // The parent paints itself green, so what a static leaves alone shows.
-class StaticTest : public ::testing::Test {
+class StaticTest : public ControlTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(headless::Start());
         parent.handlers[WM_PAINT] = [this](uint32_t, WParam, LParam) {
             PaintDc dc(parent.Handle());
             dc.FillRect(GetClientRect(parent.Handle()), kGreen);
             return LResult{0};
         };
-        ASSERT_TRUE(parent.CreateTop("statics", {0, 0, 300, 200}));
+        ASSERT_TRUE(OpenParent("statics", {0, 0, 300, 200}));
         ASSERT_TRUE(font.Create(12, FW_NORMAL, Utf8ToCp932("ＭＳ ゴシック")));
-    }
-    void TearDown() override {
-        parent.DestroyWindow();
-        headless::Stop();
     }
 
     Hwnd Add(uint32_t style, Rect r, const char* utf8 = "", uint32_t exStyle = 0, int id = 1) {
@@ -52,7 +47,6 @@ protected:
     }
     static int Ink(const Surface& s, Rect r) { return Count(s, r, GetSysColor(SysColor::WindowText)); }
 
-    TestWindow parent;
     Font font;
 };
 

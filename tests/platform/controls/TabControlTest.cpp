@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestWindow.h"
+#include "tests/support/HeadlessFixture.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/TabControl.h"
 #include "platform/text/Cp932.h"
@@ -10,11 +10,10 @@ namespace {
 
 Point Center(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-class TabControlTest : public ::testing::Test {
+class TabControlTest : public ControlTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(headless::Start());
-        ASSERT_TRUE(parent.CreateTop("tabs", {0, 0, 400, 300}));
+        ASSERT_TRUE(OpenParent("tabs", {0, 0, 400, 300}));
         parent.handlers[WM_NOTIFY] = [this](uint32_t, WParam wParam, LParam lParam) {
             auto* header = reinterpret_cast<NmHdr*>(lParam);
             EXPECT_EQ(header->hwndFrom, tab);
@@ -35,7 +34,6 @@ protected:
         for (const char* label : {" 転送設定 ", " 転送トーキ ", " リモート設定 "}) Insert(99, label);
         headless::RunUntilIdle();
     }
-    void TearDown() override { headless::Stop(); }
 
     int Insert(int index, const char* utf8, LParam param = 0) {
         std::string text = Utf8ToCp932(utf8);
@@ -67,7 +65,6 @@ protected:
         friend bool operator==(const Note&, const Note&) = default;
     };
 
-    TestWindow parent;
     Font font{LogFont{12, 0, FW_NORMAL, false, false, false, Utf8ToCp932("ＭＳ ゴシック")}};
     Hwnd tab;
     std::vector<Note> notes;

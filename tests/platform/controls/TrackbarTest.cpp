@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestWindow.h"
+#include "tests/support/HeadlessFixture.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Trackbar.h"
 
@@ -17,13 +17,11 @@ void PrintTo(const ScrollEvent& e, std::ostream* os) { *os << "{code " << e.code
 
 Point Center(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-class TrackbarTest : public ::testing::Test {
+class TrackbarTest : public ControlTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(headless::Start());
-        ASSERT_TRUE(parent.CreateTop("trackbars", {0, 0, 300, 300}));
+        ASSERT_TRUE(OpenParent("trackbars", {0, 0, 300, 300}));
     }
-    void TearDown() override { headless::Stop(); }
 
     Hwnd Make(uint32_t style, Rect r, int min, int max, int pos) {
         ControlSpec spec;
@@ -62,8 +60,6 @@ protected:
         }
         return events;
     }
-
-    TestWindow parent;
 };
 
 struct DragCase {

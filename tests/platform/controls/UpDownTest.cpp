@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestWindow.h"
+#include "tests/support/TestWindow.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/UpDown.h"
 #include "platform/dialog/Dialog.h"

@@ -7,30 +7,23 @@
 #include <sstream>
 
 #include "platform/profile/PrivateProfile.h"
+#include "tests/support/Files.h"
 
 namespace {
 
 class Profile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/quilmo-profile-XXXXXX";
-        dir = mkdtemp(pattern);
-        path = dir + "/Quilmo.ini";
-    }
-    void TearDown() override { std::system(("rm -rf " + dir).c_str()); }
-    void Write(const std::string& data) { std::ofstream(path, std::ios::binary) << data; }
-    std::string Read() {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
+    void Write(const std::string& data) { testsupport::WriteFile(path, data); }
+    std::string Read() { return testsupport::ReadFile(path); }
     std::string Get(const char* section, const char* key, const char* def = "-", size_t size = 256) {
         char out[256];
         platform::GetPrivateProfileString(section, key, def, out, size, path.c_str());
         return out;
     }
-    std::string dir, path;
+    testsupport::TempFolder folder{"quilmo-profile"};
+    const std::string dir = folder.Path();
+    const std::string path = dir + "/Quilmo.ini";
 };
 
 }  // namespace

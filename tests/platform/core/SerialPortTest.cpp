@@ -11,6 +11,7 @@
 
 #include "platform/serial/ComPortMap.h"
 #include "platform/serial/SerialPort.h"
+#include "tests/support/Files.h"
 
 namespace {
 
@@ -100,8 +101,9 @@ TEST(SerialOpen, FailuresKeepTheirCause) {
 
 // The hint names a group only when that group may read and write the device.
 TEST(SerialOpen, PermissionHintFollowsTheGroupBits) {
-    char pattern[] = "/tmp/quilmo-perm-XXXXXX";
-    const std::string dir = mkdtemp(pattern);
+    const testsupport::TempFolder folder("quilmo-perm");
+    const std::string dir = folder.Path();
+    ASSERT_FALSE(dir.empty());
     const std::string device = dir + "/ttyUSB0";
     std::ofstream(device) << "";
     const group* own = getgrgid(getgid());
@@ -124,12 +126,12 @@ TEST(SerialOpen, PermissionHintFollowsTheGroupBits) {
                               text.find("ask an administrator") != std::string::npos;
         EXPECT_EQ(rootOnly, !c.namesGroup);
     }
-    std::system(("rm -rf " + dir).c_str());
 }
 
 TEST(ComPortMap, EnvironmentThenIniThenDefault) {
-    char pattern[] = "/tmp/quilmo-ports-XXXXXX";
-    const std::string dir = mkdtemp(pattern);
+    const testsupport::TempFolder folder("quilmo-ports");
+    const std::string dir = folder.Path();
+    ASSERT_FALSE(dir.empty());
     const platform::ComPortSources ini{dir + "/Quilmo.ini", "QUILMO_"};
     std::ofstream(ini.iniPath) << "[ports]\r\ncom2=/dev/serial/by-id/usb-ta\r\n";
     unsetenv("QUILMO_COM2");
@@ -144,5 +146,4 @@ TEST(ComPortMap, EnvironmentThenIniThenDefault) {
     EXPECT_EQ(platform::ComPortDevice(3, {ini.iniPath, ""}).path, "/dev/ttyS2") << "no prefix: no variable";
     unsetenv("QUILMO_COM2");
     unsetenv("QUILMO_COM3");
-    std::system(("rm -rf " + dir).c_str());
 }

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "DialogTestSupport.h"
+#include "tests/support/DialogTestSupport.h"
 #include "platform/dialog/MessageBox.h"
 
 namespace platform::test {

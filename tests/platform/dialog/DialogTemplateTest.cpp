@@ -1,4 +1,4 @@
-#include "DialogTestSupport.h"
+#include "tests/support/DialogTestSupport.h"
 #include "platform/gfx/Dc.h"
 
 namespace platform::test {

@@ -1,4 +1,4 @@
-#include "DialogTestSupport.h"
+#include "tests/support/DialogTestSupport.h"
 
 namespace platform::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "DialogTestSupport.h"
+#include "tests/support/DialogTestSupport.h"
 #include "platform/controls/ListBox.h"
 #include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "DialogTestSupport.h"
+#include "tests/support/DialogTestSupport.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/gfx/Dc.h"
 #include "platform/text/Cp932.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "TestWindow.h"
+#include "tests/support/TestWindow.h"
 #include "platform/system/Tick.h"
 
 namespace platform::test {

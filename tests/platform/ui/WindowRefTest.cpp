@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "TestWindow.h"
 #include "platform/ui/WindowRef.h"
+#include "tests/support/TestWindow.h"
 
 namespace platform::test {
 namespace {

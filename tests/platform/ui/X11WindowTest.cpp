@@ -19,7 +19,9 @@
 #include "platform/system/Tick.h"
 #include "platform/ui/WindowDc.h"
 #include "platform/ui/headless/Headless.h"
-#include "tests/platform/ui/TestWindow.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TestWindow.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/XvfbSession.h"
 
 // Xlib last: its macros (None, Status) would rename the platform's names.
@@ -33,6 +35,7 @@ namespace {
 
 using namespace platform;
 using test::TestWindow;
+using testsupport::WaitUntil;
 
 // The pointer's cursor image as the server shows it: size, hot spot, pixels.
 std::vector<unsigned long> CursorImageOf(Display* dpy) {
@@ -135,15 +138,21 @@ protected:
         ASSERT_TRUE(StartUi(options, &error)) << error;
     }
 
-    // Runs the loop (without a script: what is there now) and lets the
-    // display catch up.
-    void Settle() {
-        for (int i = 0; i < 10; ++i) {
+    // Runs the loop (without a script: what is there now) until the
+    // observer sees what done looks for; false when it never does.
+    bool SettleUntil(const std::function<bool()>& done) {
+        return WaitUntil([&] {
             Message m;
             while (PeekMessage(m)) DispatchMessage(m);
             XSync(m_observer->Dpy(), False);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+            return done();
+        });
+    }
+
+    bool Viewable(const char* title) const {
+        const ::Window w = m_observer->ByTitle(title);
+        XWindowAttributes attrs{};
+        return w && XGetWindowAttributes(m_observer->Dpy(), w, &attrs) && attrs.map_state == IsViewable;
     }
 
     xvfb::Session m_x;
@@ -157,7 +166,9 @@ TEST_F(X11WindowTest, HintsSayWhatEachWindowIs) {
     ASSERT_TRUE(dialog.CreateTop("dialog", {150, 150, 300, 250}, WS_CAPTION | WS_SYSMENU, 0, main.Handle()));
     ASSERT_TRUE(tool.CreateTop("tool", {120, 320, 220, 350}, WS_CAPTION, WS_EX_TOOLWINDOW, main.Handle()));
     ASSERT_TRUE(popup.CreateTop("popup", {500, 100, 560, 130}, WS_POPUP, 0, main.Handle()));
-    Settle();
+    ASSERT_TRUE(SettleUntil([&] {
+        return Viewable("main") && Viewable("dialog") && Viewable("tool") && Viewable("popup");
+    }));
     const Observer& o = *m_observer;
     const ::Window xMain = o.ByTitle("main"), xDialog = o.ByTitle("dialog"), xTool = o.ByTitle("tool"),
                    xPopup = o.ByTitle("popup");
@@ -244,18 +255,25 @@ TEST_F(X11WindowTest, APopupIsMappedAtItsPlaceAndSize) {
     };
     ASSERT_TRUE(popup.CreateTop("popup", {10, 10, 11, 11}, WS_CAPTION, WS_EX_TOOLWINDOW));
     UpdateWindow(popup.Handle());
-    Settle();
-    int mapsSeen = 0;
-    while (XPending(m_observer->Dpy())) {
-        XEvent e;
-        XNextEvent(m_observer->Dpy(), &e);
-        if (e.type != MapNotify) continue;
-        ++mapsSeen;
-        XWindowAttributes attrs{};
-        XGetWindowAttributes(m_observer->Dpy(), e.xmap.window, &attrs);
-        EXPECT_GT(attrs.width, 1) << "mapped before it had its size";
-    }
-    EXPECT_EQ(mapsSeen, 1);
+    // A window shown after the popup: its map comes after every map of the popup.
+    TestWindow marker;
+    ASSERT_TRUE(marker.CreateTop("marker", {600, 10, 650, 60}));
+    UpdateWindow(marker.Handle());
+    std::vector<::Window> mapped;
+    ASSERT_TRUE(SettleUntil([&] {
+        while (XPending(m_observer->Dpy())) {
+            XEvent e;
+            XNextEvent(m_observer->Dpy(), &e);
+            if (e.type != MapNotify) continue;
+            mapped.push_back(e.xmap.window);
+            XWindowAttributes attrs{};
+            XGetWindowAttributes(m_observer->Dpy(), e.xmap.window, &attrs);
+            EXPECT_GT(attrs.width, 1) << "mapped before it had its size";
+        }
+        return !mapped.empty() && mapped.back() == m_observer->ByTitle("marker");
+    }));
+    EXPECT_EQ(mapped, (std::vector<::Window>{m_observer->ByTitle("popup"), m_observer->ByTitle("marker")}))
+        << "the popup is mapped once, before the window shown after it";
 }
 
 TEST_F(X11WindowTest, ABlockedProgramKeepsItsPictureUnderABusyPointer) {
@@ -266,13 +284,18 @@ TEST_F(X11WindowTest, ABlockedProgramKeepsItsPictureUnderABusyPointer) {
         return 1;
     };
     ASSERT_TRUE(main.CreateTop("main", {100, 100, 400, 300}));
-    Settle();
     Observer& o = *m_observer;
     const Point inside = ClientToScreen(main.Handle(), {150, 100});
-    ASSERT_EQ(o.RootPixel(inside.x, inside.y), 0xC81E28u);
+    ASSERT_TRUE(SettleUntil([&] { return o.RootPixel(inside.x, inside.y) == 0xC81E28u; }));
     XWarpPointer(o.Dpy(), None, o.Root(), 0, 0, 0, 0, inside.x, inside.y);
     XSync(o.Dpy(), False);
-    const std::vector<unsigned long> idleCursor = o.CursorImage();
+    // While the server changes sprites it may report a one-pixel blank one.
+    auto isGlyph = [](const std::vector<unsigned long>& c) { return c.size() > 4 && c[0] > 1 && c[1] > 1; };
+    std::vector<unsigned long> idleCursor;
+    ASSERT_TRUE(WaitUntil([&] {
+        idleCursor = o.CursorImage();
+        return isGlyph(idleCursor);
+    }));
 
     // The watch the backend shows, as seen on a window of the observer's own.
     ::Window probe = XCreateSimpleWindow(o.Dpy(), o.Root(), 700, 500, 50, 50, 0, 0, 0);
@@ -281,45 +304,60 @@ TEST_F(X11WindowTest, ABlockedProgramKeepsItsPictureUnderABusyPointer) {
     XSync(o.Dpy(), False);
     XWarpPointer(o.Dpy(), None, o.Root(), 0, 0, 0, 0, 720, 520);
     XSync(o.Dpy(), False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const std::vector<unsigned long> watch = o.CursorImage();
+    std::vector<unsigned long> watch;
+    ASSERT_TRUE(WaitUntil([&] {
+        watch = o.CursorImage();
+        return isGlyph(watch) && watch != idleCursor;
+    }));
     XDestroyWindow(o.Dpy(), probe);
     XWarpPointer(o.Dpy(), None, o.Root(), 0, 0, 0, 0, inside.x, inside.y);
     XSync(o.Dpy(), False);
-    ASSERT_NE(idleCursor, watch);
+    ASSERT_TRUE(WaitUntil([&] { return o.CursorImage() == idleCursor; }));
 
+    // The program blocks, as a handler waiting for a silent adapter does,
+    // until another client has seen what the screen shows meanwhile.
+    std::atomic<bool> waiting{false}, seen{false};
     std::vector<unsigned long> duringWait, earlyInWait;
-    uint32_t exposedPixel = 0;
+    bool exposedKept = false;
     std::thread observer([&] {
         Display* d = XOpenDisplay(m_x.Display().c_str());
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        WaitUntil([&] { return waiting.load(); });
         earlyInWait = CursorImageOf(d);
-        std::this_thread::sleep_for(std::chrono::milliseconds(450));
-        duringWait = CursorImageOf(d);
+        WaitUntil([&] {
+            duringWait = CursorImageOf(d);
+            return isGlyph(duringWait) && duringWait != earlyInWait;
+        });
         // Another window covers ours and goes: the server repaints it.
         ::Window cover = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 800, 600, 0, 0, 0);
         XMapRaised(d, cover);
         XSync(d, False);
         XDestroyWindow(d, cover);
         XSync(d, False);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        XImage* image = XGetImage(d, DefaultRootWindow(d), inside.x, inside.y, 1, 1, AllPlanes, ZPixmap);
-        exposedPixel = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFF;
-        XDestroyImage(image);
+        exposedKept = WaitUntil([&] {
+            XImage* image = XGetImage(d, DefaultRootWindow(d), inside.x, inside.y, 1, 1, AllPlanes, ZPixmap);
+            const uint32_t pixel = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFF;
+            XDestroyImage(image);
+            return pixel == 0xC81E28u;
+        });
         XCloseDisplay(d);
+        seen = true;
     });
-    CurrentClock().SleepMs(1200);  // a handler waiting for a silent adapter
+    waiting = true;
+    WaitUntil([&] {
+        CurrentClock().SleepMs(50);
+        return seen.load();
+    });
     observer.join();
-    EXPECT_EQ(earlyInWait, idleCursor) << "no busy pointer for a short wait";
+    EXPECT_EQ(earlyInWait, idleCursor) << "no busy pointer as the wait begins";
     // The watch may be an animated theme cursor: its size and hot spot say it.
     ASSERT_GE(duringWait.size(), 4u);
     EXPECT_NE(duringWait, idleCursor) << "the busy pointer shows during a long wait";
     EXPECT_EQ(std::vector<unsigned long>(duringWait.begin(), duringWait.begin() + 4),
               std::vector<unsigned long>(watch.begin(), watch.begin() + 4));
-    EXPECT_EQ(exposedPixel, 0xC81E28u) << "an exposed window shows its last picture while the program waits";
+    EXPECT_TRUE(exposedKept) << "an exposed window shows its last picture while the program waits";
 
-    Settle();  // back in the loop
-    EXPECT_EQ(o.CursorImage(), idleCursor);
+    // Back in the loop, the pointer is the usual one again.
+    EXPECT_TRUE(SettleUntil([&] { return o.CursorImage() == idleCursor; }));
 }
 
 }  // namespace
@@ -330,8 +368,9 @@ namespace {
 // hidden for the program; another stays shown and comes back on restore.
 TEST_F(X11WindowTest, MinimizingThroughTheWindowManagerKeepsTheProgramsState) {
     if (!xvfb::OnPath("openbox")) GTEST_SKIP() << "openbox not installed";
-    const pid_t wm = xvfb::Spawn({"openbox", "--sm-disable"}, {"DISPLAY=" + m_x.Display()});
-    ASSERT_TRUE(xvfb::Eventually(
+    testsupport::ChildProcess wm;
+    ASSERT_TRUE(wm.Start({"openbox", "--sm-disable"}, m_x.On()));
+    ASSERT_TRUE(WaitUntil(
         [&] { return m_x.Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos; }));
     StartOnDisplay(false);
     TestWindow main, log;
@@ -341,33 +380,23 @@ TEST_F(X11WindowTest, MinimizingThroughTheWindowManagerKeepsTheProgramsState) {
         if (wParam == SIZE_MINIMIZED) ShowWindow(log.Handle(), SW_HIDE);
         return 0;
     };
-    auto settleUntil = [&](const std::function<bool()>& done) {
-        return xvfb::Eventually([&] {
-            Settle();
-            return done();
-        });
-    };
-    ASSERT_TRUE(settleUntil([&] { return m_observer->ByTitle("log") != 0; }));
+    ASSERT_TRUE(SettleUntil([&] { return m_observer->ByTitle("log") != 0; }));
     m_x.Run("xdotool search --name '^log$' windowminimize");
-    EXPECT_TRUE(settleUntil([&] { return !IsWindowVisible(log.Handle()); }));
+    EXPECT_TRUE(SettleUntil([&] { return !IsWindowVisible(log.Handle()); }));
     m_x.Run("xdotool search --name '^main$' windowminimize");
-    Settle();
+    ASSERT_TRUE(SettleUntil([&] {
+        for (const auto& r : main.Of(WM_SIZE)) {
+            if (r.wParam == SIZE_MINIMIZED) return true;
+        }
+        return false;
+    })) << "the program learns that the main window is minimized";
     EXPECT_TRUE(IsWindowVisible(main.Handle()));
     m_x.Run("xdotool search --name '^main$' windowactivate");
-    EXPECT_TRUE(settleUntil([&] {
-        XWindowAttributes attrs{};
-        XGetWindowAttributes(m_observer->Dpy(), m_observer->ByTitle("main"), &attrs);
-        return attrs.map_state == IsViewable;
-    }));
+    EXPECT_TRUE(SettleUntil([&] { return Viewable("main"); }));
     EXPECT_TRUE(IsWindowVisible(main.Handle()));
     ShowWindow(log.Handle(), SW_SHOW);  // shown again by the program
-    EXPECT_TRUE(settleUntil([&] {
-        XWindowAttributes attrs{};
-        XGetWindowAttributes(m_observer->Dpy(), m_observer->ByTitle("log"), &attrs);
-        return attrs.map_state == IsViewable;
-    }));
+    EXPECT_TRUE(SettleUntil([&] { return Viewable("log"); }));
     StopUi();
-    xvfb::Stop(wm);
 }
 
 }  // namespace

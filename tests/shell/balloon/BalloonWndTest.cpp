@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "TestWindow.h"
 #include "common/PrivateMessages.h"
+#include "tests/support/TestWindow.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowDc.h"
 #include "res/Resources.h"

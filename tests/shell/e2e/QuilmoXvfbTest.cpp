@@ -5,35 +5,27 @@
 // Quilmo.ini. Skipped without Xvfb and xdotool.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
+#include <vector>
 
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Files.h"
 #include "tests/support/TasimProcess.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/XvfbSession.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using xvfb::Eventually;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::ReadFile;
+using testsupport::WaitUntil;
 
 class QuilmoXvfb : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb::Session::Available()) GTEST_SKIP() << "Xvfb or xdotool not installed";
+        if (!xvfb::Session::Available() || !xvfb::OnPath("xwd")) GTEST_SKIP() << "Xvfb, xdotool or xwd not installed";
         ASSERT_TRUE(m_x.Start(120)) << "Xvfb did not start";
 
         // The program keeps Quilmo.ini beside itself: it runs from a folder of its own.
@@ -47,7 +39,7 @@ protected:
     }
 
     void TearDown() override {
-        xvfb::Stop(m_quilmo);
+        m_quilmo.Stop();
         m_tasim.Stop();
         m_x.Stop();
         if (!m_folder.empty()) fs::remove_all(m_folder);
@@ -55,30 +47,42 @@ protected:
 
     bool Logged(const std::string& line) { return ReadFile(m_log).find(line + "\n") != std::string::npos; }
 
+    // The program's visible windows titled Quilmo: the main window, and the
+    // status popup while it is up.
+    std::vector<std::string> QuilmoWindows() const {
+        std::istringstream ids(m_x.Run("xdotool search --onlyvisible --name '^Quilmo$'"));
+        std::vector<std::string> windows;
+        for (std::string id; std::getline(ids, id);) windows.push_back(id);
+        return windows;
+    }
+
+    // What the main window shows, as a digest of its pixels.
+    std::string Picture() const { return m_x.Run("xwd -silent -id " + m_window + " | md5sum"); }
+
+    // Clicks at a client point and waits until the window shows the effect.
     void ClickAt(int x, int y) {
+        const std::string before = Picture();
         m_x.Run("xdotool mousemove --window " + m_window + " " + std::to_string(x) + " " + std::to_string(y) +
                 " click 1");
+        EXPECT_TRUE(WaitUntil([&] { return Picture() != before; })) << "nothing changed at " << x << "," << y;
     }
 
     // Starts the program against tasim and waits until its screen takes clicks.
     void StartQuilmo() {
-        m_quilmo = xvfb::Spawn({m_folder + "/quilmo"}, {"DISPLAY=" + m_x.Display(), "QUILMO_COM1=" + m_tasim.Device()});
-        ASSERT_GT(m_quilmo, 0);
-        m_window = m_x.FindByTitle("Quilmo");
-        ASSERT_FALSE(m_window.empty());
-        // Detection ends with the full read.
-        ASSERT_TRUE(Eventually([&] { return Logged("AT\\T"); })) << ReadFile(m_log);
-        // The status popup stays two seconds; the screen takes clicks after it.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    }
-
-    bool Exited(int* status) {
-        return Eventually([&] { return waitpid(m_quilmo, status, WNOHANG) == m_quilmo; });
+        testsupport::ChildOptions options = m_x.On();
+        options.env.push_back("QUILMO_COM1=" + m_tasim.Device());
+        ASSERT_TRUE(m_quilmo.Start({m_folder + "/quilmo"}, options));
+        // Detection ends with the full read under the status popup, which
+        // stays two seconds; the screen takes clicks once it has gone.
+        ASSERT_TRUE(WaitUntil([&] { return Logged("AT\\T"); })) << ReadFile(m_log);
+        ASSERT_TRUE(WaitUntil([&] { return QuilmoWindows().size() == 2; })) << "no status popup";
+        ASSERT_TRUE(WaitUntil([&] { return QuilmoWindows().size() == 1; })) << "the status popup stays";
+        m_window = QuilmoWindows().front();
     }
 
     xvfb::Session m_x;
     std::string m_folder, m_log, m_window;
-    pid_t m_quilmo = -1;
+    testsupport::ChildProcess m_quilmo;
     TasimProcess m_tasim;
 };
 
@@ -86,13 +90,10 @@ TEST_F(QuilmoXvfb, ToggleReachesTheAdapterAndTheExitSpotEndsTheProgram) {
     StartQuilmo();
     if (HasFatalFailure()) return;
     ClickAt(489, 119);  // the relay toggle
-    EXPECT_TRUE(Eventually([&] { return Logged("AT\\T1/1*31") && Logged("AT\\T2/1*30"); })) << ReadFile(m_log);
+    EXPECT_TRUE(WaitUntil([&] { return Logged("AT\\T1/1*31") && Logged("AT\\T2/1*30"); })) << ReadFile(m_log);
 
-    ClickAt(521, 386);  // exit
-    int status = -1;
-    ASSERT_TRUE(Exited(&status));
-    m_quilmo = -1;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    m_x.Run("xdotool mousemove --window " + m_window + " 521 386 click 1");  // exit
+    EXPECT_EQ(m_quilmo.Wait(), 0);
     EXPECT_TRUE(Logged("AT\\T1/9*#"));
     EXPECT_EQ(ReadFile(m_folder + "/Quilmo.ini"), "[Quilmo]\r\nDialNo=\r\nSubDialNo=\r\nBalloonHelp=1\r\n");
 }
@@ -101,15 +102,15 @@ TEST_F(QuilmoXvfb, ExtensionRingChangedOnMottoIsWrittenOnTheWayBack) {
     StartQuilmo();
     if (HasFatalFailure()) return;
     ClickAt(135, 184);  // もっと設定
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ClickAt(106, 117);  // 内線呼出音
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ClickAt(440, 190);  // TEL2: "プル、プル" instead of the factory's first row
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(Logged("AT\\T2/9*31"));
     ClickAt(520, 387);  // 戻る
-    EXPECT_TRUE(Eventually([&] { return ReadFile(m_log).find("AT\\T1/9*30\nAT\\T2/9*31\n") != std::string::npos; }))
-        << ReadFile(m_log);
+    // Written once, on the way back, together with TEL1's value.
+    const std::string pair = "AT\\T1/9*30\nAT\\T2/9*31\n";
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(m_log).find(pair) != std::string::npos; })) << ReadFile(m_log);
+    const std::string log = ReadFile(m_log);
+    EXPECT_EQ(log.find("AT\\T2/9*31"), log.find(pair) + pair.find("AT\\T2/9*31")) << log;
+    EXPECT_EQ(log.find("AT\\T2/9*31"), log.rfind("AT\\T2/9*31")) << log;
 }
 
 TEST_F(QuilmoXvfb, ALostDisplayEndsTheProgramAsItsExitDoes) {
@@ -117,17 +118,14 @@ TEST_F(QuilmoXvfb, ALostDisplayEndsTheProgramAsItsExitDoes) {
     if (HasFatalFailure()) return;
     ASSERT_FALSE(fs::exists(m_folder + "/Quilmo.ini")) << "the file is written at the exit only";
     m_x.Stop();
-    int status = -1;
-    ASSERT_TRUE(Exited(&status));
-    m_quilmo = -1;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(m_quilmo.Wait(), 1);
     EXPECT_EQ(ReadFile(m_folder + "/Quilmo.ini"), "[Quilmo]\r\nDialNo=\r\nSubDialNo=\r\nBalloonHelp=1\r\n");
 }
 
 TEST_F(QuilmoXvfb, WithoutADisplayItSaysHowToGetOne) {
-    const std::string out = xvfb::CommandOutput("(env -u DISPLAY " + m_folder + "/quilmo; echo rc=$?) 2>&1");
-    EXPECT_NE(out.find("xvfb-run"), std::string::npos) << out;
-    EXPECT_NE(out.find("rc=1"), std::string::npos) << out;
+    const testsupport::RunResult run = testsupport::Run({"env", "-u", "DISPLAY", m_folder + "/quilmo"});
+    EXPECT_NE((run.out + run.err).find("xvfb-run"), std::string::npos) << run.out << run.err;
+    EXPECT_EQ(run.code, 1);
 }
 
 }  // namespace

@@ -6,9 +6,6 @@
 // pictures of the same state, with the windows above it laid over it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/XvfbSession.h"
 
 namespace {
@@ -76,14 +75,13 @@ protected:
         char pattern[] = "/tmp/quilmo-screen-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_folder = pattern;
-        ASSERT_EQ(std::system((std::string(QUILMO_EXECUTABLE) + " --screenshots " + m_folder +
-                               "/headless --windows >/dev/null")
-                                  .c_str()),
-                  0);
+        const testsupport::RunResult headless =
+            testsupport::Run({QUILMO_EXECUTABLE, "--screenshots", m_folder + "/headless", "--windows"});
+        ASSERT_EQ(headless.code, 0) << headless.err;
         ASSERT_TRUE(m_x.Start(GetParam() ? 160 : 140)) << "Xvfb did not start";
         if (GetParam()) {
-            m_wm = xvfb::Spawn({"openbox", "--sm-disable"}, {"DISPLAY=" + m_x.Display()});
-            ASSERT_TRUE(xvfb::Eventually([&] { return !m_x.Run("xprop -root _NET_SUPPORTING_WM_CHECK").empty() &&
+            ASSERT_TRUE(m_wm.Start({"openbox", "--sm-disable"}, m_x.On()));
+            ASSERT_TRUE(testsupport::WaitUntil([&] { return !m_x.Run("xprop -root _NET_SUPPORTING_WM_CHECK").empty() &&
                                                       m_x.Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
                                                           std::string::npos; }))
                 << "openbox did not start";
@@ -91,8 +89,8 @@ protected:
     }
 
     void TearDown() override {
-        xvfb::Stop(m_program);
-        xvfb::Stop(m_wm);
+        m_program.Stop();
+        m_wm.Stop();
         m_x.Stop();
         if (!m_folder.empty() && !HasFailure()) fs::remove_all(m_folder);
     }
@@ -173,36 +171,29 @@ protected:
 
     std::string m_folder;
     xvfb::Session m_x;
-    pid_t m_wm = -1;
-    pid_t m_program = -1;
+    testsupport::ChildProcess m_wm;
+    testsupport::ChildProcess m_program;
 };
 
 TEST_P(ScreenMatchesHeadless, EveryStateOfTheScreenshotRun) {
-    int out = -1, in = -1;
-    m_program = xvfb::Spawn({QUILMO_EXECUTABLE, "--screenshots", m_folder + "/screen", "--on-screen"},
-                            {"DISPLAY=" + m_x.Display()}, &out, &in);
-    ASSERT_GT(m_program, 0);
-    FILE* from = fdopen(out, "r");
+    testsupport::ChildOptions options = m_x.On();
+    options.in = options.out = testsupport::Stream::Pipe;
+    ASSERT_TRUE(m_program.Start({QUILMO_EXECUTABLE, "--screenshots", m_folder + "/screen", "--on-screen"}, options));
     std::string report;
     int shots = 0;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, from)) {
-        std::string line(buffer);
+    std::string line;
+    while (m_program.ReadLine(&line)) {
         if (line.rfind("shot ", 0) != 0) continue;
-        const std::string name = line.substr(5, line.size() - 6);
+        const std::string name = line.substr(5);
         std::string places;
-        while (fgets(buffer, sizeof buffer, from) && std::string(buffer) != "end\n") places += buffer;
+        while (m_program.ReadLine(&line) && line != "end") places += line + "\n";
         std::istringstream placeStream(places);
         report += CompareShot(name, ParsePlaces(placeStream));
         ++shots;
-        ASSERT_EQ(write(in, "\n", 1), 1);
+        ASSERT_TRUE(m_program.Write("\n"));
     }
-    fclose(from);
-    close(in);
-    int status = 0;
-    ASSERT_EQ(waitpid(m_program, &status, 0), m_program);
-    m_program = -1;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the screenshot run on the screen failed";
+    m_program.CloseInput();
+    EXPECT_EQ(m_program.Wait(), 0) << "the screenshot run on the screen failed";
     int headlessShots = 0;
     for (const auto& entry : fs::directory_iterator(m_folder + "/headless")) {
         if (entry.path().extension() == ".windows") ++headlessShots;

@@ -15,6 +15,7 @@
 #include "platform/ui/WindowApi.h"
 #include "res/Resources.h"
 #include "shell/popups/MiniMess.h"
+#include "tests/support/Files.h"
 
 using namespace platform;
 
@@ -104,16 +105,9 @@ Rect MainWindowTest::BalloonRect() {
     return MapWindowRect(kNoWindow, main, GetWindowRect(balloon));
 }
 
-std::string MainWindowTest::ReadIni() const {
-    std::ifstream in(IniPath(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string MainWindowTest::ReadIni() const { return testsupport::ReadFile(IniPath()); }
 
-void MainWindowTest::WriteIni(const std::string& text) const {
-    std::ofstream(IniPath(), std::ios::binary) << text;
-}
+void MainWindowTest::WriteIni(const std::string& text) const { testsupport::WriteFile(IniPath(), text); }
 
 std::vector<std::string> MainWindowTest::TakeCommands() {
     std::vector<std::string> taken;

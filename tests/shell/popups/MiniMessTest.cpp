@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "TestWindow.h"
+#include "tests/support/TestWindow.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowDc.h"
 #include "platform/ui/WindowRef.h"

@@ -1,18 +1,19 @@
 // quilmo-cli against tasim on a pseudo-terminal, as a user would run them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/text/Cp932.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Files.h"
 #include "tests/support/TasimProcess.h"
 
 namespace {
+
+using testsupport::ReadFile;
 
 const std::string kBin = QUILMO_BIN_DIR;
 const std::string kNoDevice = "/nonexistent/1";
@@ -29,34 +30,19 @@ struct CliRun {
     }
 };
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs a shell command whose output goes to the files `out` and `err`.
-CliRun RunShell(const std::string& command, const std::string& out, const std::string& err) {
-    CliRun run;
-    int status = std::system(command.c_str());
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    return run;
+// Runs a shell command line to its end.
+CliRun RunShell(const std::string& command) {
+    const testsupport::RunResult result = testsupport::RunShell(command);
+    return CliRun{result.code, result.out, result.err};
 }
 
 class CliAgainstTasim : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/quilmo-cli-XXXXXX";
-        dir = mkdtemp(pattern);
+        ASSERT_FALSE(folder.Path().empty());
         device = kNoDevice;
     }
-    void TearDown() override {
-        StopTasim();
-        std::system(("rm -rf " + dir).c_str());
-    }
+    void TearDown() override { StopTasim(); }
 
     void StartTasim(std::vector<std::string> args = {}) {
         args.insert(args.begin(), {"--state", dir + "/tasim.state", "--log", dir + "/commands.log"});
@@ -66,14 +52,14 @@ protected:
     void StopTasim() { tasim.Stop(); }
 
     CliRun Cli(const std::string& args) {
-        const std::string out = dir + "/out", err = dir + "/err";
-        const std::string command = "QUILMO_COM1='" + device + "' QUILMO_COM2=/nonexistent/2 QUILMO_COM3=/nonexistent/3 "
-                                    "QUILMO_COM4=/nonexistent/4 " + kBin + "/quilmo-cli " + args + " >" + out + " 2>" + err;
-        return RunShell(command, out, err);
+        return RunShell("QUILMO_COM1='" + device + "' QUILMO_COM2=/nonexistent/2 QUILMO_COM3=/nonexistent/3 "
+                        "QUILMO_COM4=/nonexistent/4 " + kBin + "/quilmo-cli " + args);
     }
     std::string CommandLog() { return ReadFile(dir + "/commands.log"); }
 
-    std::string dir, device;
+    testsupport::TempFolder folder{"quilmo-cli"};
+    const std::string dir = folder.Path();
+    std::string device;
     TasimProcess tasim;
 };
 
@@ -324,21 +310,17 @@ TEST(ProgramsCommandLine, HelpAndVersion) {
 #ifdef QUILMO_HAS_PROGRAM
     programs.push_back("quilmo");
 #endif
-    char pattern[] = "/tmp/quilmo-help-XXXXXX";
-    const std::string dir = mkdtemp(pattern);
     for (const std::string& program : programs) {
         SCOPED_TRACE(program);
         const std::string base = "env -u DISPLAY -u WAYLAND_DISPLAY " + kBin + "/" + program;
-        CliRun help = RunShell(base + " --help >" + dir + "/out 2>" + dir + "/err", dir + "/out", dir + "/err");
+        CliRun help = RunShell(base + " --help");
         EXPECT_EQ(help.code, 0);
         EXPECT_EQ(help.out.rfind("usage: " + program, 0), 0u) << help.out;
         EXPECT_NE(help.out.find("--version"), std::string::npos);
         EXPECT_EQ(help.err, "");
-        CliRun version =
-            RunShell(base + " --version >" + dir + "/out 2>" + dir + "/err", dir + "/out", dir + "/err");
+        CliRun version = RunShell(base + " --version");
         EXPECT_EQ(version.code, 0);
         EXPECT_EQ(version.out, program + " " QUILMO_VERSION "\n");
         EXPECT_EQ(version.err, "");
     }
-    std::system(("rm -rf " + dir).c_str());
 }

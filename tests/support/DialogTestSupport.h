@@ -5,18 +5,15 @@
 
 #include <functional>
 
-#include "TestWindow.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/text/Cp932.h"
+#include "tests/support/HeadlessFixture.h"
+#include "tests/support/TestWindow.h"
 
 namespace platform::test {
 
-class DialogTestBase : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(headless::Start()); }
-    void TearDown() override { headless::Stop(); }
-};
+class DialogTestBase : public HeadlessTest {};
 
 inline DialogTemplate PopupTemplate(int cx, int cy, std::vector<DialogItem> items) {
     DialogTemplate t;
