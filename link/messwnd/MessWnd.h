@@ -10,6 +10,7 @@
 #include "model/AnaSetting.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/ui/Window.h"
+#include "res/dialogs/LinkControlIds.h"
 
 class CMessWnd : public platform::Window, public CReplyLog {
 public:
@@ -41,12 +42,4 @@ private:
     platform::Hwnd m_hwndTab;
     platform::Dialog m_pageLog;
     platform::Dialog m_pageValues;
-};
-
-// Control ids of the tab control and of the pages' lists.
-enum : int {
-    IDC_MESSTAB = 101,
-    IDC_ATLOG = 1001,
-    IDC_TEL1VALUES = 1002,
-    IDC_TEL2VALUES = 1003,
 };

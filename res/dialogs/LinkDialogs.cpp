@@ -1,6 +1,7 @@
 #include "res/dialogs/LinkDialogs.h"
 
 #include "res/dialogs/DialogTemplates.h"
+#include "res/dialogs/LinkControlIds.h"
 
 namespace res {
 namespace {
@@ -26,8 +27,8 @@ DialogTemplate Page(int id, std::vector<DialogItem> items) { return ChildDialogT
 
 const DialogTemplate& AtLogPageTemplate() {
     static const DialogTemplate page = Page(144, {
-        platform::MakeDialogItem(ControlKind::Static, 1000, "#219", platform::SS_BITMAP, 5, 10, 90, 185),
-        List(1001, 105, 25, 180, 170),
+        platform::MakeDialogItem(ControlKind::Static, IDC_ATLOGPICTURE, "#219", platform::SS_BITMAP, 5, 10, 90, 185),
+        List(IDC_ATLOG, 105, 25, 180, 170),
         Label("ATコマンド出力", 105, 10, 65, 10),
     });
     static const bool registered = (platform::RegisterDialogTemplate(&page), true);
@@ -37,9 +38,9 @@ const DialogTemplate& AtLogPageTemplate() {
 
 const DialogTemplate& SettingValuesTemplate() {
     static const DialogTemplate page = Page(145, {
-        List(1002, 10, 25, 130, 170),
+        List(IDC_TEL1VALUES, 10, 25, 130, 170),
         Label("設定値 ＴＥＬ１", 15, 10, 55, 10),
-        List(1003, 150, 25, 130, 170),
+        List(IDC_TEL2VALUES, 150, 25, 130, 170),
         Label("設定値 ＴＥＬ２", 160, 10, 55, 10),
     });
     static const bool registered = (platform::RegisterDialogTemplate(&page), true);

@@ -159,7 +159,7 @@ public:
         attrs.colormap = m_colormap;
         attrs.bit_gravity = NorthWestGravity;
         attrs.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                           KeyReleaseMask | StructureNotifyMask | FocusChangeMask;
+                           KeyReleaseMask | StructureNotifyMask | FocusChangeMask | PropertyChangeMask;
         // Windows without a caption (drop-down lists, balloons) are placed
         // exactly where the program says, without decoration.
         attrs.override_redirect = HasCaption(n) ? False : True;
@@ -353,6 +353,7 @@ private:
         bool owned = false;
         bool shown = false;
         bool modal = false;
+        bool iconicReported = false;  // iconified by the window manager, not yet mapped again
         int unmapsExpected = 0;
     };
 
@@ -470,6 +471,13 @@ private:
         }
         if (data) XFree(data);
         return out;
+    }
+
+    // Reports an iconified window to the window system once per iconifying.
+    void NoteIconic(Hwnd h, Native& n) {
+        if (!n.shown || n.iconicReported || !IsIconic(n.xwin)) return;
+        n.iconicReported = true;
+        if (WindowSystem* ws = WindowSystem::Get()) ws->OnNativeMinimized(h);
     }
 
     // Whether the window manager has iconified the window (ICCCM WM_STATE).
@@ -602,15 +610,22 @@ private:
             int x = 0, y = 0;
             ::Window child;
             XTranslateCoordinates(m_dpy, e.xany.window, m_root, 0, 0, &x, &y, &child);
-            if (Native* n = Find(h)) n->client = Rect::FromSize(x, y, n->client.Width(), n->client.Height());
+            if (Native* n = Find(h)) {
+                n->client = Rect::FromSize(x, y, n->client.Width(), n->client.Height());
+                if (e.type == MapNotify) n->iconicReported = false;
+            }
             ws->OnNativeMoved(h, {x, y});
             break;
         }
         case UnmapNotify:
             if (Native* n = Find(h)) {
                 if (n->unmapsExpected > 0) n->unmapsExpected--;
-                else if (n->shown && IsIconic(n->xwin)) ws->OnNativeMinimized(h);
+                else NoteIconic(h, *n);
             }
+            break;
+        case PropertyNotify:
+            // The window manager may set WM_STATE after it has unmapped the window.
+            if (Native* n = Find(h); n && e.xproperty.atom == m_wmState) NoteIconic(h, *n);
             break;
         case ButtonPress:
         case ButtonRelease: {

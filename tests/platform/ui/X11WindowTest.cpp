@@ -380,7 +380,14 @@ TEST_F(X11WindowTest, MinimizingThroughTheWindowManagerKeepsTheProgramsState) {
         if (wParam == SIZE_MINIMIZED) ShowWindow(log.Handle(), SW_HIDE);
         return 0;
     };
-    ASSERT_TRUE(SettleUntil([&] { return m_observer->ByTitle("log") != 0; }));
+    // Iconify requests count only for windows the window manager manages:
+    // those it has given a WM_STATE of NormalState (1).
+    auto managed = [&](const char* title) {
+        const ::Window w = m_observer->ByTitle(title);
+        const std::vector<long> state = w ? m_observer->Longs(w, "WM_STATE") : std::vector<long>{};
+        return !state.empty() && state[0] == 1;
+    };
+    ASSERT_TRUE(SettleUntil([&] { return managed("log") && managed("main"); }));
     m_x.Run("xdotool search --name '^log$' windowminimize");
     EXPECT_TRUE(SettleUntil([&] { return !IsWindowVisible(log.Handle()); }));
     m_x.Run("xdotool search --name '^main$' windowminimize");

@@ -3,12 +3,14 @@
 // mouse, and 戻る writes every page shown in the visit, in the screen's own
 // order, for TEL1 and then TEL2.
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
+#include "res/dialogs/PageControlIds.h"
 #include "tests/shell/main/MainWindowFixture.h"
 
 using namespace platform;
@@ -16,6 +18,13 @@ using namespace platform;
 namespace {
 
 using Commands = std::vector<std::string>;
+using namespace res::page_ids;
+
+// A radio column of the id header as the row list the helpers take.
+template <size_t N>
+std::vector<int> Ids(const std::array<int, N>& rows) {
+    return {rows.begin(), rows.end()};
+}
 
 const Rect kPanel{328, 58, 572, 302};
 const Point kBack{520, 387};
@@ -125,50 +134,54 @@ TEST_P(SubScreenPage, ShowsTheAdapterValuesAndBackWritesTheChange) {
 const PageCase kPageCases[] = {
     {"InlineBellRadio", SCREEN_MOTTO, 1, {{1, 28, "0"}, {2, 28, "1"}},
      [](SubScreens&, CSettingPage& page) {
-         EXPECT_EQ(SubScreenPage::Row(page, {1011, 1012}), 0);
-         EXPECT_EQ(SubScreenPage::Row(page, {1009, 1010}), 1);
+         EXPECT_EQ(SubScreenPage::Row(page, Ids(inline_bell::kTel1Rows)), 0);
+         EXPECT_EQ(SubScreenPage::Row(page, Ids(inline_bell::kTel2Rows)), 1);
      },
-     [](SubScreens& t, CSettingPage& page) { static_cast<SubScreenPage&>(t).Control(page, 1009); },
+     [](SubScreens& t, CSettingPage& page) {
+         static_cast<SubScreenPage&>(t).Control(page, inline_bell::kTel2Rows[0]);
+     },
      {"AT\\T1/9*30", "AT\\T2/9*30"}, 28, "0", "0"},
     {"SubAddressEdit", SCREEN_MOTTO, 0, {{1, 19, "*1234"}, {2, 19, ""}},
      [](SubScreens&, CSettingPage& page) {
-         EXPECT_EQ(page.GetDlgItemText(1100), "1234");
-         EXPECT_EQ(SubScreenPage::Row(page, {1009, 1010, 1011, 1012}), 1);
-         EXPECT_EQ(SubScreenPage::Row(page, {1013, 1014, 1015, 1016}), 0);
-         EXPECT_FALSE(IsWindowEnabled(page.GetDlgItem(1101)));
+         EXPECT_EQ(page.GetDlgItemText(subaddress::kTel1Edit), "1234");
+         EXPECT_EQ(SubScreenPage::Row(page, Ids(subaddress::kTel1Rows)), 1);
+         EXPECT_EQ(SubScreenPage::Row(page, Ids(subaddress::kTel2Rows)), 0);
+         EXPECT_FALSE(IsWindowEnabled(page.GetDlgItem(subaddress::kTel2Edit)));
      },
      [](SubScreens& t, CSettingPage& page) {
          auto& test = static_cast<SubScreenPage&>(t);
-         test.Control(page, 1015);  // TEL2: the set subaddress and calls without one
-         test.Control(page, 1101);
+         test.Control(page, subaddress::kTel2Rows[2]);  // TEL2: the set subaddress and calls without one
+         test.Control(page, subaddress::kTel2Edit);
          test.Type("42");
      },
      {"AT\\T1/6**1234#", "AT\\T2/6*42#"}, 19, "*1234", "42"},
     {"DialTimerTrackbar", SCREEN_MOTTO, 5, {{1, 21, "4"}, {2, 21, "7"}},
      [](SubScreens&, CSettingPage& page) {
-         EXPECT_EQ(SubScreenPage::Pos(page, 1026), 4);
-         EXPECT_EQ(SubScreenPage::Pos(page, 1027), 7);
+         EXPECT_EQ(SubScreenPage::Pos(page, dial_finish_timer::kTel1Track), 4);
+         EXPECT_EQ(SubScreenPage::Pos(page, dial_finish_timer::kTel2Track), 7);
      },
      [](SubScreens& t, CSettingPage& page) {
-         static_cast<SubScreenPage&>(t).ControlAt(page, 1026, FarEnd(page, 1026, true));
-         EXPECT_EQ(SubScreenPage::Pos(page, 1026), 5);
+         const int track = dial_finish_timer::kTel1Track;
+         static_cast<SubScreenPage&>(t).ControlAt(page, track, FarEnd(page, track, true));
+         EXPECT_EQ(SubScreenPage::Pos(page, track), 5);
      },
      {"AT\\T1/8*5", "AT\\T2/8*7"}, 21, "5", "7"},
     {"KisyuRadio", SCREEN_SARANI, 0, {{1, 20, "1"}, {2, 20, "3"}},
      [](SubScreens&, CSettingPage& page) {
-         EXPECT_EQ(SubScreenPage::Row(page, {1009, 1010, 1011}), 0);
-         EXPECT_EQ(SubScreenPage::Row(page, {1012, 1013, 1014}), 2);
+         EXPECT_EQ(SubScreenPage::Row(page, Ids(kisyu::kTel1Rows)), 0);
+         EXPECT_EQ(SubScreenPage::Row(page, Ids(kisyu::kTel2Rows)), 2);
      },
-     [](SubScreens& t, CSettingPage& page) { static_cast<SubScreenPage&>(t).Control(page, 1010); },
+     [](SubScreens& t, CSettingPage& page) { static_cast<SubScreenPage&>(t).Control(page, kisyu::kTel1Rows[1]); },
      {"AT\\T1/7*2", "AT\\T2/7*3"}, 20, "2", "3"},
     {"TalkVolumeTrackbar", SCREEN_SARANI, 2, {{1, 30, "1"}, {2, 30, "3"}},
      [](SubScreens&, CSettingPage& page) {
-         EXPECT_EQ(SubScreenPage::Pos(page, 1026), 1);
-         EXPECT_EQ(SubScreenPage::Pos(page, 1027), 3);
+         EXPECT_EQ(SubScreenPage::Pos(page, talk_volume::kTel1Track), 1);
+         EXPECT_EQ(SubScreenPage::Pos(page, talk_volume::kTel2Track), 3);
      },
      [](SubScreens& t, CSettingPage& page) {
-         static_cast<SubScreenPage&>(t).ControlAt(page, 1027, FarEnd(page, 1027, false));
-         EXPECT_EQ(SubScreenPage::Pos(page, 1027), 4);
+         const int track = talk_volume::kTel2Track;
+         static_cast<SubScreenPage&>(t).ControlAt(page, track, FarEnd(page, track, false));
+         EXPECT_EQ(SubScreenPage::Pos(page, track), 4);
      },
      {"AT\\T1/9*01", "AT\\T2/9*04"}, 30, "1", "4"},
 };
@@ -258,9 +271,9 @@ TEST_F(SubScreens, PagesShownAgainKeepTheirChoiceAndAreStoredOnceInButtonOrder) 
         int row;
         Commands sent;
     } cases[] = {
-        {SCREEN_MOTTO, 6, 1, 1012, {1011, 1012}, 1,
+        {SCREEN_MOTTO, 6, 1, inline_bell::kTel1Rows[1], Ids(inline_bell::kTel1Rows), 1,
          {"AT\\T1/9*31", "AT\\T2/9*30", "AT\\T1/9*80", "AT\\T2/9*81"}},
-        {SCREEN_SARANI, 3, 1, 1011, {1009, 1010, 1011}, 2,
+        {SCREEN_SARANI, 3, 1, hook::kTel1Rows[2], Ids(hook::kTel1Rows), 2,
          {"AT\\T1/9*21", "AT\\T2/9*20", "AT\\T1/9*40", "AT\\T2/9*40"}},
     };
     for (const auto& c : cases) {
@@ -290,7 +303,7 @@ TEST_F(SubScreens, EveryVisitLoadsAfreshAndAVisitWithoutAPageSendsNothing) {
     Enter(SCREEN_MOTTO);
     CSettingPage& page = *Wnd().Pages().MottoPage(1);
     ClickButton(1);
-    EXPECT_EQ(CheckedRow(page, {1011, 1012}), 1);
+    EXPECT_EQ(CheckedRow(page, Ids(inline_bell::kTel1Rows)), 1);
     Back();
     EXPECT_EQ(TakeCommands(), (Commands{"AT\\T1/9*31", "AT\\T2/9*30"}));
 
@@ -301,7 +314,7 @@ TEST_F(SubScreens, EveryVisitLoadsAfreshAndAVisitWithoutAPageSendsNothing) {
     TakeCommands();
     Enter(SCREEN_MOTTO);
     ClickButton(1);
-    EXPECT_EQ(CheckedRow(page, {1011, 1012}), 0);
+    EXPECT_EQ(CheckedRow(page, Ids(inline_bell::kTel1Rows)), 0);
     Back();
     EXPECT_EQ(TakeCommands(), (Commands{"AT\\T1/9*30", "AT\\T2/9*30"}));
 
@@ -320,15 +333,15 @@ TEST_F(SubScreens, EnterAndEscInAPageChangeNothing) {
     Enter(SCREEN_MOTTO);
     ClickButton(0);
     CSettingPage& page = *Wnd().Pages().MottoPage(0);
-    ClickControl(page, 1010);
-    ClickControl(page, 1100);
+    ClickControl(page, subaddress::kTel1Rows[1]);
+    ClickControl(page, subaddress::kTel1Edit);
     headless::TypeText("77");
     for (int key : {VK_RETURN, VK_ESCAPE}) {
         headless::PressKey(key);
         headless::RunUntilIdle();
         EXPECT_EQ(ShownPages(), std::vector<CSettingPage*>{&page});
         EXPECT_EQ(Wnd().Screen(), SCREEN_MOTTO);
-        EXPECT_EQ(page.GetDlgItemText(1100), "77");
+        EXPECT_EQ(page.GetDlgItemText(subaddress::kTel1Edit), "77");
     }
     EXPECT_TRUE(TakeCommands().empty());
     Back();
@@ -348,10 +361,10 @@ TEST_F(SubScreens, HidingAPageGivesItsFocusToTheMainWindow) {
         int control;
         int next;  // the button that hides the page; -1 for 戻る
     } cases[] = {
-        {"MottoEditBack", SCREEN_MOTTO, 0, 1100, -1},
-        {"MottoEditOtherPage", SCREEN_MOTTO, 0, 1100, 1},
-        {"SaraniTrackbarBack", SCREEN_SARANI, 2, 1027, -1},
-        {"SaraniTrackbarOtherPage", SCREEN_SARANI, 2, 1027, 0},
+        {"MottoEditBack", SCREEN_MOTTO, 0, subaddress::kTel1Edit, -1},
+        {"MottoEditOtherPage", SCREEN_MOTTO, 0, subaddress::kTel1Edit, 1},
+        {"SaraniTrackbarBack", SCREEN_SARANI, 2, talk_volume::kTel2Track, -1},
+        {"SaraniTrackbarOtherPage", SCREEN_SARANI, 2, talk_volume::kTel2Track, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -360,7 +373,7 @@ TEST_F(SubScreens, HidingAPageGivesItsFocusToTheMainWindow) {
         CSettingPage& page = *PageOf(c.screen, c.spot);
         ClickControl(page, c.control);
         ASSERT_EQ(GetFocus(), page.GetDlgItem(c.control));
-        const std::string textBefore = page.GetDlgItemText(1100);
+        const std::string textBefore = page.GetDlgItemText(c.control);
         if (c.next < 0) {
             Back();
         } else {
@@ -370,7 +383,7 @@ TEST_F(SubScreens, HidingAPageGivesItsFocusToTheMainWindow) {
         EXPECT_EQ(GetFocus(), main);
         headless::TypeText("9");
         headless::RunUntilIdle();
-        EXPECT_EQ(page.GetDlgItemText(1100), textBefore);
+        EXPECT_EQ(page.GetDlgItemText(c.control), textBefore);
         if (c.next >= 0) Back();
         TakeCommands();
     }
@@ -383,7 +396,7 @@ TEST_F(SubScreens, AWrongAlfaLcrLineNumberHoldsTheNextButton) {
     Enter(SCREEN_MOTTO);
     CAlfaLcrPage& alfaLcr = Wnd().Pages().m_pageAlfaLcr;
     g_nMottoPage = 10;
-    alfaLcr.SetDlgItemText(1100, "123456");
+    alfaLcr.SetDlgItemText(alfa_lcr::kNumberEdit, "123456");
     ClickButton(0);
     EXPECT_EQ(boxes, std::vector<std::string>{"Quilmo"});
     EXPECT_EQ(boxTexts, std::vector<std::string>{"回線番号として登録できる桁は９桁か１０桁のみです。"});
@@ -391,7 +404,7 @@ TEST_F(SubScreens, AWrongAlfaLcrLineNumberHoldsTheNextButton) {
     EXPECT_TRUE(ShownPages().empty());
     EXPECT_EQ(CaptionLine(0), "＜もっと設定＞");
 
-    alfaLcr.SetDlgItemText(1100, "0312345678");
+    alfaLcr.SetDlgItemText(alfa_lcr::kNumberEdit, "0312345678");
     ClickButton(0);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(g_nMottoPage, 0);
