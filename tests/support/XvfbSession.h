@@ -27,24 +27,30 @@ public:
 
     static bool Available() { return OnPath("Xvfb") && OnPath("xdotool"); }
 
-    // Starts Xvfb on the first free display from firstDisplay on; true once
-    // its socket exists.
-    bool Start(int firstDisplay) {
-        for (int n = firstDisplay; n < firstDisplay + 100 && m_display.empty(); ++n) {
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            if (!Exists("/tmp/.X" + std::to_string(n) + "-lock") && !Exists(socket)) {
-                m_display = ":" + std::to_string(n);
-                m_socket = socket;
-            }
+    // Starts Xvfb on a display it finds free itself (-displayfd): tests that
+    // run at the same time never share a display. True once it is ready.
+    bool Start() {
+        testsupport::ChildOptions options;
+        options.out = testsupport::Stream::Pipe;
+        options.err = testsupport::Stream::Null;
+        if (!m_xvfb.Start({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, options)) {
+            return false;
         }
-        if (m_display.empty()) return false;
-        testsupport::ChildOptions quiet;
-        quiet.out = quiet.err = testsupport::Stream::Null;
-        return m_xvfb.Start({"Xvfb", m_display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, quiet) &&
-               testsupport::WaitUntil([&] { return Exists(m_socket); });
+        std::string number;
+        if (!m_xvfb.ReadLine(&number) || number.empty()) return false;
+        m_display = ":" + number;
+        return true;
     }
 
     void Stop() { m_xvfb.Stop(); }
+
+    // Starts openbox on the display and waits until it has finished its
+    // start-up (its theme is loaded, _OB_THEME on the root): a window mapped
+    // earlier may never be managed.
+    bool StartOpenbox(testsupport::ChildProcess& wm) const {
+        return wm.Start({"openbox", "--sm-disable"}, On()) &&
+               testsupport::WaitUntil([&] { return Run("xprop -root _OB_THEME").find("= \"") != std::string::npos; });
+    }
 
     const std::string& Display() const { return m_display; }
 
@@ -75,7 +81,7 @@ public:
     }
 
 private:
-    std::string m_display, m_socket;
+    std::string m_display;
     testsupport::ChildProcess m_xvfb;
 };
 

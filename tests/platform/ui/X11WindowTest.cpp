@@ -116,7 +116,7 @@ class X11WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!xvfb::Session::Available()) GTEST_SKIP() << "Xvfb or xdotool not installed";
-        ASSERT_TRUE(m_x.Start(230)) << "Xvfb did not start";
+        ASSERT_TRUE(m_x.Start()) << "Xvfb did not start";
         setenv("DISPLAY", m_x.Display().c_str(), 1);
         m_observer = std::make_unique<Observer>(m_x.Display());
         ASSERT_NE(m_observer->Dpy(), nullptr);
@@ -369,9 +369,7 @@ namespace {
 TEST_F(X11WindowTest, MinimizingThroughTheWindowManagerKeepsTheProgramsState) {
     if (!xvfb::OnPath("openbox")) GTEST_SKIP() << "openbox not installed";
     testsupport::ChildProcess wm;
-    ASSERT_TRUE(wm.Start({"openbox", "--sm-disable"}, m_x.On()));
-    ASSERT_TRUE(WaitUntil(
-        [&] { return m_x.Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos; }));
+    ASSERT_TRUE(m_x.StartOpenbox(wm)) << "openbox did not start";
     StartOnDisplay(false);
     TestWindow main, log;
     ASSERT_TRUE(main.CreateTop("main", {100, 100, 400, 300}, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));

@@ -17,7 +17,7 @@ class XvfbGalleryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!xvfb::Session::Available()) GTEST_SKIP() << "Xvfb or xdotool not installed";
-        ASSERT_TRUE(m_x.Start(87)) << "Xvfb did not start";
+        ASSERT_TRUE(m_x.Start()) << "Xvfb did not start";
     }
 
     void TearDown() override {

@@ -26,7 +26,7 @@ class QuilmoXvfb : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!xvfb::Session::Available() || !xvfb::OnPath("xwd")) GTEST_SKIP() << "Xvfb, xdotool or xwd not installed";
-        ASSERT_TRUE(m_x.Start(120)) << "Xvfb did not start";
+        ASSERT_TRUE(m_x.Start()) << "Xvfb did not start";
 
         // The program keeps Quilmo.ini beside itself: it runs from a folder of its own.
         char pattern[] = "/tmp/quilmo-e2e-XXXXXX";
@@ -76,7 +76,9 @@ protected:
         // stays two seconds; the screen takes clicks once it has gone.
         ASSERT_TRUE(WaitUntil([&] { return Logged("AT\\T"); })) << ReadFile(m_log);
         ASSERT_TRUE(WaitUntil([&] { return QuilmoWindows().size() == 2; })) << "no status popup";
-        ASSERT_TRUE(WaitUntil([&] { return QuilmoWindows().size() == 1; })) << "the status popup stays";
+        ASSERT_TRUE(WaitUntil([&] { return QuilmoWindows().size() == 1; }))
+            << QuilmoWindows().size() << " windows named Quilmo: the status popup stays, or a message box came; "
+            << "the adapter saw:\n" << ReadFile(m_log);
         m_window = QuilmoWindows().front();
     }
 

@@ -78,13 +78,9 @@ protected:
         const testsupport::RunResult headless =
             testsupport::Run({QUILMO_EXECUTABLE, "--screenshots", m_folder + "/headless", "--windows"});
         ASSERT_EQ(headless.code, 0) << headless.err;
-        ASSERT_TRUE(m_x.Start(GetParam() ? 160 : 140)) << "Xvfb did not start";
+        ASSERT_TRUE(m_x.Start()) << "Xvfb did not start";
         if (GetParam()) {
-            ASSERT_TRUE(m_wm.Start({"openbox", "--sm-disable"}, m_x.On()));
-            ASSERT_TRUE(testsupport::WaitUntil([&] { return !m_x.Run("xprop -root _NET_SUPPORTING_WM_CHECK").empty() &&
-                                                      m_x.Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
-                                                          std::string::npos; }))
-                << "openbox did not start";
+            ASSERT_TRUE(m_x.StartOpenbox(m_wm)) << "openbox did not start";
         }
     }
 
