@@ -43,8 +43,8 @@ std::vector<std::string> FormatSpeedDialList(const PortState& port) {
     std::vector<std::string> lines;
     constexpr int kRows = kSpeedDialSlots / 2;
     for (int row = 0; row < kRows; ++row) {
-        char first[8];
-        char second[8];
+        char first[16];
+        char second[16];
         std::snprintf(first, sizeof first, "%02d ", row);
         std::snprintf(second, sizeof second, "%02d ", row + kRows);
         lines.push_back(first + Padded(port.speedDial[row], kMaxDialLength) + "    " + second +
