@@ -14,7 +14,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 if [ "${QUILMO_SANITIZE:-0}" = "1" ]; then
   # The build runs the artwork generator, so the suppressions apply to it too.
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
-  # No benchmarks; the sanitizer build compiles at -O1 -g (see CMakeLists.txt).
+  # No benchmarks; the sanitizer build compiles at -Og -g (see CMakeLists.txt).
   # Its warnings are shown but do not stop it: the instrumented optimiser
   # warns about code the normal build, which keeps -Werror, finds clean.
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILMO_SANITIZE=ON -DQUILMO_BENCH=OFF \
