@@ -119,6 +119,8 @@ void AddScreens(std::vector<ArtResource>& out) {
     out.push_back({"SARANI2", 0, EncodePressed(sarani, saraniIndices, table, sarani2, false)});
 }
 
+}  // namespace
+
 std::vector<uint8_t> EncodeAlone(const Surface& picture, int bits, uint32_t compression, Color exact) {
     Quantizer quantizer;
     quantizer.Add(picture);
@@ -126,8 +128,6 @@ std::vector<uint8_t> EncodeAlone(const Surface& picture, int bits, uint32_t comp
     ColorMapper mapper(quantizer.BuildTable(1 << bits, fixed), fixed);
     return Encode(Indices(picture, mapper), picture, bits, compression, mapper.Table());
 }
-
-}  // namespace
 
 std::vector<ArtResource> BuildArtSet() {
     std::vector<ArtResource> out;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "platform/gfx/Color.h"
 #include "platform/gfx/Surface.h"
 
 namespace artgen {
@@ -16,6 +17,11 @@ struct ArtResource {
 };
 
 std::vector<ArtResource> BuildArtSet();
+
+// A picture alone with a table of its own (1 << bits entries, exact kept
+// exactly), encoded with the given compression.
+std::vector<uint8_t> EncodeAlone(const platform::Surface& picture, int bits, uint32_t compression,
+                                 platform::Color exact);
 
 // A BMP file: the 14-byte file header, then the packed DIB.
 std::vector<uint8_t> BmpFile(const std::vector<uint8_t>& dib);
