@@ -50,7 +50,10 @@ TEST_F(XvfbGalleryTest, ClickReachesTheWindowFoundByItsTitle) {
     EXPECT_TRUE(WaitForLine("click 300 400 Quilmo", &seen)) << seen;
 
     // Another client finds the window by its caption and closes it.
-    std::string closer = m_x.Run(std::string(QUILMO_GALLERY_PATH) + " --x11 --close-other Quilmo");
+    // (Built up in steps: gcc 12 warns falsely on a literal appended to a temporary.)
+    std::string command = QUILMO_GALLERY_PATH;
+    command += " --x11 --close-other Quilmo";
+    std::string closer = m_x.Run(command);
     EXPECT_EQ(closer, "closed\n");
     EXPECT_TRUE(WaitUntil([&] { return m_x.Run("xdotool search --name '^Quilmo$'").empty(); }));
     EXPECT_FALSE(m_x.FindByTitle("Quilmo gallery: text").empty());  // the others stay
