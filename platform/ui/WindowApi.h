@@ -62,6 +62,10 @@ Point MapWindowPoint(Hwnd from, Hwnd to, Point p);
 Rect MapWindowRect(Hwnd from, Hwnd to, const Rect& r);
 // The window rectangle a window of these styles needs around client.
 Rect AdjustWindowRect(const Rect& client, uint32_t style, uint32_t exStyle);
+// What creates a top-level window of these styles whose client area is
+// client (screen coordinates), owned by owner.
+CreateParams TopLevelParams(const WindowClass& windowClass, uint32_t style, uint32_t exStyle, std::string title,
+                            const Rect& client, Hwnd owner = kNoWindow);
 // Thickness of the frame on each side (left, top, right, bottom).
 Rect FrameInsets(uint32_t style, uint32_t exStyle);
 int GetSystemMetrics(int index);

@@ -8,7 +8,8 @@ PaintDc::PaintDc(Hwnd hwnd) : m_hwnd(hwnd) {
     WindowSystem* ws = WindowSystem::Get();
     Window* w = ws ? ws->Lookup(hwnd) : nullptr;
     if (!w) return;
-    m_paint = ws->BeginPaint(*w, &m_erased);
+    bool erased = false;  // the background was erased: nothing here needs it
+    m_paint = ws->BeginPaint(*w, &erased);
     Point origin;
     std::vector<Rect> clip;
     Surface* surface = ws->PrepareDc(*w, &origin, &clip);

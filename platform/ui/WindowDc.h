@@ -19,7 +19,6 @@ public:
 private:
     Hwnd m_hwnd;
     Rect m_paint;
-    bool m_erased = false;
 };
 
 // GetDC in the constructor, ReleaseDC in the destructor.

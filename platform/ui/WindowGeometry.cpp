@@ -24,6 +24,22 @@ Rect AdjustWindowRect(const Rect& client, uint32_t style, uint32_t exStyle) {
     return {client.left - in.left, client.top - in.top, client.right + in.right, client.bottom + in.bottom};
 }
 
+CreateParams TopLevelParams(const WindowClass& windowClass, uint32_t style, uint32_t exStyle, std::string title,
+                            const Rect& client, Hwnd owner) {
+    const Rect frame = AdjustWindowRect(client, style, exStyle);
+    CreateParams p;
+    p.windowClass = windowClass;
+    p.style = style;
+    p.exStyle = exStyle;
+    p.title = std::move(title);
+    p.x = frame.left;
+    p.y = frame.top;
+    p.width = frame.Width();
+    p.height = frame.Height();
+    p.parent = owner;
+    return p;
+}
+
 Rect WindowSystem::ClientInWindow(const Window& w) const {
     Rect in = FrameInsets(w.m_style, w.m_exStyle);
     Rect r{in.left, in.top, w.m_rect.Width() - in.right, w.m_rect.Height() - in.bottom};

@@ -40,18 +40,8 @@ public:
 
     bool CreateTop(const char* title, Rect client, uint32_t style = WS_CAPTION | WS_SYSMENU, uint32_t exStyle = 0,
                    Hwnd owner = kNoWindow, uint32_t classStyle = 0) {
-        Rect r = AdjustWindowRect(client, style, exStyle);
-        CreateParams p;
-        p.windowClass = {"TestTop", classStyle, Rgb(192, 192, 192)};
-        p.style = style | WS_VISIBLE;
-        p.exStyle = exStyle;
-        p.title = title;
-        p.x = r.left;
-        p.y = r.top;
-        p.width = r.Width();
-        p.height = r.Height();
-        p.parent = owner;
-        return Create(p);
+        return Create(TopLevelParams({"TestTop", classStyle, Rgb(192, 192, 192)}, style | WS_VISIBLE, exStyle, title,
+                                     client, owner));
     }
 
     bool CreateChild(Hwnd parent, Rect r, int id, uint32_t style = 0, uint32_t classStyle = 0,

@@ -1,8 +1,6 @@
 #pragma once
 // A virtual X server for end-to-end tests, driven with xdotool and the
 // other X command-line tools.
-#include <sys/stat.h>
-
 #include <string>
 
 #include "tests/support/ChildProcess.h"
@@ -12,11 +10,6 @@ namespace xvfb {
 
 inline bool OnPath(const std::string& program) {
     return testsupport::Run({"/bin/sh", "-c", "command -v \"$0\"", program}).code == 0;
-}
-
-inline bool Exists(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0;
 }
 
 class Session {

@@ -17,18 +17,8 @@ int GalleryWindow::s_open = 0;
 bool GalleryWindow::CreateTop(int x, int y, int w, int h, Hwnd owner, bool tool) {
     uint32_t style = tool ? WS_CAPTION : WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     uint32_t exStyle = tool ? WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW : WS_EX_DLGMODALFRAME;
-    Rect r = AdjustWindowRect(Rect::FromSize(x, y, w, h), style, exStyle);
-    CreateParams p;
-    p.windowClass = {"QuilmoGallery", CS_DBLCLKS, GetSysColor(SysColor::Face)};
-    p.style = style;
-    p.exStyle = exStyle;
-    p.title = Utf8ToCp932(m_title);
-    p.x = r.left;
-    p.y = r.top;
-    p.width = r.Width();
-    p.height = r.Height();
-    p.parent = owner;
-    return Create(p);
+    return Create(TopLevelParams({"QuilmoGallery", CS_DBLCLKS, GetSysColor(SysColor::Face)}, style, exStyle,
+                                 Utf8ToCp932(m_title), Rect::FromSize(x, y, w, h), owner));
 }
 
 LResult GalleryWindow::WindowProc(uint32_t message, WParam wParam, LParam lParam) {

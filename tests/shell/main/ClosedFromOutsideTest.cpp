@@ -16,19 +16,8 @@ using namespace platform;
 
 namespace {
 
-constexpr uint64_t kTick = 500;
-constexpr Point kNowhere{5, 5};
-
 class ClosedFromOutside : public MainWindowTest {
 protected:
-    void MoveTo(Point pt) {
-        headless::MouseMove(main, pt);
-        headless::RunUntilIdle();
-    }
-    void Rest(uint64_t ticks) {
-        headless::AdvanceClock(ticks * kTick);
-        headless::RunUntilIdle();
-    }
     Hwnd HandleOf(const Window* w) { return w ? w->Handle() : kNoWindow; }
 
     void ExitWithCredits() {

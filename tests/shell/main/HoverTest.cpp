@@ -9,20 +9,7 @@ using namespace platform;
 
 namespace {
 
-constexpr uint64_t kTick = 500;
-
-class Hover : public MainWindowTest {
-protected:
-    void MoveTo(Point pt) {
-        headless::MouseMove(main, pt);
-        headless::RunUntilIdle();
-    }
-    void Rest(uint64_t ticks) {
-        headless::AdvanceClock(ticks * kTick);
-        headless::RunUntilIdle();
-    }
-    const Point kNowhere{5, 5};
-};
+class Hover : public MainWindowTest {};
 
 TEST_F(Hover, BalloonAfterFiveTicksBelowTheSpotAndGoneOnLeaving) {
     Start();

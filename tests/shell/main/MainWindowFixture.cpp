@@ -100,6 +100,16 @@ void MainWindowTest::Click(Point pt) {
 
 void MainWindowTest::ClickSpot(int spot) { Click(Centre(spot)); }
 
+void MainWindowTest::MoveTo(Point pt) {
+    headless::MouseMove(main, pt);
+    headless::RunUntilIdle();
+}
+
+void MainWindowTest::Rest(uint64_t ticks) {
+    headless::AdvanceClock(ticks * kTick);
+    headless::RunUntilIdle();
+}
+
 Rect MainWindowTest::BalloonRect() {
     const Hwnd balloon = Wnd().Balloon().Handle();
     return MapWindowRect(kNoWindow, main, GetWindowRect(balloon));

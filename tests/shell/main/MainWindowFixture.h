@@ -35,6 +35,12 @@ protected:
     platform::Surface Client() { return platform::headless::ClientImage(main); }
     void Click(platform::Point pt);
     void ClickSpot(int spot);
+    // The pointer moved to pt, and the main screen's 500 ms timer run for
+    // some ticks on the virtual clock.
+    void MoveTo(platform::Point pt);
+    void Rest(uint64_t ticks);
+    static constexpr uint64_t kTick = 500;
+    static constexpr platform::Point kNowhere{5, 5};
     platform::Point Centre(int spot) { return Centre(Wnd().TopSpot(spot)); }
     static platform::Point Centre(const platform::Rect& rc) { return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }
     // The balloon's rectangle in the main window's client coordinates, and
