@@ -4,6 +4,7 @@
 // configuration folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/install/InstallTree.h"
@@ -40,9 +41,10 @@ protected:
 
     std::string Bin(const std::string& program) const { return m_prefix + "/bin/" + program; }
     std::string UserIni() const { return m_config + "/quilmo/Quilmo.ini"; }
-    // Only the user's folders: no port variables reach the programs.
-    std::vector<std::string> UserEnvironment() const {
-        return {"XDG_CONFIG_HOME=" + m_config, "HOME=" + m_root.Path(), "QUILMO_COM1=", "QUILMO_COM2=",
+    // The user's folders, and no port variable but COM1's device when given
+    // (the first entry of a name is the one a program sees).
+    std::vector<std::string> UserEnvironment(const std::string& com1 = "") const {
+        return {"XDG_CONFIG_HOME=" + m_config, "HOME=" + m_root.Path(), "QUILMO_COM1=" + com1, "QUILMO_COM2=",
                 "QUILMO_COM3=", "QUILMO_COM4="};
     }
 
@@ -123,12 +125,15 @@ TEST_F(InstallTree, ProgramKeepsItsIniInTheUserConfigurationFolder) {
     ASSERT_TRUE(tasim.Start(Bin("tasim"), {"--model", "1", "--log", log}));
 
     testsupport::ChildOptions options = x.On();
-    for (const std::string& entry : UserEnvironment()) options.env.push_back(entry);
-    options.env.push_back("QUILMO_COM1=" + tasim.Device());
+    for (const std::string& entry : UserEnvironment(tasim.Device())) options.env.push_back(entry);
     testsupport::ChildProcess quilmo;
     ASSERT_TRUE(quilmo.Start({Bin("quilmo")}, options));
     ASSERT_TRUE(WaitUntil([&] { return ReadFile(log).find("AT\\T\n") != std::string::npos; })) << ReadFile(log);
-    EXPECT_FALSE(x.FindByTitle("Quilmo").empty());
+    // The full read runs under the status popup; the start-up is over once it has gone.
+    ASSERT_TRUE(WaitUntil([&] {
+        const std::string ids = x.Run("xdotool search --onlyvisible --name '^Quilmo$'");
+        return std::count(ids.begin(), ids.end(), '\n') == 1;
+    })) << "the status popup stays, or a message box came";
     x.Stop();
     EXPECT_EQ(quilmo.Wait(), 1);
     EXPECT_EQ(ReadFile(UserIni()), "[Quilmo]\r\nDialNo=\r\nSubDialNo=\r\nBalloonHelp=1\r\n");

@@ -444,7 +444,9 @@ TEST_F(X11WindowTest, AScaledWindowDoublesEachPixelAndMapsClicksBack) {
     XTranslateCoordinates(o.Dpy(), x, o.Root(), 0, 0, &rootX, &rootY, &child);
     EXPECT_EQ(rootX, 200);
     EXPECT_EQ(rootY, 200);
-    EXPECT_EQ(o.Longs(x, "_NET_WM_ICON"), (std::vector<long>{2, 1, 0xFF102030, 0x80405060}));
+    std::vector<uint32_t> shownIcon;
+    for (long value : o.Longs(x, "_NET_WM_ICON")) shownIcon.push_back(static_cast<uint32_t>(value));
+    EXPECT_EQ(shownIcon, icon);
 
     // The program's pixel (10, 10) is the display's (20, 20) to (21, 21).
     for (int dy : {0, 1}) {
