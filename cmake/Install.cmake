@@ -26,9 +26,8 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/quilmo.metainfo.xml.in
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${QUILMO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${QUILMO_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
-# The manual pages get the version and the data folder filled in and are
-# compressed as Debian ships them.
-set(QUILMO_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/quilmo)
+# The manual pages get the version filled in and are compressed as Debian
+# ships them.
 set(QUILMO_MAN_PAGES)
 foreach(page quilmo quilmo-cli tasim)
   configure_file(${CMAKE_SOURCE_DIR}/packaging/man/${page}.1 ${CMAKE_BINARY_DIR}/packaging/man/${page}.1 @ONLY)
