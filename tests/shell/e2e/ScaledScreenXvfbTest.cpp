@@ -89,4 +89,35 @@ TEST_F(ScaledScreen, MainWindowAtTwiceItsSizeTakesClicksAtItsSpots) {
     EXPECT_EQ(m_quilmo.Wait(), 0);
 }
 
+// QUILMO_SCALE overrides the display's resolution both ways.
+TEST(ScaledScreenByRequest, TheUsersScaleWinsOverTheDisplays) {
+    if (!xvfb::Session::Available()) GTEST_SKIP() << "Xvfb or xdotool not installed";
+    const struct {
+        int dpi;
+        const char* scale;
+        const char* size;
+    } cases[] = {{96, "2", "1260x880"}, {192, "1", "630x440"}, {96, "x", "630x440"}};
+    for (const auto& c : cases) {
+        xvfb::Session x;
+        ASSERT_TRUE(x.Start("2560x1600x24", c.dpi));
+        testsupport::ChildOptions options = x.On();
+        // No adapter: every port names a device that is not there.
+        for (int n = 1; n <= 4; ++n) options.env.push_back("QUILMO_COM" + std::to_string(n) + "=/nonexistent/tty");
+        options.env.push_back(std::string("QUILMO_SCALE=") + c.scale);
+        testsupport::ChildProcess quilmo;
+        ASSERT_TRUE(quilmo.Start({QUILMO_EXECUTABLE}, options));
+        const std::string window = x.FindByTitle("Quilmo");
+        ASSERT_FALSE(window.empty());
+        std::string geometry;
+        WaitUntil([&] {
+            geometry = x.Run("xdotool getwindowgeometry " + window);
+            return geometry.find(c.size) != std::string::npos;
+        });
+        EXPECT_NE(geometry.find(std::string("Geometry: ") + c.size), std::string::npos)
+            << "QUILMO_SCALE=" << c.scale << " at " << c.dpi << " dpi: " << geometry;
+        quilmo.Stop();
+        x.Stop();
+    }
+}
+
 }  // namespace
