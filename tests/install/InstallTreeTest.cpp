@@ -48,6 +48,8 @@ protected:
                 "QUILMO_COM3=", "QUILMO_COM4="};
     }
 
+    int RunUntilTheDisplayGoes(const std::vector<std::string>& env, std::string* err);
+
     testsupport::TempFolder m_root{"quilmo-install"};
     std::string m_prefix, m_config, m_before;
 };
@@ -113,33 +115,57 @@ TEST_F(InstallTree, CliReadsPortsFromTheUserIniAndTheFactoryFileFromTheDataFolde
     EXPECT_NE(ReadFile(log).find("AT\\T1/"), std::string::npos) << ReadFile(log);
 }
 
-// The program on a display without an adapter at first, then with tasim:
-// it starts from the tree, and at its end (here the display going away)
-// writes its INI into the user's configuration folder, which it creates.
-TEST_F(InstallTree, ProgramKeepsItsIniInTheUserConfigurationFolder) {
-    if (!xvfb::Session::Available()) GTEST_SKIP() << "Xvfb or xdotool not installed";
+// The installed program on a display with tasim as COM1, with the user's
+// folders of env, ended by its display going away once its start-up is
+// over (it then ends as at its exit). Returns its exit status; *err gets
+// what it wrote on standard error.
+int InstallTree::RunUntilTheDisplayGoes(const std::vector<std::string>& env, std::string* err) {
     xvfb::Session x;
-    ASSERT_TRUE(x.Start());
+    if (!x.Start()) return -2;
     TasimProcess tasim;
     const std::string log = m_root.Path() + "/commands.log";
-    ASSERT_TRUE(tasim.Start(Bin("tasim"), {"--model", "1", "--log", log}));
-
+    if (!tasim.Start(Bin("tasim"), {"--model", "1", "--log", log})) return -3;
     testsupport::ChildOptions options = x.On();
-    for (const std::string& entry : UserEnvironment(tasim.Device())) options.env.push_back(entry);
+    options.env = env;
+    options.env.push_back("QUILMO_COM1=" + tasim.Device());
+    options.env.push_back("DISPLAY=" + x.Display());
+    options.err = testsupport::Stream::Pipe;
     testsupport::ChildProcess quilmo;
-    ASSERT_TRUE(quilmo.Start({Bin("quilmo")}, options));
-    ASSERT_TRUE(WaitUntil([&] { return ReadFile(log).find("AT\\T\n") != std::string::npos; })) << ReadFile(log);
+    if (!quilmo.Start({Bin("quilmo")}, options)) return -4;
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(log).find("AT\\T\n") != std::string::npos; })) << ReadFile(log);
     // The full read runs under the status popup; the start-up is over once it has gone.
-    ASSERT_TRUE(WaitUntil([&] {
+    EXPECT_TRUE(WaitUntil([&] {
         const std::string ids = x.Run("xdotool search --onlyvisible --name '^Quilmo$'");
         return std::count(ids.begin(), ids.end(), '\n') == 1;
     })) << "the status popup stays, or a message box came";
     x.Stop();
-    EXPECT_EQ(quilmo.Wait(), 1);
+    const int code = quilmo.Wait();
+    *err = quilmo.ReadAllError();
+    return code;
+}
+
+// It starts from the tree, and at its end writes its INI into the user's
+// configuration folder, which it creates for the user alone.
+TEST_F(InstallTree, ProgramKeepsItsIniInTheUserConfigurationFolder) {
+    if (!xvfb::Session::Available()) GTEST_SKIP() << "Xvfb or xdotool not installed";
+    std::string err;
+    EXPECT_EQ(RunUntilTheDisplayGoes({"XDG_CONFIG_HOME=" + m_config, "HOME=" + m_root.Path()}, &err), 1) << err;
     EXPECT_EQ(ReadFile(UserIni()), "[Quilmo]\r\nDialNo=\r\nSubDialNo=\r\nBalloonHelp=1\r\n");
     struct stat info {};
     ASSERT_EQ(stat((m_config + "/quilmo").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+// A configuration folder that cannot be made (a file is in the way) does
+// not keep the program from starting; the INI it cannot write is named.
+TEST_F(InstallTree, ProgramStartsWhereItsConfigurationFolderCannotBeMade) {
+    if (!xvfb::Session::Available()) GTEST_SKIP() << "Xvfb or xdotool not installed";
+    const std::string blocked = m_root.Path() + "/a-file";
+    ASSERT_TRUE(WriteFile(blocked, "x"));
+    std::string err;
+    EXPECT_EQ(RunUntilTheDisplayGoes({"XDG_CONFIG_HOME=" + blocked + "/config", "HOME=" + m_root.Path()}, &err), 1);
+    EXPECT_NE(err.find("cannot write " + blocked + "/config/quilmo/Quilmo.ini"), std::string::npos) << err;
+    EXPECT_EQ(ReadFile(blocked), "x");
 }
 
 TEST_F(InstallTree, ScreenshotsAreTakenFromTheTree) {
