@@ -4,14 +4,14 @@
 #include <cstring>
 
 #include "platform/serial/ComPortMap.h"
-#include "platform/system/ModulePath.h"
+#include "link/ProgramFiles.h"
 #include "platform/system/Tick.h"
 #include "platform/text/Cp932.h"
 
 namespace {
 
 std::unique_ptr<platform::SerialPort> OpenConfiguredComPort(int nComPort, platform::PortStatus& status) {
-    return OpenProgramComPort(nComPort, platform::ModuleDirectory() + "Quilmo.ini", status);
+    return OpenProgramComPort(nComPort, LocateProgramFiles().iniPath, status);
 }
 
 bool Contains(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }

@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libx11-dev libxfixes-dev libpng-dev zlib1g-dev
   fonts-ipafont-gothic xvfb xdotool x11-utils x11-apps openbox
+  desktop-file-utils appstream man-db
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -38,7 +38,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         headless::Start();
         CQuilmoApp app;
-        app.m_moduleDir = std::string(folder) + "/";
+        app.m_files = PortableFiles(std::string(folder) + "/");
         app.m_openPort = NoPort;
         // The first paint runs inside: back buffer, palette, picture, copy.
         app.InitInstance({});
@@ -119,7 +119,7 @@ void BM_ScreenSwitchByClicks(benchmark::State& state) {
         return;
     }
     CQuilmoApp app;
-    app.m_moduleDir = std::string(folder) + "/";
+    app.m_files = PortableFiles(std::string(folder) + "/");
     app.m_openPort = NoPort;
     // Without an adapter the start-up ends with the warning box.
     SetMessageBoxShownHook([](Hwnd) { headless::PressKey(VK_RETURN); });

@@ -26,7 +26,7 @@ bool StartUi(const UiOptions& options, std::string* error) {
     std::unique_ptr<Backend> backend;
     if (choice != BackendChoice::Headless) {
         std::string why;
-        backend = X11Backend::Open({options.instanceName, options.className, options.scripted}, &why);
+        backend = X11Backend::Open({options.instanceName, options.className, options.icon, options.scale, options.scripted}, &why);
         if (!backend && choice == BackendChoice::X11) {
             if (error) {
                 *error = why + ". This program needs an X display: run it inside a desktop session, or under a "

@@ -22,7 +22,8 @@ void CopyCommandLine(const std::vector<std::string>& args) {
 
 bool CQuilmoApp::InitInstance(const std::vector<std::string>& args) {
     CopyCommandLine(args);
-    auto* wnd = new CMainWnd(m_moduleDir, m_openPort);
+    PrepareIniFolder(m_files);
+    auto* wnd = new CMainWnd(m_files, m_openPort);
     if (!wnd->IsCreated()) {
         delete wnd;
         return false;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "link/ComLink.h"
-#include "platform/system/ModulePath.h"
+#include "link/ProgramFiles.h"
 #include "platform/ui/Messages.h"
 
 class CMainWnd;
@@ -23,9 +23,9 @@ public:
     CMainWnd* MainWnd() const;
     platform::Hwnd MainHandle() const { return m_hMainWnd; }
 
-    // The program's folder (Quilmo.ini lives there) and how COM ports are
-    // opened; tests point both elsewhere.
-    std::string m_moduleDir = platform::ModuleDirectory();
+    // Where default.apd and Quilmo.ini are, and how COM ports are opened;
+    // tests point both elsewhere.
+    ProgramFiles m_files = LocateProgramFiles();
     PortOpener m_openPort;
     int m_nCmdShow = platform::SW_SHOW;
 

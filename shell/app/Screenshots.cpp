@@ -153,7 +153,7 @@ bool ScreenshotTour::Run() {
         std::fprintf(stderr, "quilmo: cannot create %s: %s\n", folder.c_str(), made.message().c_str());
         return false;
     }
-    m_app.m_moduleDir = folder.string() + "/";
+    m_app.m_files = PortableFiles(folder.string() + "/");
     m_app.m_openPort = [](int, PortStatus& status) -> std::unique_ptr<SerialPort> {
         status = {PortError::NotFound, {}};
         return nullptr;

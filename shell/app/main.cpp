@@ -3,12 +3,16 @@
 //   --windows                  also each window's client area (PPM) and place
 //   --on-screen                the same run on the display, pausing at each picture
 // quilmo --help | --version    prints on standard output, no display needed
+// QUILMO_SCALE=N               every window at N times its size (1 to 4); unset or 0:
+//                              by the display's resolution
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Platform.h"
+#include "res/AppIcon.h"
 #include "shell/app/QuilmoApp.h"
 #include "shell/app/Screenshots.h"
 
@@ -28,7 +32,22 @@ const char kUsage[] =
     "    --on-screen       the same run on the display, pausing at each picture\n"
     "                      until a line is read from standard input\n"
     "  --help              show this text\n"
-    "  --version           show the version\n";
+    "  --version           show the version\n"
+    "QUILMO_SCALE=N shows every window N times larger (1 to 4); without it the\n"
+    "windows are shown 2 or more times larger on a display of 144 dpi or more.\n";
+
+constexpr int kMaxScale = 4;
+
+// The window scale the user asked for: 0 (by the display) when unset, empty
+// or not a whole number from 0 to 4, which is said on standard error.
+int RequestedScale() {
+    const char* text = std::getenv("QUILMO_SCALE");
+    if (!text || !*text) return 0;
+    if (std::strlen(text) == 1 && text[0] >= '0' && text[0] - '0' <= kMaxScale) return text[0] - '0';
+    std::fprintf(stderr, "quilmo: QUILMO_SCALE=%s is not a whole number from 0 to %d; the display's resolution decides\n",
+                 text, kMaxScale);
+    return 0;
+}
 
 }  // namespace
 
@@ -57,6 +76,8 @@ int main(int argc, char** argv) {
     options.backend = platform::BackendChoice::X11;
     options.instanceName = "quilmo";
     options.className = "Quilmo";
+    options.icon.assign(kAppIcon, kAppIcon + kAppIconSize);
+    options.scale = RequestedScale();
     std::string error;
     if (!platform::StartUi(options, &error)) {
         std::fprintf(stderr, "quilmo: %s\n", error.c_str());

@@ -23,8 +23,8 @@ constexpr uint32_t kHoverTimerMs = 500;
 
 }  // namespace
 
-CMainWnd::CMainWnd(std::string moduleDir, PortOpener openPort) : m_szModuleDir(std::move(moduleDir)) {
-    m_szIniPath = m_szModuleDir + "Quilmo.ini";
+CMainWnd::CMainWnd(const ProgramFiles& files, PortOpener openPort)
+    : m_szModuleDir(files.dataDir), m_szIniPath(files.iniPath) {
     ReadIniFile();
 
     g_anaSetting[1].m_nPort = 2;

@@ -8,6 +8,7 @@
 
 #include "link/ComLink.h"
 #include "link/Detection.h"
+#include "link/ProgramFiles.h"
 #include "link/TaTransactions.h"
 #include "pages/SettingPages.h"
 #include "platform/gfx/Bitmap.h"
@@ -65,9 +66,10 @@ class CMainWnd : public platform::Window,
                  public CLinkUi,
                  public CReplyLog {
 public:
-    // moduleDir is the program's folder with its trailing slash; openPort,
-    // when given, replaces the COM ports named by Quilmo.ini.
-    CMainWnd(std::string moduleDir, PortOpener openPort = {});
+    // files: the folder of default.apd (the program directory) and the
+    // path of Quilmo.ini; openPort, when given, replaces the COM ports named
+    // by Quilmo.ini.
+    CMainWnd(const ProgramFiles& files, PortOpener openPort = {});
     ~CMainWnd() override;
 
     bool IsCreated() const { return static_cast<bool>(Handle()); }

@@ -22,13 +22,14 @@ public:
 
     // Starts Xvfb on a display it finds free itself (-displayfd): tests that
     // run at the same time never share a display. True once it is ready.
-    bool Start() {
+    // screen is WIDTHxHEIGHTxDEPTH; dpi, when given, its resolution.
+    bool Start(const std::string& screen = "1024x768x24", int dpi = 0) {
         testsupport::ChildOptions options;
         options.out = testsupport::Stream::Pipe;
         options.err = testsupport::Stream::Null;
-        if (!m_xvfb.Start({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, options)) {
-            return false;
-        }
+        std::vector<std::string> args = {"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"};
+        if (dpi > 0) args.insert(args.end(), {"-dpi", std::to_string(dpi)});
+        if (!m_xvfb.Start(args, options)) return false;
         std::string number;
         if (!m_xvfb.ReadLine(&number) || number.empty()) return false;
         m_display = ":" + number;

@@ -2,6 +2,8 @@
 //   quilmo-artgen --out DIR            write every bitmap as DIR/<name or id>.bmp
 //   quilmo-artgen --png DIR            write what each bitmap shows as a PNG
 //   quilmo-artgen --embed OUT.cpp BMP...   turn bitmap files into C++ arrays
+//   quilmo-artgen --icons DIR          the application icon as DIR/<N>x<N>/apps/quilmo.png
+//   quilmo-artgen --icon-array OUT.cpp the icon for the windows, as a C++ array
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,13 +14,15 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Png.h"
+#include "tools/artgen/AppIcon.h"
 #include "tools/artgen/ArtSet.h"
 #include "tools/artgen/ResourceEmbedder.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: quilmo-artgen [--out DIR] [--png DIR]\n       quilmo-artgen --embed OUT.cpp FILE.bmp...\n");
+    std::fprintf(stderr, "usage: quilmo-artgen [--out DIR] [--png DIR]\n       quilmo-artgen --embed OUT.cpp FILE.bmp...\n"
+                         "       quilmo-artgen --icons DIR | --icon-array OUT.cpp\n");
     return 2;
 }
 
@@ -33,6 +37,32 @@ bool WriteBmp(const std::filesystem::path& path, const std::vector<uint8_t>& byt
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
     return !ec;
+}
+
+int WriteThemeIcons(const std::string& dir) {
+    for (int size : artgen::kThemeIconSizes) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        const std::filesystem::path folder = std::filesystem::path(dir) / name / "apps";
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        std::string error;
+        if (!artgen::SaveIconPng(artgen::DrawAppIcon(size), (folder / "quilmo.png").string(), &error)) {
+            std::fprintf(stderr, "quilmo-artgen: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int WriteIconArray(const std::string& path) {
+    std::vector<artgen::IconImage> icons;
+    for (int size : artgen::kWindowIconSizes) icons.push_back(artgen::DrawAppIcon(size));
+    const std::string source = artgen::IconArraySource(icons);
+    if (!WriteBmp(path, std::vector<uint8_t>(source.begin(), source.end()))) {
+        std::fprintf(stderr, "quilmo-artgen: cannot write %s\n", path.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 int Generate(const std::string& bmpDir, const std::string& pngDir) {
@@ -77,6 +107,8 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (args.size() == 2 && args[0] == "--icons") return WriteThemeIcons(args[1]);
+    if (args.size() == 2 && args[0] == "--icon-array") return WriteIconArray(args[1]);
     std::string bmpDir, pngDir;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--out" && i + 1 < args.size()) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "link/Detection.h"
-#include "platform/system/ModulePath.h"
+#include "link/ProgramFiles.h"
 #include "platform/text/Cp932.h"
 #include "tools/cli/AnswerWatch.h"
 #include "tools/cli/CliArguments.h"
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
             return 2;
         case CliAction::Run: break;
     }
-    const std::string programDir = platform::ModuleDirectory();
+    const std::string programDir = LocateProgramFiles().dataDir;
     if (!CheckCommand(args.words, programDir, &error)) {
         std::fprintf(stderr, "quilmo-cli: %s\n", error.c_str());
         return 2;

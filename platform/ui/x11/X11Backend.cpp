@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -104,6 +105,7 @@ public:
         m_wmState = atom("WM_STATE");
         m_netWmName = atom("_NET_WM_NAME");
         m_netWmPid = atom("_NET_WM_PID");
+        m_netWmIcon = atom("_NET_WM_ICON");
         m_utf8 = atom("UTF8_STRING");
         m_clientList = atom("_NET_CLIENT_LIST");
         m_windowType = atom("_NET_WM_WINDOW_TYPE");
@@ -116,7 +118,11 @@ public:
         m_stateSkipTaskbar = atom("_NET_WM_STATE_SKIP_TASKBAR");
         m_stateSkipPager = atom("_NET_WM_STATE_SKIP_PAGER");
         m_motifHints = atom("_MOTIF_WM_HINTS");
-        m_dpi = ReadDpi();
+        const int displayDpi = ReadDpi();
+        m_scale = options.scale >= 1 ? options.scale : WindowScaleForDpi(displayDpi);
+        // The program measures its text at the resolution of its own
+        // pixels; its layouts were made for 96 dpi or more.
+        m_dpi = m_scale == 1 ? displayDpi : std::max(96, (displayDpi + m_scale / 2) / m_scale);
         XSetIOErrorExitHandler(
             display, [](Display*, void* self) { static_cast<X11Display*>(self)->NoteLost(); }, this);
     }
@@ -137,7 +143,9 @@ public:
         m_lost = true;
         std::fprintf(stderr, "X11: the connection to the display was lost\n");
     }
-    Size ScreenSize() const override { return {DisplayWidth(m_dpy, m_screen), DisplayHeight(m_dpy, m_screen)}; }
+    Size ScreenSize() const override {
+        return {DisplayWidth(m_dpy, m_screen) / m_scale, DisplayHeight(m_dpy, m_screen) / m_scale};
+    }
     int Dpi() const override { return m_dpi; }
 
     void CreateTopLevel(Hwnd hwnd, const TopLevelInfo& info) override {
@@ -148,7 +156,7 @@ public:
         n.client = info.client;
         n.placed = !info.placedBySystem;
         n.owned = static_cast<bool>(info.owner);
-        n.picture = XCreatePixmap(m_dpy, m_root, size.cx, size.cy, m_depth);
+        n.picture = XCreatePixmap(m_dpy, m_root, Dev(size.cx), Dev(size.cy), m_depth);
         n.pictureSize = size;
 
         XSetWindowAttributes attrs{};
@@ -165,10 +173,10 @@ public:
         attrs.override_redirect = HasCaption(n) ? False : True;
         const unsigned long mask = CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWEventMask |
                                    CWOverrideRedirect;
-        n.xwin = XCreateWindow(m_dpy, m_root, info.client.left, info.client.top, size.cx, size.cy, 0, m_depth,
-                               InputOutput, m_visual, mask, &attrs);
+        n.xwin = XCreateWindow(m_dpy, m_root, Dev(info.client.left), Dev(info.client.top), Dev(size.cx), Dev(size.cy), 0,
+                               m_depth, InputOutput, m_visual, mask, &attrs);
         n.gc = XCreateGC(m_dpy, n.xwin, 0, nullptr);
-        XFillRectangle(m_dpy, n.picture, n.gc, 0, 0, size.cx, size.cy);
+        XFillRectangle(m_dpy, n.picture, n.gc, 0, 0, Dev(size.cx), Dev(size.cy));
         if (auto owner = m_windows.find(info.owner.value); owner != m_windows.end()) n.ownerXwin = owner->second.xwin;
         m_windows[hwnd.value] = n;
         m_byX[n.xwin] = hwnd;
@@ -210,7 +218,7 @@ public:
         const Size size{std::max(client.Width(), 1), std::max(client.Height(), 1)};
         if (size.cx != n->pictureSize.cx || size.cy != n->pictureSize.cy) ResizePicture(*n, size);
         SetSizeHints(*n);
-        XMoveResizeWindow(m_dpy, n->xwin, client.left, client.top, size.cx, size.cy);
+        XMoveResizeWindow(m_dpy, n->xwin, Dev(client.left), Dev(client.top), Dev(size.cx), Dev(size.cy));
     }
 
     void SetModal(Hwnd hwnd, bool modal) override {
@@ -256,15 +264,14 @@ public:
         if (!n || surface.IsEmpty()) return;
         Rect r = rect.Intersect(surface.Bounds()).Intersect(Rect::FromSize(0, 0, n->pictureSize.cx, n->pictureSize.cy));
         if (r.IsEmpty()) return;
-        XImage* image = XCreateImage(m_dpy, m_visual, m_depth, ZPixmap, 0,
-                                     reinterpret_cast<char*>(const_cast<uint32_t*>(surface.Data())), surface.Width(),
-                                     surface.Height(), 32, surface.Width() * 4);
-        if (!image) return;
-        image->byte_order = LSBFirst;
-        XPutImage(m_dpy, n->picture, n->gc, image, r.left, r.top, r.left, r.top, r.Width(), r.Height());
-        image->data = nullptr;
-        XDestroyImage(image);
-        XCopyArea(m_dpy, n->picture, n->xwin, n->gc, r.left, r.top, r.Width(), r.Height(), r.left, r.top);
+        if (m_scale == 1) {
+            PutPixels(*n, surface.Data(), surface.Width(), surface.Height(), r.left, r.top, r);
+        } else {
+            const Surface scaled = Magnified(surface, r);
+            PutPixels(*n, scaled.Data(), scaled.Width(), scaled.Height(), 0, 0, DevRect(r));
+        }
+        const Rect d = DevRect(r);
+        XCopyArea(m_dpy, n->picture, n->xwin, n->gc, d.left, d.top, d.Width(), d.Height(), d.left, d.top);
     }
 
     void Beep() override {
@@ -357,6 +364,40 @@ private:
         int unmapsExpected = 0;
     };
 
+    // Program pixels to display pixels and back.
+    int Dev(int v) const { return v * m_scale; }
+    Rect DevRect(const Rect& r) const { return {Dev(r.left), Dev(r.top), Dev(r.right), Dev(r.bottom)}; }
+    int Logical(int v) const { return v >= 0 ? v / m_scale : -((-v + m_scale - 1) / m_scale); }
+    Point LogicalPoint(int x, int y) const { return {Logical(x), Logical(y)}; }
+    // The display pixels that cover the rectangle: its edges rounded outwards.
+    Rect LogicalCover(const Rect& r) const {
+        return {Logical(r.left), Logical(r.top), -Logical(-r.right), -Logical(-r.bottom)};
+    }
+
+    // Each program pixel of r as a square of scale x scale display pixels.
+    Surface Magnified(const Surface& surface, const Rect& r) const {
+        Surface out(Dev(r.Width()), Dev(r.Height()));
+        for (int y = 0; y < r.Height(); ++y) {
+            const uint32_t* from = surface.Row(r.top + y) + r.left;
+            uint32_t* to = out.Row(Dev(y));
+            for (int x = 0; x < r.Width(); ++x) std::fill_n(to + Dev(x), m_scale, from[x]);
+            for (int k = 1; k < m_scale; ++k) std::copy_n(to, out.Width(), out.Row(Dev(y) + k));
+        }
+        return out;
+    }
+
+    // Pixels (0x00RRGGBB rows) from (srcX, srcY) into the window's picture at target.
+    void PutPixels(Native& n, const uint32_t* pixels, int width, int height, int srcX, int srcY, const Rect& target) {
+        XImage* image = XCreateImage(m_dpy, m_visual, m_depth, ZPixmap, 0,
+                                     reinterpret_cast<char*>(const_cast<uint32_t*>(pixels)), width, height, 32,
+                                     width * 4);
+        if (!image) return;
+        image->byte_order = LSBFirst;
+        XPutImage(m_dpy, n.picture, n.gc, image, srcX, srcY, target.left, target.top, target.Width(), target.Height());
+        image->data = nullptr;
+        XDestroyImage(image);
+    }
+
     Native* Find(Hwnd h) {
         auto it = m_windows.find(h.value);
         return it == m_windows.end() ? nullptr : &it->second;
@@ -371,10 +412,10 @@ private:
     }
 
     void ResizePicture(Native& n, Size size) {
-        Pixmap picture = XCreatePixmap(m_dpy, m_root, size.cx, size.cy, m_depth);
-        XFillRectangle(m_dpy, picture, n.gc, 0, 0, size.cx, size.cy);
-        XCopyArea(m_dpy, n.picture, picture, n.gc, 0, 0, std::min(size.cx, n.pictureSize.cx),
-                  std::min(size.cy, n.pictureSize.cy), 0, 0);
+        Pixmap picture = XCreatePixmap(m_dpy, m_root, Dev(size.cx), Dev(size.cy), m_depth);
+        XFillRectangle(m_dpy, picture, n.gc, 0, 0, Dev(size.cx), Dev(size.cy));
+        XCopyArea(m_dpy, n.picture, picture, n.gc, 0, 0, Dev(std::min(size.cx, n.pictureSize.cx)),
+                  Dev(std::min(size.cy, n.pictureSize.cy)), 0, 0);
         XSetWindowBackgroundPixmap(m_dpy, n.xwin, picture);
         XFreePixmap(m_dpy, n.picture);
         n.picture = picture;
@@ -389,6 +430,12 @@ private:
         long pid = static_cast<long>(getpid());
         XChangeProperty(m_dpy, n.xwin, m_netWmPid, XA_CARDINAL, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(&pid), 1);
+        if (!m_options.icon.empty()) {
+            // Format 32 properties are arrays of long on the client side.
+            std::vector<long> icon(m_options.icon.begin(), m_options.icon.end());
+            XChangeProperty(m_dpy, n.xwin, m_netWmIcon, XA_CARDINAL, 32, PropModeReplace,
+                            reinterpret_cast<unsigned char*>(icon.data()), static_cast<int>(icon.size()));
+        }
         char host[256] = {};
         if (gethostname(host, sizeof host - 1) == 0) {
             XTextProperty text{};
@@ -501,13 +548,13 @@ private:
         hints->win_gravity = StaticGravity;  // positions name the client area
         if (n.placed) {
             hints->flags |= USPosition | PPosition;
-            hints->x = n.client.left;
-            hints->y = n.client.top;
+            hints->x = Dev(n.client.left);
+            hints->y = Dev(n.client.top);
         }
         if (!(n.style & WS_THICKFRAME)) {
             hints->flags |= PMinSize | PMaxSize;
-            hints->min_width = hints->max_width = std::max(n.client.Width(), 1);
-            hints->min_height = hints->max_height = std::max(n.client.Height(), 1);
+            hints->min_width = hints->max_width = Dev(std::max(n.client.Width(), 1));
+            hints->min_height = hints->max_height = Dev(std::max(n.client.Height(), 1));
         }
         XSetWMNormalHints(m_dpy, n.xwin, hints);
         XFree(hints);
@@ -599,7 +646,7 @@ private:
         if (input && m_script) return;
         switch (e.type) {
         case Expose:
-            ws->OnNativeExpose(h, Rect::FromSize(e.xexpose.x, e.xexpose.y, e.xexpose.width, e.xexpose.height));
+            ws->OnNativeExpose(h, LogicalCover(Rect::FromSize(e.xexpose.x, e.xexpose.y, e.xexpose.width, e.xexpose.height)));
             break;
         // A window manager moves the frame it put the window in: the window
         // learns of it by a synthetic configure, or only by being reparented
@@ -610,6 +657,8 @@ private:
             int x = 0, y = 0;
             ::Window child;
             XTranslateCoordinates(m_dpy, e.xany.window, m_root, 0, 0, &x, &y, &child);
+            x = Logical(x);
+            y = Logical(y);
             if (Native* n = Find(h)) {
                 n->client = Rect::FromSize(x, y, n->client.Width(), n->client.Height());
                 if (e.type == MapNotify) n->iconicReported = false;
@@ -635,18 +684,18 @@ private:
             InputEvent in;
             in.action = e.type == ButtonPress ? MouseAction::Down : MouseAction::Up;
             in.button = b == 1 ? MouseButton::Left : b == 2 ? MouseButton::Middle : MouseButton::Right;
-            in.screen = {e.xbutton.x_root, e.xbutton.y_root};
+            in.screen = LogicalPoint(e.xbutton.x_root, e.xbutton.y_root);
             in.topHint = h;
-            in.clientHint = {e.xbutton.x, e.xbutton.y};
+            in.clientHint = LogicalPoint(e.xbutton.x, e.xbutton.y);
             ws->QueueInput(in);
             break;
         }
         case MotionNotify: {
             InputEvent in;
             in.action = MouseAction::Move;
-            in.screen = {e.xmotion.x_root, e.xmotion.y_root};
+            in.screen = LogicalPoint(e.xmotion.x_root, e.xmotion.y_root);
             in.topHint = h;
-            in.clientHint = {e.xmotion.x, e.xmotion.y};
+            in.clientHint = LogicalPoint(e.xmotion.x, e.xmotion.y);
             ws->QueueInput(in);
             break;
         }
@@ -691,15 +740,18 @@ private:
     Cursor m_busyCursor = 0;
     std::unique_ptr<ScriptState> m_script;
     bool m_lost = false;
-    Atom m_wmProtocols, m_wmDelete, m_wmState, m_netWmName, m_netWmPid, m_utf8, m_clientList, m_windowType,
+    Atom m_wmProtocols, m_wmDelete, m_wmState, m_netWmName, m_netWmPid, m_netWmIcon, m_utf8, m_clientList, m_windowType,
         m_typeDialog, m_typeNormal, m_typeUtility, m_typeTooltip, m_netWmState, m_stateModal, m_stateSkipTaskbar,
         m_stateSkipPager, m_motifHints;
-    int m_dpi = 96;
+    int m_dpi = 96;    // of the program's pixels
+    int m_scale = 1;   // display pixels per program pixel, each way
     std::unordered_map<uint32_t, Native> m_windows;
     std::unordered_map<::Window, Hwnd> m_byX;
 };
 
 }  // namespace
+
+int WindowScaleForDpi(int dpi) { return dpi >= 144 ? (dpi + 48) / 96 : 1; }
 
 std::unique_ptr<Backend> X11Backend::Open(const X11Options& options, std::string* error) {
     const char* name = std::getenv("DISPLAY");

@@ -3,7 +3,9 @@
 // client area; the window manager draws caption and border. Xlib stays in
 // X11Backend.cpp.
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Backend.h"
 
@@ -12,10 +14,20 @@ namespace platform {
 struct X11Options {
     std::string instanceName = "app";  // WM_CLASS, as given by the program
     std::string className = "App";
+    // _NET_WM_ICON of every window: width, height and 0xAARRGGBB pixels of
+    // each image; empty for none.
+    std::vector<uint32_t> icon;
+    // Display pixels per program pixel, each way; 0: by the display's
+    // resolution (WindowScaleForDpi).
+    int scale = 0;
     // Driven by a script: a virtual clock, and the pointer and keyboard of
     // the display ignored.
     bool scripted = false;
 };
+
+// 1 below 144 dpi; above, the nearest whole number to dpi / 96 (2 at 144 and
+// 192 dpi, 3 at 288).
+int WindowScaleForDpi(int dpi);
 
 class X11Backend : public Backend {
 public:

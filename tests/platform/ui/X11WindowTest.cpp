@@ -19,6 +19,7 @@
 #include "platform/system/Tick.h"
 #include "platform/ui/WindowDc.h"
 #include "platform/ui/headless/Headless.h"
+#include "platform/ui/x11/X11Backend.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestWindow.h"
 #include "tests/support/Waiting.h"
@@ -128,12 +129,14 @@ protected:
         m_x.Stop();
     }
 
-    void StartOnDisplay(bool scripted) {
+    void StartOnDisplay(bool scripted, int scale = 0, std::vector<uint32_t> icon = {}) {
         UiOptions options;
         options.backend = BackendChoice::X11;
         options.instanceName = "hints-test";
         options.className = "HintsTest";
         options.scripted = scripted;
+        options.scale = scale;
+        options.icon = std::move(icon);
         std::string error;
         ASSERT_TRUE(StartUi(options, &error)) << error;
     }
@@ -405,3 +408,56 @@ TEST_F(X11WindowTest, MinimizingThroughTheWindowManagerKeepsTheProgramsState) {
 }
 
 }  // namespace
+
+TEST(X11WindowScale, WholeNumbersFromTheDisplaysResolution) {
+    const struct {
+        int dpi, scale;
+    } cases[] = {{72, 1}, {96, 1}, {120, 1}, {143, 1}, {144, 2}, {192, 2}, {239, 2}, {240, 3}, {288, 3}, {384, 4}};
+    for (const auto& c : cases) EXPECT_EQ(WindowScaleForDpi(c.dpi), c.scale) << c.dpi << " dpi";
+}
+
+// At scale 2 a window takes twice its size on the display, each of its
+// pixels a 2 x 2 square, and a click lands on the program's own pixel.
+TEST_F(X11WindowTest, AScaledWindowDoublesEachPixelAndMapsClicksBack) {
+    const std::vector<uint32_t> icon = {2, 1, 0xFF102030, 0x80405060};
+    StartOnDisplay(false, 2, icon);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 512);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 384);
+    TestWindow main;
+    main.handlers[WM_ERASEBKGND] = [&](uint32_t, WParam wParam, LParam) -> LResult {
+        Dc* dc = reinterpret_cast<Dc*>(wParam);
+        dc->FillRect({0, 0, 300, 200}, Rgb(200, 30, 40));
+        dc->FillRect({10, 10, 11, 11}, Rgb(0, 255, 0));
+        return 1;
+    };
+    ASSERT_TRUE(main.CreateTop("main", {100, 100, 400, 300}));
+    Observer& o = *m_observer;
+    ASSERT_TRUE(SettleUntil([&] { return o.RootPixel(300, 200) == 0xC81E28u; }));
+
+    const ::Window x = o.ByTitle("main");
+    XWindowAttributes attrs{};
+    ASSERT_TRUE(XGetWindowAttributes(o.Dpy(), x, &attrs));
+    EXPECT_EQ(attrs.width, 600);
+    EXPECT_EQ(attrs.height, 400);
+    int rootX = 0, rootY = 0;
+    ::Window child;
+    XTranslateCoordinates(o.Dpy(), x, o.Root(), 0, 0, &rootX, &rootY, &child);
+    EXPECT_EQ(rootX, 200);
+    EXPECT_EQ(rootY, 200);
+    std::vector<uint32_t> shownIcon;
+    for (long value : o.Longs(x, "_NET_WM_ICON")) shownIcon.push_back(static_cast<uint32_t>(value));
+    EXPECT_EQ(shownIcon, icon);
+
+    // The program's pixel (10, 10) is the display's (20, 20) to (21, 21).
+    for (int dy : {0, 1}) {
+        for (int dx : {0, 1}) EXPECT_EQ(o.RootPixel(220 + dx, 220 + dy), 0x00FF00u) << dx << "," << dy;
+    }
+    EXPECT_EQ(o.RootPixel(222, 220), 0xC81E28u);
+    EXPECT_EQ(o.RootPixel(219, 221), 0xC81E28u);
+
+    m_x.Run("xdotool mousemove 301 261 click 1");
+    ASSERT_TRUE(SettleUntil([&] { return main.Count(WM_LBUTTONUP) > 0; }));
+    ASSERT_EQ(main.Count(WM_LBUTTONDOWN), 1);
+    EXPECT_EQ(PointFromLParam(main.Of(WM_LBUTTONDOWN)[0].lParam), (Point{50, 30}));
+    EXPECT_EQ(ClientToScreen(main.Handle(), {0, 0}), (Point{100, 100}));
+}

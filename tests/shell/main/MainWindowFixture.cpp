@@ -75,7 +75,7 @@ void MainWindowTest::Start(const std::vector<std::string>& args) {
         popupAtCommand.push_back(popup ? Cp932ToUtf8(popup->Text()) : "");
         if (line == snapshotAtCommand) Snapshot("popup.png", false);
     });
-    app.m_moduleDir = folder + "/";
+    app.m_files = PortableFiles(folder + "/");
     app.m_openPort = [this](int n, PortStatus& status) -> std::unique_ptr<SerialPort> {
         if (n != adapterPort) {
             status = {PortError::NotFound, {}};
