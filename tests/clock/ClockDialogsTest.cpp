@@ -6,6 +6,7 @@
 #include "common/UiGlobals.h"
 #include "platform/controls/UpDown.h"
 #include "platform/system/LocalTime.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
 #include "res/dialogs/ClockControlIds.h"
@@ -76,7 +77,7 @@ TEST_F(ClockTest, DateTimeShowsTheAdaptersClockAndThePcTimeOnRequest) {
     RunSpot(SPOT_DATE_TIME, {[&] {
                                  caption = Cp932ToUtf8(GetWindowText(Front()));
                                  opened = DateTimeTexts();
-                                 Snapshot("datetime.png");
+                                 Snapshot("datetime.png", false);
                                  ClickItem(ids::kPcTime);
                              },
                              [&] {
@@ -147,7 +148,7 @@ TEST_F(ClockTest, AlarmShowsStoredTimesStepsWithTheArrowsAndWritesBothPorts) {
                                        TextOf(ids::kTel2HourEdit), TextOf(ids::kTel2MinuteEdit)};
                              tel1Yes = static_cast<int>(SendMessage(GetDlgItem(Front(), ids::kTel1Yes), BM_GETCHECK));
                              tel2No = static_cast<int>(SendMessage(GetDlgItem(Front(), ids::kTel2No), BM_GETCHECK));
-                             Snapshot("alarm.png");
+                             Snapshot("alarm.png", false);
                              const Hwnd spin = GetDlgItem(Front(), ids::kTel1HourSpin);
                              auto* upDown = static_cast<UpDown*>(WindowFromHandle(spin));
                              const Rect up = upDown->IncrementRect();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/ControlMessages.h"
 #include "platform/controls/ListBox.h"
 #include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"

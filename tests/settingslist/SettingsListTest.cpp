@@ -2,6 +2,7 @@
 // lines of both ports and the five file actions, each gone through the way a
 // user goes, with the commands the adapter receives and the files written.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <algorithm>
@@ -104,7 +105,7 @@ TEST_F(SettingsListTest, ShowsBothPortsScrolledToTheirEndWithNothingSelected) {
             top[i] = static_cast<int>(SendMessage(Item(lists[i]), LB_GETTOPINDEX));
             fonts[i] = reinterpret_cast<const Font*>(SendMessage(Item(lists[i]), WM_GETFONT));
         }
-        Snapshot("settings-list.png");
+        Snapshot("settings-list.png", false);
     }});
     // The records are read again, and nothing else goes to the adapter.
     EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
@@ -267,14 +268,30 @@ TEST_F(SettingsListTest, CancelInAnyFileDialogChangesNothing) {
     EXPECT_TRUE(boxes.empty());
 }
 
-// /proc takes no new file from anyone, root included.
+// A name that the file system takes but leaves no room for the temporary
+// file beside it fails for root too; a folder without write permission
+// fails for everyone else.
 TEST_F(SettingsListTest, AFileThatCannotBeWrittenIsNamedInAMessage) {
     Start();
     SetMessageBoxShownHook(AnswerYes);
-    WithList({[] { ClickButton(ids::kSaveSettings); }, [] { ChooseFile("/proc/version"); }});
+    const std::string longName = files + "/" + std::string(246, 'n');
+    WithList({[] { ClickButton(ids::kSaveSettings); }, [&] { ChooseFile(longName); }});
     ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_EQ(boxTexts[0].rfind("「/proc/version」に書き込めませんでした。", 0), 0u) << boxTexts[0];
+    EXPECT_EQ(boxTexts[0], "「" + longName + ".apd」に書き込めませんでした。\nファイル名が長すぎます。");
     EXPECT_EQ(boxes[0], "Quilmo");
+    EXPECT_FALSE(std::filesystem::exists(longName + ".apd"));
+
+    if (geteuid() != 0) {
+        const std::string locked = files + "/locked";
+        std::filesystem::create_directory(locked);
+        WriteFile(locked + "/keep.apd", "[TEL1]\r\n");
+        chmod(locked.c_str(), 0555);
+        WithList({[] { ClickButton(ids::kSaveSettings); }, [&] { ChooseFile(locked + "/keep.apd"); }});
+        chmod(locked.c_str(), 0755);
+        ASSERT_EQ(boxTexts.size(), 2u);
+        EXPECT_EQ(boxTexts[1], "「" + locked + "/keep.apd」に書き込めませんでした。\nアクセスが拒否されました。");
+        EXPECT_EQ(ReadFile(locked + "/keep.apd"), "[TEL1]\r\n");
+    }
 }
 
 TEST_F(SettingsListTest, AFileOfAnotherKindIsRefusedAndNothingSent) {
@@ -304,7 +321,7 @@ TEST_F(SettingsListTest, JapaneseFileNamesAreUtf8OnDiskAndShownInTheDialogs) {
     Start();
     WithList({[] { ClickButton(ids::kSaveSettings); },
               [&] {
-                  Snapshot("settings-save-dialog.png");
+                  Snapshot("settings-save-dialog.png", false);
                   ChooseFile(Sj((files + "/設定の控え").c_str()));
               }});
     const std::string onDisk = files + "/設定の控え.apd";  // UTF-8, as the desktop names files
@@ -325,7 +342,7 @@ TEST_F(SettingsListTest, JapaneseFileNamesAreUtf8OnDiskAndShownInTheDialogs) {
                   const Hwnd list = Item(kFileDialogList);
                   const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT));
                   for (int i = 0; i < count; ++i) shown.push_back(ListBoxText(list, i));
-                  Snapshot("settings-open-dialog.png");
+                  Snapshot("settings-open-dialog.png", false);
                   DoubleClickListItem(static_cast<int>(std::find(shown.begin(), shown.end(), "\xF0\x9F\x93\x9E.apd") -
                                                        shown.begin()));
               }});
