@@ -230,21 +230,25 @@ void ScreenshotTour::ShootSettingsList() {
     }
     const fs::path before = fs::current_path(ignored);
     fs::current_path(files, ignored);
-    headless::WhenIdle([this, press] {
+    // A shot settles the display and so runs whatever waits for the loop to
+    // go idle: each step queues the next one only after its shot.
+    headless::WhenIdle([this, item, press] {
         Shot("settings-list.png");
+        headless::WhenIdle([this, item, press] {
+            SetWindowText(item(kFileDialogName), Utf8ToCp932("設定の控え２"));
+            Shot("settings-save.png");
+            headless::WhenIdle([this, press] {
+                headless::WhenIdle([this, press] {
+                    Shot("settings-open.png");
+                    headless::WhenIdle([press] { press(IDOK); });
+                    headless::PressKey(VK_ESCAPE);
+                });
+                press(list::kLoadSpeedDial);
+            });
+            headless::PressKey(VK_ESCAPE);
+        });
         press(list::kSaveSettings);
     });
-    headless::WhenIdle([this, item] {
-        SetWindowText(item(kFileDialogName), Utf8ToCp932("設定の控え２"));
-        Shot("settings-save.png");
-        headless::PressKey(VK_ESCAPE);
-    });
-    headless::WhenIdle([press] { press(list::kLoadSpeedDial); });
-    headless::WhenIdle([this] {
-        Shot("settings-open.png");
-        headless::PressKey(VK_ESCAPE);
-    });
-    headless::WhenIdle([press] { press(IDOK); });
     Click(Centre(SPOT_SETTINGS_LIST));
     fs::current_path(before, ignored);
 
