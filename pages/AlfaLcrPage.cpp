@@ -1,5 +1,6 @@
 #include "pages/AlfaLcrPage.h"
 
+#include "clock/DateTimeDlg.h"
 #include "model/AnaSetting.h"
 #include "model/CommandText.h"
 #include "platform/dialog/ControlRefs.h"
@@ -31,13 +32,16 @@ const char* LineNumberProblem(const std::string& number) {
     return nullptr;
 }
 
-// The "時計の設定" button has no handler yet.
 CAlfaLcrPage::CAlfaLcrPage() : CSettingPage(res::IDD_ALFALCR) {
     OnPageLoad([this] { Load(); });
     OnPageStore([this] { Store(); });
     OnClicked(ids::kRows[0], [this] { TakeControls(); });
     OnClicked(ids::kRows[1], [this] { TakeControls(); });
     OnCommand(ids::kNumberEdit, platform::EN_KILLFOCUS, [this] { TakeControls(); });
+    OnClicked(ids::kClockButton, [this] {
+        CDateTimeDlg dialog;
+        dialog.DoModal(Handle());
+    });
 }
 
 bool CAlfaLcrPage::OnInitDialog() {

@@ -9,12 +9,17 @@
 
 #include <unistd.h>
 
+#include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/system/LocalTime.h"
+#include "platform/text/Cp932.h"
 #include "platform/gfx/Png.h"
 #include "platform/ui/Platform.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
 #include "shell/app/QuilmoApp.h"
+#include "res/dialogs/ClockControlIds.h"
+#include "res/dialogs/SettingsListControlIds.h"
 #include "shell/main/MainWnd.h"
 
 using namespace platform;
@@ -70,6 +75,8 @@ private:
 
     void SaveWindows(const std::string& name);
     void PauseOnScreen(const std::string& name);
+
+    void ShootSettingsList();
 
     std::string m_dir;
     ScreenshotMode m_mode;
@@ -192,6 +199,8 @@ bool ScreenshotTour::Run() {
         Shot("sarani-volume.png");
         Click(SpotCentre(m_app.MainWnd()->SaraniSpot(9)));
 
+        ShootSettingsList();
+
         headless::KeyDown('I');
         Click(Centre(SPOT_EXIT));
         headless::AdvanceClock(1500);
@@ -204,6 +213,59 @@ bool ScreenshotTour::Run() {
     s_current = nullptr;
     fs::remove_all(folder, made);
     return started && headless::QuitSeen();
+}
+
+// The settings list with its file dialogs (in a folder of Japanese file
+// names that every run shows alike), then the clock and alarm dialogs on a
+// fixed date, reached as their switched-off spots would reach them.
+void ScreenshotTour::ShootSettingsList() {
+    namespace list = res::settings_list_ids;
+    const auto item = [](int id) { return GetDlgItem(GetActiveWindow(), id); };
+    const auto press = [item](int id) { headless::Click(item(id), {5, 5}); };
+    std::error_code ignored;
+    const fs::path files = fs::temp_directory_path(ignored) / "quilmo-tour-files";
+    fs::create_directories(files, ignored);
+    for (const char* name : {"設定の控え.apd", "工場出荷時.APD", "短縮番号一覧.APN", "home.apd"}) {
+        std::ofstream(files / name, std::ios::app);
+    }
+    const fs::path before = fs::current_path(ignored);
+    fs::current_path(files, ignored);
+    // A shot settles the display and so runs whatever waits for the loop to
+    // go idle: each step queues the next one only after its shot.
+    headless::WhenIdle([this, item, press] {
+        Shot("settings-list.png");
+        headless::WhenIdle([this, item, press] {
+            SetWindowText(item(kFileDialogName), Utf8ToCp932("設定の控え２"));
+            Shot("settings-save.png");
+            headless::WhenIdle([this, press] {
+                headless::WhenIdle([this, press] {
+                    Shot("settings-open.png");
+                    headless::WhenIdle([press] { press(IDOK); });
+                    headless::PressKey(VK_ESCAPE);
+                });
+                press(list::kLoadSpeedDial);
+            });
+            headless::PressKey(VK_ESCAPE);
+        });
+        press(list::kSaveSettings);
+    });
+    Click(Centre(SPOT_SETTINGS_LIST));
+    fs::current_path(before, ignored);
+
+    SetFixedLocalTime(LocalTime{2026, 12, 16, 18, 30, 0});
+    headless::WhenIdle([this, press] {
+        Shot("clock.png");
+        press(IDCANCEL);
+    });
+    m_app.MainWnd()->RunTopSpotAction(SPOT_DATE_TIME);
+    headless::RunUntilIdle();
+    headless::WhenIdle([this, press] {
+        Shot("alarm.png");
+        press(IDCANCEL);
+    });
+    m_app.MainWnd()->RunTopSpotAction(SPOT_ALARM);
+    headless::RunUntilIdle();
+    SetFixedLocalTime(std::nullopt);
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ enum TopSpot {
     SPOT_TOGGLE_RELAY = 7,
     SPOT_TOGGLE_CALLBACK = 8,
     SPOT_SPEED_DIAL = 9,
+    SPOT_HISTORY_VIEWER = 10,
+    SPOT_DATE_TIME = 11,
+    SPOT_ALARM = 12,
     SPOT_BALLOON_HELP = 13,
     SPOT_SETTINGS_LIST = 14,
     SPOT_EXIT = 15,
@@ -118,6 +121,9 @@ public:
     const platform::Rect& MottoSpot(int n) const { return m_rcMottoSpot[n]; }
     const platform::Rect& SaraniSpot(int n) const { return m_rcSaraniSpot[n]; }
     CSettingPages& Pages() { return m_pages; }
+    // What a click on a main-screen spot runs, also for the spots that the
+    // enable table keeps off (tests and the screenshot tour reach them so).
+    void RunTopSpotAction(int nSpot) { OnSpotClicked(nSpot); }
 
     static const platform::Rect kLampRect[3][2];
 
@@ -147,6 +153,7 @@ private:
     void OnSpotClicked(int nSpot);
     void ToggleBalloonHelp();
     void ShowSettingsList();
+    void RunHistoryViewer();
     void ExitProgram();
 
     // Sub-screens.

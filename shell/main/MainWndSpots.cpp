@@ -1,8 +1,12 @@
 // The spots of the three screens: press and release, the main screen's
 // actions, the status lamps and the balloon-help switch.
+#include "clock/AlarmDlg.h"
+#include "clock/DateTimeDlg.h"
 #include "common/UiGlobals.h"
 #include "platform/ui/WindowApi.h"
+#include "settingslist/SettingsListDlg.h"
 #include "shell/main/MainWnd.h"
+#include "shell/main/RunProgram.h"
 #include "shell/popups/MiniMess2.h"
 
 using namespace platform;
@@ -134,6 +138,19 @@ void CMainWnd::OnSpotClicked(int nSpot) {
     case SPOT_BALLOON_HELP:
         ToggleBalloonHelp();
         break;
+    case SPOT_HISTORY_VIEWER:
+        RunHistoryViewer();
+        break;
+    case SPOT_DATE_TIME: {
+        CDateTimeDlg dialog;
+        dialog.DoModal(Handle());
+        break;
+    }
+    case SPOT_ALARM: {
+        CAlarmDlg dialog;
+        dialog.DoModal(Handle());
+        break;
+    }
     case SPOT_SETTINGS_LIST:
         ShowSettingsList();
         break;
@@ -190,9 +207,19 @@ void CMainWnd::ToggleBalloonHelp() {
     }
 }
 
-// Both records are read again before the list shows them; the settings
-// list dialog opens here once it exists.
-void CMainWnd::ShowSettingsList() { ReadSettingsDump(m_link); }
+// Both records are read again before the list shows them.
+void CMainWnd::ShowSettingsList() {
+    ReadSettingsDump(m_link);
+    CSettingsListDlg dialog(m_szModuleDir);
+    dialog.DoModal(Handle());
+}
+
+// The viewer takes over: this program closes, also when it did not start.
+void CMainWnd::RunHistoryViewer() {
+    SetWorkDirToProgram(m_szModuleDir);
+    RunProgram(0, kHistoryViewerCommand);
+    PostMessage(Handle(), WM_CLOSE);
+}
 
 // Setting 37 tells the adapter to keep the settings; it is sent with or
 // without an adapter. With the key I held the credits roll first.

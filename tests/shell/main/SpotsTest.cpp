@@ -152,6 +152,7 @@ TEST_F(Spots, SettingsListReadsTheAdapterAgain) {
     engine->OnHostBytes("AT\\T2/8*9\r");
     engine->TakeOutput();
     TakeCommands();
+    headless::WhenIdle([] { headless::PressKey(VK_ESCAPE); });  // the list that opens after the read
     ClickSpot(SPOT_SETTINGS_LIST);
     EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
     EXPECT_EQ(g_anaSetting[1].m_anaDialFinishTimer, 9);

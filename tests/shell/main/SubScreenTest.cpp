@@ -310,6 +310,7 @@ TEST_F(SubScreens, EveryVisitLoadsAfreshAndAVisitWithoutAPageSendsNothing) {
     // The adapter is changed elsewhere and read again through the list spot.
     engine->OnHostBytes("AT\\T1/9*30\r");
     engine->TakeOutput();
+    headless::WhenIdle([] { headless::PressKey(VK_ESCAPE); });  // the list that opens after the read
     ClickSpot(SPOT_SETTINGS_LIST);
     TakeCommands();
     Enter(SCREEN_MOTTO);

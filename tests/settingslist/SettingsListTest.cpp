@@ -1,0 +1,353 @@
+// The settings list opened from its spot against the simulated adapter: the
+// lines of both ports and the five file actions, each gone through the way a
+// user goes, with the commands the adapter receives and the files written.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <algorithm>
+#include <cstring>
+
+#include "common/PrivateMessages.h"
+#include "common/UiGlobals.h"
+#include "settingslist/SettingsFileActions.h"
+#include "tests/settingslist/SettingsListFixture.h"
+#include "tests/support/Files.h"
+
+using namespace platform;
+using namespace list_test;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+namespace {
+
+std::vector<std::string> SettingCommands(const CAnaSetting (&records)[2]) {
+    std::vector<std::string> commands;
+    char command[kTextBufferSize];
+    for (const CAnaSetting& record : records) {
+        for (int n = 0; n < kSettingCount; ++n) {
+            if (!IsStoredSetting(n)) continue;
+            record.FormatCommand(n, command);
+            commands.emplace_back(command);
+        }
+    }
+    return commands;
+}
+
+std::vector<std::string> SpeedDialCommands(const CAnaSetting (&records)[2]) {
+    std::vector<std::string> commands;
+    char command[kTextBufferSize];
+    for (const CAnaSetting& record : records) {
+        for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
+            record.FormatSpeedDialCommand(slot, command);
+            commands.emplace_back(command);
+        }
+    }
+    return commands;
+}
+
+// The bytes the model writes for both records.
+std::string WrittenByModel(const std::string& path, bool speedDial) {
+    for (const CAnaSetting& record : g_anaSetting) {
+        if (speedDial) record.SaveSpeedDialFile(path.c_str());
+        else record.SaveSettingsFile(path.c_str());
+    }
+    return ReadFile(path);
+}
+
+void SetText(char (&field)[20], const char* text) { CopyText(field, sizeof field, text); }
+
+bool Contains(const std::vector<std::string>& lines, const std::string& part) {
+    for (const std::string& line : lines)
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// Answers the question before a file is replaced with Yes; other boxes are
+// noted and answered as the fixture does.
+void AnswerYes(Hwnd box) {
+    const Hwnd yes = GetDlgItem(box, IDYES);
+    if (yes) {
+        headless::Click(yes, {5, 5});
+        return;
+    }
+    MainWindowTest::boxes.push_back(Cp932ToUtf8(GetWindowText(box)));
+    MainWindowTest::boxTexts.push_back(Cp932ToUtf8(GetWindowText(GetDlgItem(box, kMessageBoxTextId))));
+    headless::PressKey(VK_RETURN);
+}
+
+void DoubleClickListItem(int index) {
+    const Hwnd list = Item(kFileDialogList);
+    const int h = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT));
+    const Point p{20, index * h + h / 2};
+    headless::Click(list, p);
+    headless::Click(list, p);
+}
+
+}  // namespace
+
+TEST_F(SettingsListTest, ShowsBothPortsScrolledToTheirEndWithNothingSelected) {
+    SetAdapterSetting(1, 18, "*0312345678");
+    SetAdapterSetting(2, 19, "*42");
+    SetAdapterSetting(2, 9, "7");
+    Start();
+    TakeCommands();
+    std::vector<std::string> tel1, tel2;
+    int selected[2] = {0, 0};
+    int top[2] = {0, 0};
+    const Font* fonts[2] = {};
+    WithList({[&] {
+        tel1 = Lines(ids::kTel1List);
+        tel2 = Lines(ids::kTel2List);
+        const int lists[2] = {ids::kTel1List, ids::kTel2List};
+        for (int i = 0; i < 2; ++i) {
+            selected[i] = static_cast<int>(SendMessage(Item(lists[i]), LB_GETCURSEL));
+            top[i] = static_cast<int>(SendMessage(Item(lists[i]), LB_GETTOPINDEX));
+            fonts[i] = reinterpret_cast<const Font*>(SendMessage(Item(lists[i]), WM_GETFONT));
+        }
+        Snapshot("settings-list.png", false);
+    }});
+    // The records are read again, and nothing else goes to the adapter.
+    EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
+    EXPECT_EQ(tel1.size(), 28u);
+    EXPECT_EQ(tel2.size(), 28u);
+    EXPECT_EQ(tel1, ExpectedLines(g_anaSetting[0]));
+    EXPECT_EQ(tel2, ExpectedLines(g_anaSetting[1]));
+    EXPECT_TRUE(Contains(tel1, "*0312345678"));
+    EXPECT_TRUE(Contains(tel2, "*42"));
+    EXPECT_NE(tel1, tel2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(selected[i], -1);
+        EXPECT_GT(top[i], 0);  // the end is in view
+        EXPECT_EQ(fonts[i], &g_fontShared);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SettingsListTest, SavedSettingsAreTheModelsBytesAndLoadBackOntoTheAdapter) {
+    SetAdapterSetting(1, 8, "0311112222");
+    SetAdapterSetting(1, 18, "*0312345678");
+    Start();
+    const std::string saved = files + "/keep.apd";
+    WithList({[] { ClickButton(ids::kSaveSettings); }, [&] { ChooseFile(files + "/keep"); }});
+    EXPECT_EQ(ReadFile(saved), WrittenByModel(files + "/reference.apd", false));
+    EXPECT_NE(ReadFile(saved).find(Sj("自己アドレス=*0312345678")), std::string::npos);
+
+    // The adapter changes after the save.
+    CAnaSetting changed = g_anaSetting[0];
+    SetText(changed.m_anaTyakusinnTennsouNo, "0399998888");
+    char command[kTextBufferSize];
+    changed.FormatCommand(8, command);
+    SendMessage(main, UM_TACOMMAND, 0, reinterpret_cast<LParam>(command));
+    ASSERT_EQ(engine->State().ports[0].values[8], "0399998888");
+    TakeCommands();
+
+    std::vector<std::string> before, after;
+    WithList({[&] {
+                  before = Lines(ids::kTel1List);
+                  ClickButton(ids::kLoadSettings);
+              },
+              [&] { ChooseFile(saved); }, [&] { after = Lines(ids::kTel1List); }});
+    std::vector<std::string> expected{"AT\\T"};
+    const std::vector<std::string> sent = SettingCommands(g_anaSetting);
+    expected.insert(expected.end(), sent.begin(), sent.end());
+    EXPECT_EQ(TakeCommands(), expected);
+    EXPECT_EQ(sent.size(), 56u);
+    EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
+    EXPECT_EQ(engine->State().ports[0].values[18], "*0312345678");
+    EXPECT_TRUE(Contains(before, "0399998888"));
+    EXPECT_TRUE(Contains(after, "0311112222"));
+    EXPECT_EQ(after, ExpectedLines(g_anaSetting[0]));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SettingsListTest, FactoryValuesComeFromDefaultApdBesideTheProgram) {
+    SetAdapterSetting(2, 8, "0611112222");
+    Start();
+    CAnaSetting factory[2] = {g_anaSetting[0], g_anaSetting[1]};
+    for (CAnaSetting& record : factory) {
+        SetText(record.m_anaTyakusinnTennsouNo, "");
+        record.m_anaTyakusinnCallCnt = 5;
+    }
+    for (const CAnaSetting& record : factory) record.SaveSettingsFile((folder + "/default.apd").c_str());
+    TakeCommands();
+    std::vector<std::string> tel2;
+    WithList({[] { ClickButton(ids::kFactoryValues); }, [&] { tel2 = Lines(ids::kTel2List); }});
+    std::vector<std::string> expected{"AT\\T"};
+    const std::vector<std::string> sent = SettingCommands(factory);
+    expected.insert(expected.end(), sent.begin(), sent.end());
+    EXPECT_EQ(TakeCommands(), expected);
+    EXPECT_EQ(tel2, ExpectedLines(factory[1]));
+    EXPECT_EQ(engine->State().ports[1].values[8], "");
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Without the file nothing is sent: the forwarding numbers, codes and
+// addresses stay as they are, and the user is told which file is missing.
+TEST_F(SettingsListTest, FactoryValuesWithoutDefaultApdChangeNothing) {
+    SetAdapterSetting(1, 8, "0311112222");
+    Start();
+    TakeCommands();
+    std::vector<std::string> before, after;
+    WithList({[&] {
+                  before = Lines(ids::kTel1List);
+                  ClickButton(ids::kFactoryValues);
+              },
+              [&] { after = Lines(ids::kTel1List); }});
+    EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(CannotReadMessage(folder + "/default.apd", ENOENT)));
+    EXPECT_EQ(boxes[0], "Quilmo");
+}
+
+TEST_F(SettingsListTest, SpeedDialNumbersAreReadBeforeSavingAndLoadSlotBySlot) {
+    tasim::AdapterState state = engine->State();
+    state.ports[0].speedDial[3] = "0312345678";
+    state.ports[1].speedDial[39] = "0987654321";
+    engine = std::make_unique<tasim::Engine>(state);
+    Start();
+    TakeCommands();
+    // The default extension is "apd" for both kinds of file.
+    WithList({[] { ClickButton(ids::kSaveSpeedDial); }, [&] { ChooseFile(files + "/numbers"); }});
+    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T", "AT\\T1", "AT\\T2"}));
+    const std::string saved = ReadFile(files + "/numbers.apd");
+    EXPECT_EQ(saved, WrittenByModel(files + "/reference.apn", true));
+    EXPECT_NE(saved.find("No03=0312345678\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("No04=\r\n"), std::string::npos);
+
+    CAnaSetting other[2] = {g_anaSetting[0], g_anaSetting[1]};
+    CopyText(other[0].m_anaTansyukuNo[3], sizeof other[0].m_anaTansyukuNo[3], "");
+    CopyText(other[1].m_anaTansyukuNo[5], sizeof other[1].m_anaTansyukuNo[5], "0612345678");
+    for (const CAnaSetting& record : other) record.SaveSpeedDialFile((files + "/other.APN").c_str());
+    WithList({[] { ClickButton(ids::kLoadSpeedDial); }, [&] { ChooseFile(files + "/other.APN"); }});
+    std::vector<std::string> expected{"AT\\T"};
+    const std::vector<std::string> sent = SpeedDialCommands(other);
+    expected.insert(expected.end(), sent.begin(), sent.end());
+    EXPECT_EQ(TakeCommands(), expected);
+    EXPECT_EQ(sent.size(), 80u);
+    EXPECT_EQ(engine->State().ports[0].speedDial[3], "");
+    EXPECT_EQ(engine->State().ports[1].speedDial[5], "0612345678");
+    EXPECT_EQ(engine->State().ports[1].speedDial[39], "0987654321");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SettingsListTest, CancelInAnyFileDialogChangesNothing) {
+    Start();
+    TakeCommands();
+    const std::vector<std::string> tel1 = ExpectedLines(g_anaSetting[0]);
+    const std::vector<std::string> tel2 = ExpectedLines(g_anaSetting[1]);
+    const struct {
+        int button;
+        const char* caption;
+    } cases[] = {{ids::kSaveSettings, "名前を付けて保存"},
+                 {ids::kLoadSettings, "開く"},
+                 {ids::kSaveSpeedDial, "名前を付けて保存"},
+                 {ids::kLoadSpeedDial, "開く"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::string caption, filter;
+        std::vector<std::string> after;
+        WithList({[&] { ClickButton(c.button); },
+                  [&] {
+                      caption = GetWindowText(Front());
+                      filter = GetWindowText(Item(kFileDialogType));
+                      Cancel();
+                  },
+                  [&] { after = Lines(ids::kTel1List); }});
+        EXPECT_EQ(caption, Sj(c.caption));
+        const bool speedDial = c.button == ids::kSaveSpeedDial || c.button == ids::kLoadSpeedDial;
+        EXPECT_EQ(filter, Sj(speedDial ? "短縮番号ファイル(*.APN)" : "設定ファイル(*.APD)"));
+        EXPECT_EQ(after, tel1);
+        EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
+    }
+    EXPECT_EQ(ExpectedLines(g_anaSetting[0]), tel1);
+    EXPECT_EQ(ExpectedLines(g_anaSetting[1]), tel2);
+    EXPECT_TRUE(std::filesystem::is_empty(files));
+    EXPECT_TRUE(boxes.empty());
+}
+
+// A name that the file system takes but leaves no room for the temporary
+// file beside it fails for root too; a folder without write permission
+// fails for everyone else.
+TEST_F(SettingsListTest, AFileThatCannotBeWrittenIsNamedInAMessage) {
+    Start();
+    SetMessageBoxShownHook(AnswerYes);
+    const std::string longName = files + "/" + std::string(246, 'n');
+    WithList({[] { ClickButton(ids::kSaveSettings); }, [&] { ChooseFile(longName); }});
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_EQ(boxTexts[0], "「" + longName + ".apd」に書き込めませんでした。\nファイル名が長すぎます。");
+    EXPECT_EQ(boxes[0], "Quilmo");
+    EXPECT_FALSE(std::filesystem::exists(longName + ".apd"));
+
+    if (geteuid() != 0) {
+        const std::string locked = files + "/locked";
+        std::filesystem::create_directory(locked);
+        WriteFile(locked + "/keep.apd", "[TEL1]\r\n");
+        chmod(locked.c_str(), 0555);
+        WithList({[] { ClickButton(ids::kSaveSettings); }, [&] { ChooseFile(locked + "/keep.apd"); }});
+        chmod(locked.c_str(), 0755);
+        ASSERT_EQ(boxTexts.size(), 2u);
+        EXPECT_EQ(boxTexts[1], "「" + locked + "/keep.apd」に書き込めませんでした。\nアクセスが拒否されました。");
+        EXPECT_EQ(ReadFile(locked + "/keep.apd"), "[TEL1]\r\n");
+    }
+}
+
+TEST_F(SettingsListTest, AFileOfAnotherKindIsRefusedAndNothingSent) {
+    Start();
+    TakeCommands();
+    WriteFile(files + "/notes.apd", "just some notes\r\n");
+    WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/notes.apd"); }});
+    EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(NotOurKindMessage(files + "/notes.apd", FileKind::Settings)));
+}
+
+TEST_F(SettingsListTest, ValuesThatAreNotTakenAreReported) {
+    Start();
+    const int count = g_anaSetting[0].m_anaTyakusinnCallCnt;
+    const std::string path = files + "/odd.apd";
+    WriteFile(path, "[TEL1]\r\n" + Sj("着信転送呼出回数") + "=abc\r\n" + Sj("着信転送先") + "=0312345678\r\n");
+    WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(path); }});
+    EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnCallCnt, count);
+    EXPECT_STREQ(g_anaSetting[0].m_anaTyakusinnTennsouNo, "0312345678");
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(NotTakenMessage(path, {Sj("TEL1 / 着信転送呼出回数")})));
+}
+
+TEST_F(SettingsListTest, JapaneseFileNamesAreUtf8OnDiskAndShownInTheDialogs) {
+    SetAdapterSetting(1, 8, "0311112222");
+    Start();
+    WithList({[] { ClickButton(ids::kSaveSettings); },
+              [&] {
+                  Snapshot("settings-save-dialog.png", false);
+                  ChooseFile(Sj((files + "/設定の控え").c_str()));
+              }});
+    const std::string onDisk = files + "/設定の控え.apd";  // UTF-8, as the desktop names files
+    ASSERT_TRUE(std::filesystem::exists(onDisk));
+    EXPECT_EQ(ReadFile(onDisk), WrittenByModel(files + "/reference.txt", false));
+
+    // A name that has no CP932 form still opens: here a file written with
+    // another value, chosen from the list.
+    CAnaSetting other[2] = {g_anaSetting[0], g_anaSetting[1]};
+    SetText(other[0].m_anaTyakusinnTennsouNo, "0355556666");
+    const std::string odd = files + "/\xF0\x9F\x93\x9E.apd";  // a telephone receiver emoji
+    for (const CAnaSetting& record : other) record.SaveSettingsFile(odd.c_str());
+    std::vector<std::string> shown;
+    const std::filesystem::path oldFolder = std::filesystem::current_path();
+    std::filesystem::current_path(files);  // where the file dialogs start
+    WithList({[] { ClickButton(ids::kLoadSettings); },
+              [&] {
+                  const Hwnd list = Item(kFileDialogList);
+                  const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT));
+                  for (int i = 0; i < count; ++i) shown.push_back(ListBoxText(list, i));
+                  Snapshot("settings-open-dialog.png", false);
+                  DoubleClickListItem(static_cast<int>(std::find(shown.begin(), shown.end(), "\xF0\x9F\x93\x9E.apd") -
+                                                       shown.begin()));
+              }});
+    std::filesystem::current_path(oldFolder);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), Sj("設定の控え.apd")), shown.end());
+    EXPECT_EQ(engine->State().ports[0].values[8], "0355556666");
+    EXPECT_TRUE(boxes.empty());
+}
