@@ -267,7 +267,10 @@ void ScreenshotTour::ShootWizard() {
         click(wizard->m_pagePorts.Handle(), ids::ports::kRows[1]);
         next();
         Shot("wizard-6.png");
-        click(wizard->Handle(), IDCANCEL);
+        const Hwnd closed = wizard->Handle();
+        click(closed, IDCANCEL);
+        // Wakes the wizard's loop, which notices that it has ended.
+        if (IsWindow(closed)) PostMessage(closed, WM_NULL);
     });
     Click(Centre(SPOT_INITIAL_SETUP));
 }

@@ -21,18 +21,29 @@ struct AnimatedPictures {
 const AnimatedPictures kCatchBothPictures{"#175", {"#177", "#176"}};
 const AnimatedPictures kCatchDialInPictures{"#172", {"#174", "#229"}};
 
+// The overlay a phase shows: none at 0, the first at 1, the second at 2
+// and 3.
+int OverlayShownIn(int phase) { return phase == 0 ? 0 : phase == 1 ? 1 : 2; }
+
+// Lit cells as the tables write them: four digits per column, rows 0 to 3,
+// columns separated by spaces.
+bool Lit(const std::string& flags, int column, int row) {
+    const size_t at = static_cast<size_t>(column) * 5 + row;
+    return at < flags.size() && flags[at] == '1';
+}
+
 // Whether the frame shows the expected picture of a phase: inside its
 // border, each pixel of a lit cell from the phase's overlay, every other
 // pixel from the base.
 bool FrameShowsPhase(const Surface& frame, const AnimatedPictures& pictures, const WizCellGrid& grid,
-                     WizCellFlags flags, int phase, std::string* where) {
-    const int overlay = OverlayOfPhase(phase);
+                     const std::string& flags, int phase, std::string* where) {
+    const int overlay = OverlayShownIn(phase);
     for (int y = 1; y < frame.Height() - 1; ++y) {
         for (int x = 1; x < frame.Width() - 1; ++x) {
             const char* source = pictures.base;
             for (int column = 0; column < grid.Columns() && overlay != 0; ++column) {
                 for (int row = 0; row < kWizGridRows; ++row) {
-                    if (CellLit(flags, column, row) && grid.Cell(column, row).Contains({x, y})) {
+                    if (Lit(flags, column, row) && grid.Cell(column, row).Contains({x, y})) {
                         source = pictures.overlays[overlay - 1];
                     }
                 }
@@ -75,7 +86,7 @@ class WizardAnimation : public WizardTest {
 protected:
     // Runs the animation for a full cycle and a half and checks each
     // frame; returns the phases seen.
-    std::vector<int> CheckCycle(CWizAnimatedPage& page, const AnimatedPictures& pictures) {
+    std::vector<int> CheckCycle(CWizAnimatedPage& page, const AnimatedPictures& pictures, const std::string& flags) {
         std::vector<int> phases;
         const Hwnd frame = platform::GetDlgItem(page.Handle(), ids::kAnimationFrame);
         int lastDrawn = page.m_nPhase;
@@ -84,8 +95,8 @@ protected:
             phases.push_back(page.m_nPhase);
             if (page.m_nPhase <= 3) lastDrawn = page.m_nPhase;
             std::string where;
-            EXPECT_TRUE(FrameShowsPhase(platform::headless::ClientImage(frame), pictures, page.Grid(), page.Flags(),
-                                        lastDrawn, &where))
+            EXPECT_TRUE(FrameShowsPhase(platform::headless::ClientImage(frame), pictures, page.Grid(), flags, lastDrawn,
+                                        &where))
                 << "phase " << page.m_nPhase << ": " << where;
         }
         return phases;
@@ -96,7 +107,12 @@ TEST_F(WizardAnimation, CatchBothLightsTheCellsOfItsTable) {
     Start();
     const struct {
         int mode, choice;
-    } cases[] = {{WIZ_RING_BOTH, 0}, {WIZ_RING_TEL1, 1}, {WIZ_RING_TEL2_LATER, 3}, {WIZ_RING_BOTH, 4}, {WIZ_RING_TEL1, 5}};
+        const char* lit;
+    } cases[] = {{WIZ_RING_BOTH, 0, "1010 1100"},
+                 {WIZ_RING_TEL1, 1, "1111 0100"},
+                 {WIZ_RING_TEL2_LATER, 3, "1110 1111"},
+                 {WIZ_RING_BOTH, 4, "1011 1100"},
+                 {WIZ_RING_TEL1, 5, "1010 0101"}};
     for (const auto& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " choice " + std::to_string(c.choice));
         ASSERT_TRUE(RunWizard([&](CSetupWizard& w) {
@@ -110,7 +126,7 @@ TEST_F(WizardAnimation, CatchBothLightsTheCellsOfItsTable) {
             const Surface frame =
                 platform::headless::ClientImage(platform::GetDlgItem(w.m_pageCatchBoth.Handle(), ids::kAnimationFrame));
             ExpectOverlaysMarkEveryVisibleCell(kCatchBothPictures, CatchBothGrid(), frame);
-            const std::vector<int> phases = CheckCycle(w.m_pageCatchBoth, kCatchBothPictures);
+            const std::vector<int> phases = CheckCycle(w.m_pageCatchBoth, kCatchBothPictures, c.lit);
             EXPECT_EQ(phases.size(), 10u);
             for (size_t i = 1; i < phases.size(); ++i) EXPECT_EQ(phases[i], (phases[i - 1] + 1) % 6);
             Cancel(w);
@@ -144,7 +160,12 @@ TEST_F(WizardAnimation, CatchDialInLightsTheCellsOfItsTable) {
     Start();
     const struct {
         int global, style, choice;
-    } cases[] = {{1, 0, 2}, {1, 1, 0}, {0, 0, 3}, {0, 1, 1}, {0, 1, 3}};
+        const char* lit;
+    } cases[] = {{1, 0, 2, "1010 0101 0000 1111"},
+                 {1, 1, 0, "1010 1100 0000 1100"},
+                 {0, 0, 3, "1111 0000 0000 1111"},
+                 {0, 1, 1, "1111 1100 0000 1100"},
+                 {0, 1, 3, "1111 1110 0000 1111"}};
     for (const auto& c : cases) {
         SCOPED_TRACE("global " + std::to_string(c.global) + " style " + std::to_string(c.style) + " choice " +
                      std::to_string(c.choice));
@@ -161,7 +182,7 @@ TEST_F(WizardAnimation, CatchDialInLightsTheCellsOfItsTable) {
             const Surface frame = platform::headless::ClientImage(
                 platform::GetDlgItem(w.m_pageCatchDialIn.Handle(), ids::kAnimationFrame));
             ExpectOverlaysMarkEveryVisibleCell(kCatchDialInPictures, CatchDialInGrid(), frame);
-            CheckCycle(w.m_pageCatchDialIn, kCatchDialInPictures);
+            CheckCycle(w.m_pageCatchDialIn, kCatchDialInPictures, c.lit);
             Cancel(w);
         }));
     }

@@ -26,6 +26,8 @@ bool SameWizardFields(const CAnaSetting& a, const CAnaSetting& b) {
 TEST_F(WizardEdgeCases, WithoutOwnAddressTheNumbersOfAnEarlierRunShow) {
     SetAdapterSetting(1, 18, "");
     SetAdapterSetting(2, 18, "");
+    SetAdapterSetting(1, 15, "1");
+    SetAdapterSetting(2, 15, "0");  // TEL1 only: steps 1, 3, 6
     Start();
     ASSERT_TRUE(RunWizard([&](CSetupWizard& w) {
         ClickItem(w.m_pageDialIn.Handle(), ids::dial_in::kRows[1]);

@@ -28,9 +28,13 @@ bool WizardTest::RunWizard(const std::function<void(CSetupWizard&)>& script) {
         if (!wizard) return;
         opened = wizard->Handle();
         script(*wizard);
+        // Wakes the wizard's loop, which notices that the script ended it.
+        if (IsWindow(opened)) PostMessage(opened, WM_NULL);
     });
     ClickSpot(SPOT_INITIAL_SETUP);
-    return opened && !IsWindow(opened);
+    // A wizard the script left open ends with its loop running dry, which
+    // the headless backend reports as the end of the program.
+    return opened && !IsWindow(opened) && !headless::QuitSeen();
 }
 
 void WizardTest::ClickItem(Hwnd parent, int id) {

@@ -15,9 +15,10 @@ protected:
     void SetUp() override;
 
     // Opens the wizard and runs script in it; the script must close it.
-    // Returns whether the wizard came up and was gone afterwards.
+    // Returns whether the wizard came up and the script closed it.
     bool RunWizard(const std::function<void(CSetupWizard&)>& script);
 
+public:
     // What the user does: a click on a control of the wizard or of a page,
     // the keyboard, typing a text in place of an edit's text.
     static void ClickItem(platform::Hwnd parent, int id);
