@@ -218,6 +218,9 @@ void ScreenshotTour::ShootWizard() {
     headless::WhenIdle([this] {
         auto* wizard = dynamic_cast<CSetupWizard*>(WindowFromHandle(GetActiveWindow()));
         if (!wizard) return;
+        // The pointer rests on the wizard away from the main screen's spots.
+        headless::MouseMove(wizard->Handle(), {470, 250});
+        headless::RunUntilIdle();
         auto click = [](Hwnd parent, int id) {
             const Hwnd item = GetDlgItem(parent, id);
             const Rect rc = GetClientRect(item);

@@ -33,11 +33,11 @@ const std::array<Color, 16> kInks = {
 Rgbf InkOf(Ink ink) { return ToRgbf(kInks[ink]); }
 
 // What the frame of each page shows of its picture: the frame's size at the
-// page font's base units (6 x 12 pixels), less its border.
-constexpr int kRingStyleShownWidth = 297;
-constexpr int kPortsShownWidth = 172;
-constexpr int kCatchBothShownWidth = 112;
-constexpr int kCatchDialInShownWidth = 204;
+// wizard font's base units (7 x 12 pixels), less its border.
+constexpr int kRingStyleShownWidth = 346;
+constexpr int kPortsShownWidth = 201;
+constexpr int kCatchBothShownWidth = 131;
+constexpr int kCatchDialInShownWidth = 238;
 
 // The cells of the animated grids; the pages copy these rectangles.
 constexpr std::array<int, 2> kCatchBothX = {22, 73};
@@ -140,9 +140,11 @@ void CentredLabel(Canvas& canvas, int left, int right, int top, int height, cons
 
 // ---- 172: who rings for which number.
 
+constexpr int kPanelWidth = (kRingStyleShownWidth - 18) / 2;
+
 void DrawNumberPanel(Canvas& canvas, int left, const char* heading, bool tel1Rings, bool tel2Rings) {
     const Rect all{0, 0, canvas.Surface().Width(), canvas.Surface().Height()};
-    const int right = left + 140;
+    const int right = left + kPanelWidth;
     const Sdf panel = RoundRectSdf(float(left), 3, float(right), 104, 6);
     canvas.Fill(all, panel, InkOf(CREAM));
     canvas.Outline(all, panel, 1.0f, InkOf(GREY));
@@ -151,7 +153,7 @@ void DrawNumberPanel(Canvas& canvas, int left, const char* heading, bool tel1Rin
     CentredLabel(canvas, left + 6, right - 6, 8, 17, heading, 12, true, WHITE);
     const bool rings[2] = {tel1Rings, tel2Rings};
     for (int port = 0; port < 2; ++port) {
-        const float cx = float(left + 36 + 68 * port);
+        const float cx = float(left + kPanelWidth / 4 + kPanelWidth / 2 * port);
         const float cy = 60;
         if (rings[port]) DrawRingWaves(canvas, cx, cy, 34, 2, RED);
         DrawPhone(canvas, cx, cy, 34, {PhoneState::Idle, rings[port] ? RED : LIGHT_GREY, rings[port] ? DARK_RED : GREY});
@@ -164,7 +166,7 @@ Surface DrawRingStyle(bool subscriberRingsBoth) {
     Surface picture = Blank(352, 109);
     Canvas canvas(picture);
     DrawNumberPanel(canvas, 6, "契約者番号にかかると", true, subscriberRingsBoth);
-    DrawNumberPanel(canvas, kRingStyleShownWidth - 146, "追加番号にかかると", false, true);
+    DrawNumberPanel(canvas, kRingStyleShownWidth - 6 - kPanelWidth, "追加番号にかかると", false, true);
     return picture;
 }
 

@@ -9,8 +9,8 @@
 //             (phases 2 and 3), its ringing marks (phase 1)
 //   172, 174, 229  catch tone, dial-in (240 x 200): the grid twice, its
 //             ringing marks (phase 1), its catch marks (phases 2 and 3)
-// The pages show each picture 1:1 in a black frame smaller than the
-// picture; what matters is drawn inside the part the frame shows.
+// The pages show each picture 1:1 in a black frame that leaves out its
+// outermost pixels; what matters is drawn inside the part the frame shows.
 #include <cstdint>
 #include <utility>
 #include <vector>

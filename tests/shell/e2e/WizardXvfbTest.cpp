@@ -21,15 +21,15 @@ namespace fs = std::filesystem;
 using testsupport::ReadFile;
 using testsupport::WaitUntil;
 
-// Client points of the wizard (9-point page font: 6 x 12 pixels per 4 x 8
+// Client points of the wizard (its 9-point font: 7 x 12 pixels per 4 x 8
 // dialog units; the pages sit 10 pixels inside the client area).
 struct Spot {
     int x, y;
 };
-constexpr Spot kNextButton{271, 288};
-constexpr Spot kNoDialIn{55, 54};     // step 1, "ダイヤルイン契約をしていない"
-constexpr Spot kTel2Only{228, 99};    // step 3, "ＴＥＬ２のみ"
-constexpr Spot kCatchOn{55, 86};      // step 6, "いれる"
+constexpr Spot kNextButton{317, 288};
+constexpr Spot kNoDialIn{62, 54};   // step 1, "ダイヤルイン契約をしていない"
+constexpr Spot kTel2Only{263, 99};  // step 3, "ＴＥＬ２のみ"
+constexpr Spot kCatchOn{62, 86};    // step 6, "いれる"
 
 class WizardXvfb : public ::testing::Test {
 protected:
