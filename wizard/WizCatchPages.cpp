@@ -27,6 +27,7 @@ enum AnimationPicture {
 
 }  // namespace
 
+// Both catch pages number their radio buttons from 1009 up.
 CWizAnimatedPage::CWizAnimatedPage(int nTemplateId, Pictures pictures, int nChoices)
     : CWizardPage(nTemplateId), m_pictures(pictures) {
     for (int row = 0; row < nChoices; ++row) {
