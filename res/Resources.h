@@ -5,7 +5,8 @@
 //   Named:    "TOPVIEW", "TOPVIEW2", "MOTTO", "MOTTO2", "SARANI", "SARANI2"
 //             (630 x 440, 8 bits, RLE8, bottom-up)
 //   Numbered: 219 (AT log picture, 135 x 277, 8 bits, RLE8),
-//             221, 222, 225 (credits figures, 50 x 100, 4 bits)
+//             221, 222, 225 (credits figures, 50 x 100, 4 bits),
+//             172-185 and 229 (wizard pictures, 4 bits; see tools/artgen/WizardArt.h)
 #include <cstddef>
 #include <cstdint>
 #include <span>

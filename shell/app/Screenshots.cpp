@@ -20,7 +20,9 @@
 #include "shell/app/QuilmoApp.h"
 #include "res/dialogs/ClockControlIds.h"
 #include "res/dialogs/SettingsListControlIds.h"
+#include "res/dialogs/WizardControlIds.h"
 #include "shell/main/MainWnd.h"
+#include "wizard/SetupWizard.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -74,6 +76,7 @@ private:
     void Shot(const char* name);
 
     void SaveWindows(const std::string& name);
+    void ShootWizard();
     void PauseOnScreen(const std::string& name);
 
     void ShootSettingsList();
@@ -200,6 +203,7 @@ bool ScreenshotTour::Run() {
         Click(SpotCentre(m_app.MainWnd()->SaraniSpot(9)));
 
         ShootSettingsList();
+        ShootWizard();
 
         headless::KeyDown('I');
         Click(Centre(SPOT_EXIT));
@@ -266,6 +270,73 @@ void ScreenshotTour::ShootSettingsList() {
     m_app.MainWnd()->RunTopSpotAction(SPOT_ALARM);
     headless::RunUntilIdle();
     SetFixedLocalTime(std::nullopt);
+}
+
+// Every step of the initial setup wizard, the illustrations of each choice
+// and the first phases of both animations; then the wizard is cancelled.
+void ScreenshotTour::ShootWizard() {
+    namespace ids = res::wizard_ids;
+    headless::WhenIdle([this] {
+        auto* wizard = dynamic_cast<CSetupWizard*>(WindowFromHandle(GetActiveWindow()));
+        if (!wizard) return;
+        // The pointer rests on the wizard away from the main screen's spots.
+        headless::MouseMove(wizard->Handle(), {470, 250});
+        headless::RunUntilIdle();
+        auto click = [](Hwnd parent, int id) {
+            const Hwnd item = GetDlgItem(parent, id);
+            const Rect rc = GetClientRect(item);
+            headless::Click(item, {rc.Width() / 2, rc.Height() / 2});
+            headless::RunUntilIdle();
+        };
+        auto next = [&] { click(wizard->Handle(), ids::kNextButton); };
+        auto back = [&] { click(wizard->Handle(), ids::kBackButton); };
+        auto phases = [&](const char* stem) {
+            for (int phase = 1; phase <= 3; ++phase) {
+                headless::AdvanceClock(100);
+                Shot((std::string(stem) + "-" + std::to_string(phase) + ".png").c_str());
+            }
+        };
+        click(wizard->m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
+        Shot("wizard-1.png");
+        click(wizard->m_pageDialIn.Handle(), ids::dial_in::kRows[1]);
+        Shot("wizard-1-dialin.png");
+        next();
+        click(wizard->m_pageRingStyle.Handle(), ids::ring_style::kRows[0]);
+        Shot("wizard-2.png");
+        click(wizard->m_pageRingStyle.Handle(), ids::ring_style::kRows[1]);
+        Shot("wizard-2-both.png");
+        next();
+        click(wizard->m_pageCatchDialIn.Handle(), ids::catch_dial_in::kRows[3]);
+        Shot("wizard-7.png");
+        phases("wizard-7-phase");
+        back();
+        back();
+        click(wizard->m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
+        next();
+        for (int choice = 0; choice < 3; ++choice) {
+            click(wizard->m_pagePorts.Handle(), ids::ports::kRows[choice]);
+            Shot(("wizard-3-" + std::to_string(choice) + ".png").c_str());
+        }
+        next();
+        click(wizard->m_pageBothIdle.Handle(), ids::both_idle::kRows[1]);
+        Shot("wizard-4-tel1.png");
+        click(wizard->m_pageBothIdle.Handle(), ids::both_idle::kRows[2]);
+        Shot("wizard-4.png");
+        next();
+        click(wizard->m_pageCatchBoth.Handle(), ids::catch_both::kRows[4]);
+        Shot("wizard-5.png");
+        phases("wizard-5-phase");
+        back();
+        back();
+        click(wizard->m_pagePorts.Handle(), ids::ports::kRows[1]);
+        next();
+        Shot("wizard-6.png");
+        const Hwnd closed = wizard->Handle();
+        click(closed, IDCANCEL);
+        // Wakes the wizard's loop, which notices that it has ended.
+        if (IsWindow(closed)) PostMessage(closed, WM_NULL);
+    });
+    Click(Centre(SPOT_INITIAL_SETUP));
 }
 
 }  // namespace

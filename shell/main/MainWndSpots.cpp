@@ -8,6 +8,7 @@
 #include "shell/main/MainWnd.h"
 #include "shell/main/RunProgram.h"
 #include "shell/popups/MiniMess2.h"
+#include "wizard/SetupWizard.h"
 
 using namespace platform;
 
@@ -120,6 +121,11 @@ void CMainWnd::OnRelease(Point pt) {
 // after those of 3, 4 and 5 the lamps are refreshed and the screen redrawn.
 void CMainWnd::OnSpotClicked(int nSpot) {
     switch (nSpot) {
+    case SPOT_INITIAL_SETUP: {
+        CSetupWizard wizard;
+        wizard.DoModal(Handle());
+        break;
+    }
     case SPOT_MOTTO:
         EnterSubScreen(SCREEN_MOTTO);
         break;

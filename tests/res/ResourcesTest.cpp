@@ -29,6 +29,14 @@ const Format kFormats[] = {
     {"SARANI", 630, 440, 8, platform::BI_RLE8},  {"SARANI2", 630, 440, 8, platform::BI_RLE8},
     {"#219", 135, 277, 8, platform::BI_RLE8},    {"#221", 50, 100, 4, platform::BI_RGB},
     {"#222", 50, 100, 4, platform::BI_RGB},      {"#225", 50, 100, 4, platform::BI_RGB},
+    // The initial setup wizard's pictures.
+    {"#172", 240, 200, 4, platform::BI_RGB},     {"#174", 240, 200, 4, platform::BI_RGB},
+    {"#229", 240, 200, 4, platform::BI_RGB},     {"#175", 133, 186, 4, platform::BI_RGB},
+    {"#176", 133, 186, 4, platform::BI_RGB},     {"#177", 133, 186, 4, platform::BI_RGB},
+    {"#179", 352, 109, 4, platform::BI_RGB},     {"#180", 352, 109, 4, platform::BI_RGB},
+    {"#181", 205, 154, 4, platform::BI_RGB},     {"#182", 205, 154, 4, platform::BI_RGB},
+    {"#183", 205, 154, 4, platform::BI_RGB},     {"#184", 205, 154, 4, platform::BI_RGB},
+    {"#185", 205, 154, 4, platform::BI_RGB},
 };
 
 TEST(Resources, EveryBitmapDecodesToItsSizeAndFormat) {

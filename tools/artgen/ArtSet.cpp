@@ -10,6 +10,7 @@
 #include "tools/artgen/SmallPictures.h"
 #include "tools/artgen/SubScreen.h"
 #include "tools/artgen/TopScreen.h"
+#include "tools/artgen/WizardArt.h"
 
 namespace artgen {
 
@@ -139,6 +140,7 @@ std::vector<ArtResource> BuildArtSet() {
     for (auto [id, pose] : figures) {
         out.push_back({"", id, EncodeAlone(DrawCreditsFigure(pose), 4, platform::BI_RGB, Rgb(255, 255, 192))});
     }
+    for (auto& [id, dib] : BuildWizardArt()) out.push_back({"", id, std::move(dib)});
     return out;
 }
 

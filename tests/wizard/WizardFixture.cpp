@@ -1,0 +1,75 @@
+#include "tests/wizard/WizardFixture.h"
+
+#include <cstring>
+
+#include "platform/controls/ControlMessages.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/WindowApi.h"
+#include "platform/ui/headless/Headless.h"
+#include "res/dialogs/WizardControlIds.h"
+
+using namespace platform;
+
+void WizardTest::SetUp() {
+    MainWindowTest::SetUp();
+    g_nWizDialIn = 0;
+    g_nWizGlobalCall = 0;
+    g_nWizRingStyle = 0;
+    g_nWizPorts = 0;
+    g_nWizBothIdleMode = 0;
+    g_szWizNumber1[0] = '\0';
+    g_szWizNumber2[0] = '\0';
+}
+
+bool WizardTest::RunWizard(const std::function<void(CSetupWizard&)>& script) {
+    Hwnd opened;
+    headless::WhenIdle([&] {
+        auto* wizard = dynamic_cast<CSetupWizard*>(WindowFromHandle(GetActiveWindow()));
+        if (!wizard) return;
+        opened = wizard->Handle();
+        script(*wizard);
+        // Wakes the wizard's loop, which notices that the script ended it.
+        if (IsWindow(opened)) PostMessage(opened, WM_NULL);
+    });
+    ClickSpot(SPOT_INITIAL_SETUP);
+    // A wizard the script left open ends with its loop running dry, which
+    // the headless backend reports as the end of the program.
+    return opened && !IsWindow(opened) && !headless::QuitSeen();
+}
+
+void WizardTest::ClickItem(Hwnd parent, int id) {
+    const Hwnd item = GetDlgItem(parent, id);
+    const Rect rc = GetClientRect(item);
+    headless::Click(item, {rc.Width() / 2, rc.Height() / 2});
+    headless::RunUntilIdle();
+}
+
+void WizardTest::Next(CSetupWizard& wizard) { ClickItem(wizard.Handle(), res::wizard_ids::kNextButton); }
+
+void WizardTest::Back(CSetupWizard& wizard) { ClickItem(wizard.Handle(), res::wizard_ids::kBackButton); }
+
+void WizardTest::Cancel(CSetupWizard& wizard) { ClickItem(wizard.Handle(), IDCANCEL); }
+
+void WizardTest::TypeInto(Hwnd page, int id, const std::string& text) {
+    ClickItem(page, id);
+    headless::PressKey(VK_END);
+    for (size_t n = GetWindowText(GetDlgItem(page, id)).size(); n > 0; --n) headless::PressKey(VK_BACK);
+    headless::TypeText(text);
+    headless::RunUntilIdle();
+}
+
+void WizardTest::SlideTo(Hwnd page, int id, int position) {
+    const Hwnd track = GetDlgItem(page, id);
+    SetFocus(track);
+    headless::PressKey(VK_HOME);
+    for (int i = 0; i < position; ++i) headless::PressKey(VK_RIGHT);
+    headless::RunUntilIdle();
+}
+
+bool WizardTest::Checked(Hwnd page, int id) { return SendMessage(GetDlgItem(page, id), BM_GETCHECK) == BST_CHECKED; }
+
+bool WizardTest::Enabled(Hwnd page, int id) { return IsWindowEnabled(GetDlgItem(page, id)); }
+
+bool WizardTest::Visible(Hwnd page) { return IsWindowVisible(page); }
+
+std::string WizardTest::ItemText(Hwnd parent, int id) { return Cp932ToUtf8(GetWindowText(GetDlgItem(parent, id))); }

@@ -1,0 +1,44 @@
+#pragma once
+// The program against the simulated adapter with the wizard opened from
+// the main screen's はじめの設定 spot. A test gives what the user does
+// inside the wizard as a script that runs in the wizard's modal loop.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "platform/ui/Hwnd.h"
+#include "tests/shell/main/MainWindowFixture.h"
+#include "wizard/SetupWizard.h"
+
+class WizardTest : public MainWindowTest {
+protected:
+    void SetUp() override;
+
+    // Opens the wizard and runs script in it; the script must close it.
+    // Returns whether the wizard came up and the script closed it.
+    bool RunWizard(const std::function<void(CSetupWizard&)>& script);
+
+public:
+    // What the user does: a click on a control of the wizard or of a page,
+    // the keyboard, typing a text in place of an edit's text.
+    static void ClickItem(platform::Hwnd parent, int id);
+    static void Next(CSetupWizard& wizard);
+    static void Back(CSetupWizard& wizard);
+    static void Cancel(CSetupWizard& wizard);
+    static void TypeInto(platform::Hwnd page, int id, const std::string& text);
+    // The trackbar moved with the arrow keys to a position.
+    static void SlideTo(platform::Hwnd page, int id, int position);
+
+    static bool Checked(platform::Hwnd page, int id);
+    static bool Enabled(platform::Hwnd page, int id);
+    static bool Visible(platform::Hwnd page);
+    static std::string ItemText(platform::Hwnd parent, int id);
+    // The index of the checked button of a radio column, -1 for none.
+    template <size_t N>
+    static int CheckedRow(platform::Hwnd page, const std::array<int, N>& rows) {
+        for (size_t i = 0; i < N; ++i) {
+            if (Checked(page, rows[i])) return static_cast<int>(i);
+        }
+        return -1;
+    }
+};

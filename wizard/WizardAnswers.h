@@ -1,0 +1,60 @@
+#pragma once
+// The answers of the initial setup wizard and the rules that turn the port
+// records into answers and answers back into records. The answers are kept
+// for the life of the process, between runs of the wizard.
+#include <cstddef>
+
+#include "model/AnaSetting.h"
+
+extern int g_nWizDialIn;        // 0 no dial-in contract, 1 dial-in contract
+extern int g_nWizGlobalCall;    // 1 when "グローバル着信あり" is checked
+extern int g_nWizRingStyle;     // dial-in ringing style, 0 or 1
+extern int g_nWizPorts;         // 0 TEL1 only, 1 TEL2 only, 2 both
+extern int g_nWizBothIdleMode;  // 0 both at once, 1 TEL1 only, 2 TEL2 delayed
+extern char g_szWizNumber1[40];  // TEL1 number ("契約者番号")
+extern char g_szWizNumber2[40];  // TEL2 number ("追加番号")
+
+constexpr size_t kWizNumberSize = sizeof g_szWizNumber1;
+
+// The choices of the pages, in the order of their radio buttons.
+enum WizPorts { WIZ_TEL1_ONLY = 0, WIZ_TEL2_ONLY = 1, WIZ_BOTH_PORTS = 2 };
+enum WizBothIdleMode { WIZ_RING_BOTH = 0, WIZ_RING_TEL1 = 1, WIZ_RING_TEL2_LATER = 2 };
+
+// Dial-in, global call, ringing style and, where the own addresses hold
+// them, the two numbers, from the own addresses of the records.
+void WizAnswersFromRecords(const CAnaSetting& tel1, const CAnaSetting& tel2);
+
+// Initial choices from the incoming call types (setting 15) of TEL1 and
+// TEL2. Those returning bool leave choice alone and return false for a
+// pair they do not know.
+int WizPortsFromTypes(int tel1, int tel2);
+int WizBothIdleModeFromRecords(int tel1, int tel2, int tel2Delay);
+bool WizCatchBothFromTypes(int tel1, int tel2, int& choice);
+bool WizCatchOneFromTypes(int tel1, int tel2, int& choice);
+bool WizCatchDialInFromTypes(int globalCall, int tel1, int tel2, int& choice);
+
+// The incoming call types for a catch choice: false, types unchanged, for
+// a choice the rule does not cover.
+bool WizTypesForCatchBoth(int choice, int mode, int& tel1, int& tel2);
+bool WizTypesForCatchDialIn(int globalCall, int ringStyle, int choice, int& tel1, int& tel2);
+
+// The own addresses (setting 18) of a dial-in contract. Each is the marker
+// "*" or nothing, then a number or nothing.
+struct WizOwnAddress {
+    bool marker = false;
+    int number = 0;  // 0 none, 1 number 1, 2 number 2
+};
+struct WizOwnAddresses {
+    WizOwnAddress tel1, tel2;
+};
+WizOwnAddresses WizOwnAddressesFor(int globalCall, int ringStyle);
+
+// The longest number an own address takes with or without its marker.
+size_t WizNumberLimit(bool marker);
+// Whether a number may go into an own address: digits only, short enough
+// to fit the field together with the marker.
+bool WizNumberFits(const char* number, bool marker);
+// Writes an own address into a field of the record; false, field left
+// alone, when the number may not go there.
+bool WizSetOwnAddress(const WizOwnAddress& address, const char* number1, const char* number2, char* field,
+                      size_t size);
