@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <system_error>
 
@@ -77,6 +78,9 @@ private:
 
     void SaveWindows(const std::string& name);
     void ShootWizard();
+    // Runs steps once the wizard shows (on the screen the window manager
+    // may not have activated it yet).
+    void WhenWizardOpen(std::function<void(CSetupWizard*)> steps, int triesLeft = 100);
     void PauseOnScreen(const std::string& name);
 
     void ShootSettingsList();
@@ -276,9 +280,7 @@ void ScreenshotTour::ShootSettingsList() {
 // and the first phases of both animations; then the wizard is cancelled.
 void ScreenshotTour::ShootWizard() {
     namespace ids = res::wizard_ids;
-    headless::WhenIdle([this] {
-        auto* wizard = dynamic_cast<CSetupWizard*>(WindowFromHandle(GetActiveWindow()));
-        if (!wizard) return;
+    WhenWizardOpen([this](CSetupWizard* wizard) {
         // The pointer rests on the wizard away from the main screen's spots.
         headless::MouseMove(wizard->Handle(), {470, 250});
         headless::RunUntilIdle();
@@ -337,6 +339,23 @@ void ScreenshotTour::ShootWizard() {
         if (IsWindow(closed)) PostMessage(closed, WM_NULL);
     });
     Click(Centre(SPOT_INITIAL_SETUP));
+}
+
+void ScreenshotTour::WhenWizardOpen(std::function<void(CSetupWizard*)> steps, int triesLeft) {
+    headless::WhenIdle([this, steps = std::move(steps), triesLeft]() mutable {
+        CSetupWizard* wizard = nullptr;
+        for (Hwnd top : headless::VisibleTopLevels()) {
+            if (!wizard) wizard = dynamic_cast<CSetupWizard*>(WindowFromHandle(top));
+        }
+        if (wizard) {
+            steps(wizard);
+        } else if (triesLeft > 0) {
+            WhenWizardOpen(std::move(steps), triesLeft - 1);
+        } else {
+            std::fprintf(stderr, "quilmo: the wizard did not open\n");
+            ++m_failures;
+        }
+    });
 }
 
 }  // namespace
