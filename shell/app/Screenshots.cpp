@@ -3,18 +3,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
+#include "forwarding/ConfirmDlg.h"
+#include "forwarding/ForwardingDlg.h"
+#include "platform/controls/TabControl.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/gfx/Png.h"
 #include "platform/ui/Platform.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
 #include "shell/app/QuilmoApp.h"
+#include "res/dialogs/ForwardingControlIds.h"
 #include "shell/main/MainWnd.h"
 
 using namespace platform;
@@ -70,6 +76,12 @@ private:
 
     void SaveWindows(const std::string& name);
     void PauseOnScreen(const std::string& name);
+
+    // The forwarding dialog: its tabs, its help and both confirmations.
+    void ShootForwarding();
+    // Runs the steps one after the other inside the modal loops they meet,
+    // each once the loop has nothing left to do.
+    static void RunSteps(std::vector<std::function<void()>> steps, size_t first = 0);
 
     std::string m_dir;
     ScreenshotMode m_mode;
@@ -145,6 +157,103 @@ void ScreenshotTour::PauseOnScreen(const std::string& name) {
     if (!std::getline(std::cin, answer)) ++m_failures;
 }
 
+void ScreenshotTour::RunSteps(std::vector<std::function<void()>> steps, size_t first) {
+    if (first >= steps.size()) return;
+    headless::WhenIdle([steps = std::move(steps), first]() mutable {
+        steps[first]();
+        RunSteps(std::move(steps), first + 1);
+    });
+}
+
+namespace {
+
+template <typename T>
+T* TopLevelOf() {
+    for (Hwnd top : headless::VisibleTopLevels()) {
+        if (auto* w = dynamic_cast<T*>(WindowFromHandle(top))) return w;
+    }
+    return nullptr;
+}
+
+void ClickItem(Hwnd control) {
+    const Rect r = GetClientRect(control);
+    headless::Click(control, {r.Width() / 2, r.Height() / 2});
+}
+
+void ClickTab(int n) {
+    CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>();
+    if (!dialog) return;
+    Hwnd tab = dialog->GetDlgItem(res::forwarding_ids::dialog::kTab);
+    if (auto* control = dynamic_cast<TabControl*>(WindowFromHandle(tab))) {
+        const Rect r = control->ItemRect(n);
+        headless::Click(tab, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+}
+
+void ClickDialogItem(int id) {
+    if (CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>()) ClickItem(dialog->GetDlgItem(id));
+}
+
+void ClickConfirmItem(int id) {
+    if (CConfirmDlg* confirm = TopLevelOf<CConfirmDlg>()) ClickItem(confirm->GetDlgItem(id));
+}
+
+}  // namespace
+
+void ScreenshotTour::ShootForwarding() {
+    namespace ids = res::forwarding_ids;
+    RunSteps({
+        [] {
+            CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>();
+            if (!dialog) return;
+            CDestinationPage& page = dialog->DestinationPage();
+            page.GotoDlgCtrl(page.GetDlgItem(ids::destination::kDestinationEdits[0]));
+            headless::TypeText("0312345678");
+        },
+        [this] {
+            Shot("forwarding.png");
+            ClickTab(1);
+        },
+        [this] {
+            Shot("forwarding-talkie.png");
+            ClickTab(2);
+        },
+        [this] {
+            Shot("forwarding-remote.png");
+            ClickTab(3);
+        },
+        [this] {
+            Shot("forwarding-free.png");
+            ClickTab(0);
+        },
+        [] {
+            CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>();
+            if (!dialog) return;
+            Hwnd area = dialog->GetDlgItem(ids::dialog::kPrivateHelpArea);
+            const Rect r = MapWindowRect(area, dialog->Handle(), GetClientRect(area));
+            headless::MouseMove(dialog->Handle(), {r.left + 4, r.top + 4});
+        },
+        [this] {
+            Shot("forwarding-help.png");
+            if (CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>()) headless::MouseMove(dialog->Handle(), {4, 4});
+        },
+        [] { ClickDialogItem(IDOK); },
+        [this] {
+            Shot("forwarding-confirm.png");
+            ClickConfirmItem(IDCANCEL);
+        },
+        [] { ClickDialogItem(ids::dialog::kTel2Private[1]); },
+        [] { ClickDialogItem(IDOK); },
+        [this] {
+            Shot("forwarding-confirm-both.png");
+            ClickConfirmItem(IDCANCEL);
+        },
+        [] { ClickDialogItem(IDCANCEL); },
+    });
+    Click(Centre(SPOT_FORWARDING));
+    MoveTo({5, 5});
+}
+
 bool ScreenshotTour::Run() {
     std::error_code made;
     const fs::path folder = fs::temp_directory_path(made) / ("quilmo-screenshots-" + std::to_string(getpid()));
@@ -191,6 +300,8 @@ bool ScreenshotTour::Run() {
         Click(SpotCentre(m_app.MainWnd()->SaraniSpot(2)));
         Shot("sarani-volume.png");
         Click(SpotCentre(m_app.MainWnd()->SaraniSpot(9)));
+
+        ShootForwarding();
 
         headless::KeyDown('I');
         Click(Centre(SPOT_EXIT));

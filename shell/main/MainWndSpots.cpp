@@ -1,7 +1,9 @@
 // The spots of the three screens: press and release, the main screen's
 // actions, the status lamps and the balloon-help switch.
 #include "common/UiGlobals.h"
+#include "forwarding/ForwardingDlg.h"
 #include "platform/ui/WindowApi.h"
+#include "shell/main/ForwardingCaption.h"
 #include "shell/main/MainWnd.h"
 #include "shell/popups/MiniMess2.h"
 
@@ -122,6 +124,13 @@ void CMainWnd::OnSpotClicked(int nSpot) {
     case SPOT_SARANI:
         EnterSubScreen(SCREEN_SARANI);
         break;
+    case SPOT_FORWARDING: {
+        CForwardingDlg dialog(CForwardingCaption::Make);
+        dialog.DoModal(Handle());
+        RefreshTopView();
+        InvalidateAll();
+        break;
+    }
     case SPOT_TOGGLE_FORWARDING:
         ToggleForwarding(m_link, this);
         break;
