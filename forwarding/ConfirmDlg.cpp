@@ -47,6 +47,10 @@ void CConfirmDlg::ShowPort(int nPort) {
     SetDlgItemText(c.followOnLabel, picture.bFollowOn ? Cp932Literal("追っかけ転送先番号") : "");
     SetDlgItemText(c.followOn, picture.bFollowOn ? m_port[nPort].followOn : "");
     SetDlgItemText(c.notForwarded, picture.bNotForwarded ? Cp932Literal("（転送されません）") : "");
+    // The note shares the destination's row.
+    ShowDlgItem(c.destinationLabel, !picture.bNotForwarded);
+    ShowDlgItem(c.destination, !picture.bNotForwarded);
+    ShowDlgItem(c.notForwarded, picture.bNotForwarded);
 }
 
 // Each picture fills its frame inside the frame's line.

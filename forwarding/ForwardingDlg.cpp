@@ -75,9 +75,11 @@ bool CForwardingDlg::OnInitDialog() {
     ComputeModes();
     LoadPages();
     EnablePageControls();
+    // The panel lies over the pages, which were made before it.
     if (m_makeCaption) {
         m_caption = m_makeCaption();
         if (m_caption && !m_caption->Create(Handle())) m_caption.reset();
+        if (m_caption) SetWindowPos(m_caption->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     }
     return true;
 }

@@ -14,6 +14,7 @@ public:
     virtual ~CHelpCaption() = default;
     // Creates the panel as a child of parent, hidden.
     virtual bool Create(platform::Hwnd parent) = 0;
+    virtual platform::Hwnd Handle() const = 0;
     // Shows up to four CP932 lines covering anchor (the parent's client
     // coordinates); an empty anchor hides the panel.
     virtual void Show(const platform::Rect& anchor, const std::vector<std::string>& lines) = 0;

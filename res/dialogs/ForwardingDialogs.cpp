@@ -125,7 +125,7 @@ DialogTemplate DestinationPage() {
         Hidden(Text(p::kFailureLabels[1], "TEL2", {138, 96, 20, 10})),
         Hidden(Radio(p::kTel2Failure[0], "いいえ", kGroupStart, {160, 96, 35, 10})),
         Hidden(Radio(p::kTel2Failure[1], "はい", 0, {198, 96, 30, 10})),
-        Item(ControlKind::Static, p::kPicture, "", platform::SS_BITMAP, {24, 98, 214, 84}),
+        Item(ControlKind::Static, p::kPicture, "", uint32_t{platform::SS_BITMAP} | platform::SS_CENTERIMAGE, {24, 98, 214, 84}),
         HiddenFrame(p::kDestinationHelp, {8, 4, 246, 28}),
         HiddenFrame(p::kFollowOnHelp, {8, 34, 246, 28}),
         HiddenFrame(p::kFailureHelp, {8, 82, 246, 26}),
@@ -141,7 +141,8 @@ constexpr const char* kTalkieTexts[4] = {
     "発信者、転送先、どちらにも流す。",
 };
 
-// A port's picture on the left, its four patterns beside it.
+// A port's picture on the left, its four patterns beside it. The picture
+// frame holds the 216 x 80 picture inside its line at 7 x 12 base units.
 DialogTemplate TalkiePage() {
     namespace p = ids::talkie;
     std::vector<DialogItem> items = {
@@ -151,11 +152,11 @@ DialogTemplate TalkiePage() {
     for (int port = 0; port < 2; ++port) {
         const int top = 20 + 83 * port;
         items.push_back(Text(p::kLabels[port], port == 0 ? "TEL1" : "TEL2", {10, top, 30, 10}));
-        items.push_back(Frame(p::kPictures[port], {10, top + 11, 146, 55}));
+        items.push_back(Frame(p::kPictures[port], {10, top + 11, 126, 55}));
         const auto& rows = port == 0 ? p::kTel1Rows : p::kTel2Rows;
         for (int n = 0; n < 4; ++n) {
             const uint32_t flags = (n == 0 ? kGroupStart : 0u) | platform::BS_MULTILINE;
-            items.push_back(Radio(rows[n], kTalkieTexts[n], flags, {162, top + 8 + 16 * n, 96, 16}));
+            items.push_back(Radio(rows[n], kTalkieTexts[n], flags, {142, top + 8 + 16 * n, 116, 16}));
         }
     }
     return Page(IDD_FORWARDING_TALKIE, std::move(items));
@@ -209,13 +210,16 @@ DialogTemplate FreeControlPage() {
     return Page(IDD_FORWARDING_FREE_CONTROL, std::move(items));
 }
 
+// The picture frame is 280 x 126 pixels at 7 x 12 base units, so the
+// picture fills it inside its line. The not-forwarded note takes the
+// destination's row; the dialog shows one or the other.
 void AddConfirmPort(std::vector<DialogItem>& items, const ids::confirm::PortControls& c, int x, int top) {
-    items.push_back(Frame(c.frame, {x, top, 162, 85}));
-    items.push_back(Text(c.destinationLabel, "", {x, top + 90, 70, 10}));
-    items.push_back(Text(c.destination, "", {x + 72, top + 90, 90, 10}));
-    items.push_back(Text(c.followOnLabel, "", {x, top + 102, 70, 10}));
-    items.push_back(Text(c.followOn, "", {x + 72, top + 102, 90, 10}));
-    items.push_back(Text(c.notForwarded, "", {x, top + 96, 162, 10}));
+    items.push_back(Frame(c.frame, {x, top, 160, 84}));
+    items.push_back(Text(c.destinationLabel, "", {x, top + 89, 70, 10}));
+    items.push_back(Text(c.destination, "", {x + 72, top + 89, 88, 10}));
+    items.push_back(Text(c.followOnLabel, "", {x, top + 101, 70, 10}));
+    items.push_back(Text(c.followOn, "", {x + 72, top + 101, 88, 10}));
+    items.push_back(Text(c.notForwarded, "", {x, top + 89, 160, 10}));
 }
 
 DialogTemplate ConfirmDialog() {
@@ -224,7 +228,7 @@ DialogTemplate ConfirmDialog() {
         Button(platform::IDCANCEL, "いいえ", platform::BS_PUSHBUTTON, {109, 138, 50, 15}),
         Text(kNone, "設定内容はこれでいいですか？", {10, 6, 179, 10}),
     };
-    AddConfirmPort(items, ids::confirm::kTel1, 18, 20);
+    AddConfirmPort(items, ids::confirm::kTel1, 19, 20);
     return Popup(IDD_FORWARDING_CONFIRM, "設定の確認", 199, 159, std::move(items));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
 #include "shell/app/QuilmoApp.h"
+#include "model/AnaSetting.h"
 #include "res/dialogs/ForwardingControlIds.h"
 #include "shell/main/MainWnd.h"
 
@@ -200,8 +202,16 @@ void ClickConfirmItem(int id) {
 
 }  // namespace
 
+// Shown as for an adapter whose ports have no own address, so that the
+// dialog opens with both ports sharing their values (one confirmation
+// picture); the private call of TEL2 then gives each port its own.
 void ScreenshotTour::ShootForwarding() {
     namespace ids = res::forwarding_ids;
+    char selfAddress[2][sizeof g_anaSetting[0].m_anaGenteiTyakusinn];
+    for (int port = 0; port < 2; ++port) {
+        std::memcpy(selfAddress[port], g_anaSetting[port].m_anaGenteiTyakusinn, sizeof selfAddress[port]);
+        g_anaSetting[port].m_anaGenteiTyakusinn[0] = '\0';
+    }
     RunSteps({
         [] {
             CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>();
@@ -252,6 +262,10 @@ void ScreenshotTour::ShootForwarding() {
     });
     Click(Centre(SPOT_FORWARDING));
     MoveTo({5, 5});
+    for (int port = 0; port < 2; ++port) {
+        std::memcpy(g_anaSetting[port].m_anaGenteiTyakusinn, selfAddress[port], sizeof selfAddress[port]);
+        g_anaSetting[port].m_anaPrivateCall = 0;
+    }
 }
 
 bool ScreenshotTour::Run() {

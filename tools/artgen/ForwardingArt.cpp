@@ -1,5 +1,6 @@
 #include "tools/artgen/ForwardingArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gfx/Color.h"
@@ -43,18 +44,19 @@ void DrawPhone(Canvas& c, float cx, float top, float half, Rgbf body, float alph
     }
 }
 
-// Arcs beside a telephone that say it rings.
+// Arcs beside a telephone that say it rings: two short curved strokes on
+// each side, within 35 degrees of the horizontal.
 void DrawRinging(Canvas& c, float cx, float cy, float r) {
     const Rect all = All(c.Surface());
     for (int side : {-1, 1}) {
-        for (int k = 1; k <= 2; ++k) {
-            const float radius = r + 4.0f * k;
-            Sdf arc = Intersection(Inset(EllipseSdf(cx, cy, radius, radius), -0.9f),
-                                   [=](float x, float y) {
-                                       const float dx = (x - cx) * side;
-                                       return std::max(-(dx - std::abs(y - cy) * 0.9f), -(radius - 1.8f - std::hypot(x - cx, y - cy)));
-                                   });
-            c.Fill(all, Intersection(EllipseSdf(cx, cy, radius + 0.9f, radius + 0.9f), arc), kRing);
+        for (int k = 0; k < 2; ++k) {
+            const float radius = r + 5.0f * k;
+            Sdf arc = [=](float x, float y) {
+                const float ring = std::abs(std::hypot(x - cx, y - cy) - radius) - 1.1f;
+                const float sector = std::abs(y - cy) * 1.43f - side * (x - cx);
+                return std::max(ring, sector * 0.5f);
+            };
+            c.Fill(all, arc, kRing);
         }
     }
 }
@@ -161,15 +163,15 @@ platform::Surface DrawDestinationArt() {
 platform::Surface DrawTalkieArt(bool silenced) {
     platform::Surface s = FaceSurface(kTalkieArtWidth, kTalkieArtHeight);
     Canvas c(s);
-    DrawPhone(c, 24, 30, 16, {250, 246, 236});
-    DrawLabel(c, 24, 60, "発信者", 11);
-    DrawAnnouncement(c, 74, 24, silenced);
-    DrawAdapter(c, 116, 56);
-    DrawArrow(c, 42, 70, 96, 70, kLine);
-    DrawArrow(c, 134, 70, 184, 70, kLine);
-    DrawAnnouncement(c, 150, 24, silenced);
-    DrawPhone(c, 192, 26, 16, {226, 244, 226});
-    DrawLabel(c, 192, 55, "転送先", 11);
+    DrawPhone(c, 26, 24, 16, {250, 246, 236});
+    DrawLabel(c, 26, 46, "発信者", 11);
+    DrawAnnouncement(c, 76, 22, silenced);
+    DrawAdapter(c, 116, 64);
+    DrawArrow(c, 26, 64, 96, 64, kLine);
+    DrawArrow(c, 136, 64, 192, 64, kLine);
+    DrawAnnouncement(c, 152, 22, silenced);
+    DrawPhone(c, 192, 24, 16, {226, 244, 226});
+    DrawLabel(c, 192, 46, "転送先", 11);
     return s;
 }
 
@@ -195,29 +197,31 @@ platform::Surface DrawConfirmArt(const ConfirmScene& scene) {
     Canvas c(s);
     const Rect all = All(s);
     c.Fill(all, RoundRectSdf(0.5f, 0.5f, kConfirmArtWidth - 0.5f, kConfirmArtHeight - 0.5f, 6), Rgbf{240, 244, 250});
-    DrawPhone(c, 26, 26, 17, {250, 246, 236});
-    DrawLabel(c, 26, 56, "発信者", 11);
-    DrawArrow(c, 47, 40, 84, 40, kLine);
-    DrawAdapter(c, 104, 40);
-    DrawPhone(c, 104, 82, 14, {250, 236, 210});
+    DrawPhone(c, 30, 26, 18, {250, 246, 236});
+    DrawLabel(c, 30, 56, "発信者", 11);
+    DrawArrow(c, 52, 40, 94, 40, kLine);
+    DrawAdapter(c, 116, 40);
     const bool ownRings = scene.ringsFirst || scene.failureRings || scene.notForwarded;
-    if (ownRings) DrawRinging(c, 104, 93, 17);
-    DrawArrow(c, 104, 54, 104, 80, kRing, !scene.ringsFirst && !scene.notForwarded);
-    if (scene.ringsFirst) DrawLabel(c, 60, 84, "呼出後", 11);
-    if (scene.failureRings) DrawLabel(c, 150, 108, "失敗したら", 11);
+    if (ownRings) {
+        DrawArrow(c, 116, 54, 116, 76, kRing, !scene.ringsFirst && !scene.notForwarded);
+        DrawPhone(c, 116, 80, 14, {250, 236, 210});
+        DrawRinging(c, 116, 91, 19);
+        if (scene.ringsFirst) DrawLabel(c, 62, 84, "呼出後", 11);
+        if (scene.failureRings) DrawLabel(c, 170, 106, "失敗したら", 11);
+    }
     if (scene.notForwarded) {
-        DrawPhone(c, 200, 14, 17, {226, 244, 226}, 0.35f);
-        DrawCrossOut(c, 200, 26, 13);
-        DrawLabel(c, 184, 48, "転送しない", 11);
+        DrawPhone(c, 232, 14, 18, {226, 244, 226}, 0.35f);
+        DrawCrossOut(c, 232, 26, 13);
+        DrawLabel(c, 232, 48, "転送しない", 11);
         return s;
     }
-    DrawArrow(c, 124, 34, 176, 26, kLine);
-    DrawPhone(c, 204, 10, 17, {226, 244, 226});
-    DrawLabel(c, 204, 38, "転送先", 11);
+    DrawArrow(c, 138, 34, 204, 24, kLine);
+    DrawPhone(c, 236, 8, 18, {226, 244, 226});
+    DrawLabel(c, 236, 38, "転送先", 11);
     if (scene.followOn) {
-        DrawArrow(c, 124, 48, 176, 70, kLine, true);
-        DrawPhone(c, 204, 60, 17, {226, 236, 250});
-        DrawLabel(c, 204, 88, "追っかけ", 11);
+        DrawArrow(c, 138, 48, 204, 66, kLine, true);
+        DrawPhone(c, 236, 56, 18, {226, 236, 250});
+        DrawLabel(c, 236, 86, "追っかけ", 11);
     }
     return s;
 }

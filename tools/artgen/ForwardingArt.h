@@ -3,18 +3,18 @@
 // illustration of the destination page (135), the announcement pictures of
 // the announcement page (136, and 137 whose two sides are drawn over it to
 // silence the caller or the destination), and the confirmation pictures
-// (206 to 214). Sizes follow their controls at the page font's base units
-// (6 x 12 pixels: a dialog unit is 1.5 pixels each way).
+// (206 to 214). Sizes follow their controls at the dialogs' base units of
+// 7 x 12 pixels (a dialog unit is 1.75 pixels across, 1.5 down).
 #include "platform/gfx/Surface.h"
 
 namespace artgen {
 
-constexpr int kDestinationArtWidth = 320;  // control 214 x 84
+constexpr int kDestinationArtWidth = 320;  // centred in its 214 x 84 control
 constexpr int kDestinationArtHeight = 126;
-constexpr int kTalkieArtWidth = 216;  // inside a 146 x 55 frame
+constexpr int kTalkieArtWidth = 216;  // inside a 126 x 55 frame
 constexpr int kTalkieArtHeight = 80;
-constexpr int kConfirmArtWidth = 240;  // inside a 162 x 85 frame
-constexpr int kConfirmArtHeight = 125;
+constexpr int kConfirmArtWidth = 278;  // inside a 160 x 84 frame
+constexpr int kConfirmArtHeight = 124;
 
 platform::Surface DrawDestinationArt();
 // silenced: 137, with the caller's and the destination's side crossed out.

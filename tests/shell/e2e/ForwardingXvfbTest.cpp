@@ -19,9 +19,10 @@ namespace fs = std::filesystem;
 using testsupport::ReadFile;
 using testsupport::WaitUntil;
 
-// The dialogs' 9-point font has base units of 6 x 12 pixels: a dialog unit
-// is 1.5 pixels each way.
-int Px(double dialogUnits) { return static_cast<int>(dialogUnits * 1.5 + 0.5); }
+// The dialogs' 9-point font has base units of 7 x 12 pixels: a dialog unit
+// is 1.75 pixels across and 1.5 down.
+int PxX(double dialogUnits) { return static_cast<int>(dialogUnits * 7 / 4 + 0.5); }
+int PxY(double dialogUnits) { return static_cast<int>(dialogUnits * 12 / 8 + 0.5); }
 
 class ForwardingXvfb : public ::testing::Test {
 protected:
@@ -82,12 +83,12 @@ TEST_F(ForwardingXvfb, DestinationTypedAndConfirmedReachesTheAdapterAsTheBlock) 
     EXPECT_TRUE(WaitUntil([&] { return ReadFile(m_log).find("AT\\T3\n") != std::string::npos; }));
 
     // TEL1's destination: page origin 21,41 plus the edit at 38,18 (88 x 12).
-    ClickIn(dialog, Px(21 + 38 + 44), Px(41 + 18 + 6));
+    ClickIn(dialog, PxX(21 + 38 + 44), PxY(41 + 18 + 6));
     m_x.Run("xdotool type --delay 20 0398765432");
-    ClickIn(dialog, Px(185 + 25), Px(250 + 7.5));  // OK
+    ClickIn(dialog, PxX(185 + 25), PxY(250 + 7.5));  // OK
     std::string confirm;
     ASSERT_TRUE(WaitUntil([&] { return !(confirm = Window("設定の確認")).empty(); })) << "no confirmation";
-    ClickIn(confirm, Px(40 + 25), Px(138 + 7.5));  // はい
+    ClickIn(confirm, PxX(40 + 25), PxY(138 + 7.5));  // はい
 
     const std::string block =
         "AT\\T1/2*20398765432#\nAT\\T1/2*8#\nAT\\T1/2*35\nAT\\T1/2*70\nAT\\T1/2*42\nAT\\T1/2*5\nAT\\T1/2*6\n"
