@@ -111,7 +111,7 @@ TEST_F(ForwardingDialog, WithContractFollowOnAndFreeControlAreOff) {
     SetAdapterSetting(1, 13, "3");
     engine->SetForwardingContract(true);
     Start();
-    Open({[] {
+    Open({[this] {
               CForwardingDlg& d = *Dlg();
               EXPECT_EQ(d.NoContract(), 0);
               EXPECT_EQ(Text(d, ids::dialog::kContractText), kContractText);
@@ -123,9 +123,21 @@ TEST_F(ForwardingDialog, WithContractFollowOnAndFreeControlAreOff) {
               }
               for (Hwnd control : GetChildren(d.FreeControlPage().Handle())) EXPECT_FALSE(IsWindowEnabled(control));
               for (int id : ids::talkie::kTel1Rows) EXPECT_TRUE(Enabled(d.TalkiePage(), id));
-              ClickItem(d, IDOK);
+              Snapshot("forwarding-contract.png", false);
+              ClickTab(1);
           },
-          [] { ClickItem(*Confirm(), IDOK); }});
+          [this] {
+              Snapshot("forwarding-contract-talkie.png", false);
+              ClickTab(3);
+          },
+          [this] {
+              Snapshot("forwarding-contract-free.png", false);
+              ClickItem(*Dlg(), IDOK);
+          },
+          [this] {
+              Snapshot("forwarding-contract-confirm.png", false);
+              ClickItem(*Confirm(), IDOK);
+          }});
     const std::vector<std::string> sent = TakeCommands();
     ASSERT_GE(sent.size(), 3u);
     EXPECT_EQ(sent[0], "AT\\T3");
