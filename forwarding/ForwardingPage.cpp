@@ -1,6 +1,5 @@
 #include "forwarding/ForwardingPage.h"
 
-#include "common/UiGlobals.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "res/dialogs/ForwardingDialogs.h"
