@@ -6,7 +6,10 @@
 //             (630 x 440, 8 bits, RLE8, bottom-up)
 //   Numbered: 219 (AT log picture, 135 x 277, 8 bits, RLE8),
 //             221, 222, 225 (credits figures, 50 x 100, 4 bits),
-//             172-185 and 229 (wizard pictures, 4 bits; see tools/artgen/WizardArt.h)
+//             172-185 and 229 (wizard pictures, 4 bits; see tools/artgen/WizardArt.h),
+//             135 (forwarding destination page, 320 x 126, 8 bits, RLE8),
+//             136, 137 (announcement page, 216 x 80, 8 bits, RLE8),
+//             206 to 214 (forwarding confirmation, 278 x 124, 8 bits, RLE8)
 #include <cstddef>
 #include <cstdint>
 #include <span>

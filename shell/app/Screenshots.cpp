@@ -2,15 +2,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
 #include "platform/dialog/FileDialog.h"
+#include "forwarding/ConfirmDlg.h"
+#include "forwarding/ForwardingDlg.h"
+#include "platform/controls/TabControl.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/system/LocalTime.h"
 #include "platform/text/Cp932.h"
@@ -22,6 +28,8 @@
 #include "res/dialogs/ClockControlIds.h"
 #include "res/dialogs/SettingsListControlIds.h"
 #include "res/dialogs/WizardControlIds.h"
+#include "model/AnaSetting.h"
+#include "res/dialogs/ForwardingControlIds.h"
 #include "shell/main/MainWnd.h"
 #include "wizard/SetupWizard.h"
 
@@ -84,6 +92,11 @@ private:
     void PauseOnScreen(const std::string& name);
 
     void ShootSettingsList();
+    // The forwarding dialog: its tabs, its help and both confirmations.
+    void ShootForwarding();
+    // Runs the steps one after the other inside the modal loops they meet,
+    // each once the loop has nothing left to do.
+    static void RunSteps(std::vector<std::function<void()>> steps, size_t first = 0);
 
     std::string m_dir;
     ScreenshotMode m_mode;
@@ -159,6 +172,115 @@ void ScreenshotTour::PauseOnScreen(const std::string& name) {
     if (!std::getline(std::cin, answer)) ++m_failures;
 }
 
+void ScreenshotTour::RunSteps(std::vector<std::function<void()>> steps, size_t first) {
+    if (first >= steps.size()) return;
+    headless::WhenIdle([steps = std::move(steps), first]() mutable {
+        steps[first]();
+        RunSteps(std::move(steps), first + 1);
+    });
+}
+
+namespace {
+
+template <typename T>
+T* TopLevelOf() {
+    for (Hwnd top : headless::VisibleTopLevels()) {
+        if (auto* w = dynamic_cast<T*>(WindowFromHandle(top))) return w;
+    }
+    return nullptr;
+}
+
+void ClickItem(Hwnd control) {
+    const Rect r = GetClientRect(control);
+    headless::Click(control, {r.Width() / 2, r.Height() / 2});
+}
+
+void ClickTab(int n) {
+    CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>();
+    if (!dialog) return;
+    Hwnd tab = dialog->GetDlgItem(res::forwarding_ids::dialog::kTab);
+    if (auto* control = dynamic_cast<TabControl*>(WindowFromHandle(tab))) {
+        const Rect r = control->ItemRect(n);
+        headless::Click(tab, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+}
+
+void ClickDialogItem(int id) {
+    if (CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>()) ClickItem(dialog->GetDlgItem(id));
+}
+
+void ClickConfirmItem(int id) {
+    if (CConfirmDlg* confirm = TopLevelOf<CConfirmDlg>()) ClickItem(confirm->GetDlgItem(id));
+}
+
+}  // namespace
+
+// Shown as for an adapter whose ports have no own address, so that the
+// dialog opens with both ports sharing their values (one confirmation
+// picture); the private call of TEL2 then gives each port its own.
+void ScreenshotTour::ShootForwarding() {
+    namespace ids = res::forwarding_ids;
+    char selfAddress[2][sizeof g_anaSetting[0].m_anaGenteiTyakusinn];
+    for (int port = 0; port < 2; ++port) {
+        std::memcpy(selfAddress[port], g_anaSetting[port].m_anaGenteiTyakusinn, sizeof selfAddress[port]);
+        g_anaSetting[port].m_anaGenteiTyakusinn[0] = '\0';
+    }
+    RunSteps({
+        [] {
+            CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>();
+            if (!dialog) return;
+            CDestinationPage& page = dialog->DestinationPage();
+            page.GotoDlgCtrl(page.GetDlgItem(ids::destination::kDestinationEdits[0]));
+            headless::TypeText("0312345678");
+        },
+        [this] {
+            Shot("forwarding.png");
+            ClickTab(1);
+        },
+        [this] {
+            Shot("forwarding-talkie.png");
+            ClickTab(2);
+        },
+        [this] {
+            Shot("forwarding-remote.png");
+            ClickTab(3);
+        },
+        [this] {
+            Shot("forwarding-free.png");
+            ClickTab(0);
+        },
+        [] {
+            CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>();
+            if (!dialog) return;
+            Hwnd area = dialog->GetDlgItem(ids::dialog::kPrivateHelpArea);
+            const Rect r = MapWindowRect(area, dialog->Handle(), GetClientRect(area));
+            headless::MouseMove(dialog->Handle(), {r.left + 4, r.top + 4});
+        },
+        [this] {
+            Shot("forwarding-help.png");
+            if (CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>()) headless::MouseMove(dialog->Handle(), {4, 4});
+        },
+        [] { ClickDialogItem(IDOK); },
+        [this] {
+            Shot("forwarding-confirm.png");
+            ClickConfirmItem(IDCANCEL);
+        },
+        [] { ClickDialogItem(ids::dialog::kTel2Private[1]); },
+        [] { ClickDialogItem(IDOK); },
+        [this] {
+            Shot("forwarding-confirm-both.png");
+            ClickConfirmItem(IDCANCEL);
+        },
+        [] { ClickDialogItem(IDCANCEL); },
+    });
+    Click(Centre(SPOT_FORWARDING));
+    MoveTo({5, 5});
+    for (int port = 0; port < 2; ++port) {
+        std::memcpy(g_anaSetting[port].m_anaGenteiTyakusinn, selfAddress[port], sizeof selfAddress[port]);
+        g_anaSetting[port].m_anaPrivateCall = 0;
+    }
+}
+
 bool ScreenshotTour::Run() {
     std::error_code made;
     const fs::path folder = fs::temp_directory_path(made) / ("quilmo-screenshots-" + std::to_string(getpid()));
@@ -208,6 +330,7 @@ bool ScreenshotTour::Run() {
 
         ShootSettingsList();
         ShootWizard();
+        ShootForwarding();
 
         headless::KeyDown('I');
         Click(Centre(SPOT_EXIT));
@@ -343,11 +466,7 @@ void ScreenshotTour::ShootWizard() {
 
 void ScreenshotTour::WhenWizardOpen(std::function<void(CSetupWizard*)> steps, int triesLeft) {
     headless::WhenIdle([this, steps = std::move(steps), triesLeft]() mutable {
-        CSetupWizard* wizard = nullptr;
-        for (Hwnd top : headless::VisibleTopLevels()) {
-            if (!wizard) wizard = dynamic_cast<CSetupWizard*>(WindowFromHandle(top));
-        }
-        if (wizard) {
+        if (CSetupWizard* wizard = TopLevelOf<CSetupWizard>()) {
             steps(wizard);
         } else if (triesLeft > 0) {
             WhenWizardOpen(std::move(steps), triesLeft - 1);

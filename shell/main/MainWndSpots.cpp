@@ -3,8 +3,10 @@
 #include "clock/AlarmDlg.h"
 #include "clock/DateTimeDlg.h"
 #include "common/UiGlobals.h"
+#include "forwarding/ForwardingDlg.h"
 #include "platform/ui/WindowApi.h"
 #include "settingslist/SettingsListDlg.h"
+#include "shell/main/ForwardingCaption.h"
 #include "shell/main/MainWnd.h"
 #include "shell/main/RunProgram.h"
 #include "shell/popups/MiniMess2.h"
@@ -132,6 +134,13 @@ void CMainWnd::OnSpotClicked(int nSpot) {
     case SPOT_SARANI:
         EnterSubScreen(SCREEN_SARANI);
         break;
+    case SPOT_FORWARDING: {
+        CForwardingDlg dialog(CForwardingCaption::Make);
+        dialog.DoModal(Handle());
+        RefreshTopView();
+        InvalidateAll();
+        break;
+    }
     case SPOT_TOGGLE_FORWARDING:
         ToggleForwarding(m_link, this);
         break;

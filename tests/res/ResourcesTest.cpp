@@ -37,6 +37,13 @@ const Format kFormats[] = {
     {"#181", 205, 154, 4, platform::BI_RGB},     {"#182", 205, 154, 4, platform::BI_RGB},
     {"#183", 205, 154, 4, platform::BI_RGB},     {"#184", 205, 154, 4, platform::BI_RGB},
     {"#185", 205, 154, 4, platform::BI_RGB},
+    // The forwarding dialog's pictures.
+    {"#135", 320, 126, 8, platform::BI_RLE8},    {"#136", 216, 80, 8, platform::BI_RLE8},
+    {"#137", 216, 80, 8, platform::BI_RLE8},     {"#206", 278, 124, 8, platform::BI_RLE8},
+    {"#207", 278, 124, 8, platform::BI_RLE8},    {"#208", 278, 124, 8, platform::BI_RLE8},
+    {"#209", 278, 124, 8, platform::BI_RLE8},    {"#210", 278, 124, 8, platform::BI_RLE8},
+    {"#211", 278, 124, 8, platform::BI_RLE8},    {"#212", 278, 124, 8, platform::BI_RLE8},
+    {"#213", 278, 124, 8, platform::BI_RLE8},    {"#214", 278, 124, 8, platform::BI_RLE8},
 };
 
 TEST(Resources, EveryBitmapDecodesToItsSizeAndFormat) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/gfx/DibEncoder.h"
+#include "tools/artgen/ForwardingArt.h"
 #include "tools/artgen/Quantizer.h"
 #include "tools/artgen/SmallPictures.h"
 #include "tools/artgen/SubScreen.h"
@@ -130,6 +131,17 @@ std::vector<uint8_t> EncodeAlone(const Surface& picture, int bits, uint32_t comp
     return Encode(Indices(picture, mapper), picture, bits, compression, mapper.Table());
 }
 
+// The forwarding dialog's pictures, on the dialog face colour.
+static void AddForwardingArt(std::vector<ArtResource>& out) {
+    const Color face = platform::GetSysColor(platform::SysColor::Face);
+    out.push_back({"", 135, EncodeAlone(DrawDestinationArt(), 8, platform::BI_RLE8, face)});
+    out.push_back({"", 136, EncodeAlone(DrawTalkieArt(false), 8, platform::BI_RLE8, face)});
+    out.push_back({"", 137, EncodeAlone(DrawTalkieArt(true), 8, platform::BI_RLE8, face)});
+    for (int id = 206; id <= 214; ++id) {
+        out.push_back({"", id, EncodeAlone(DrawConfirmArt(ConfirmSceneOf(id)), 8, platform::BI_RLE8, face)});
+    }
+}
+
 std::vector<ArtResource> BuildArtSet() {
     std::vector<ArtResource> out;
     AddScreens(out);
@@ -141,6 +153,7 @@ std::vector<ArtResource> BuildArtSet() {
         out.push_back({"", id, EncodeAlone(DrawCreditsFigure(pose), 4, platform::BI_RGB, Rgb(255, 255, 192))});
     }
     for (auto& [id, dib] : BuildWizardArt()) out.push_back({"", id, std::move(dib)});
+    AddForwardingArt(out);
     return out;
 }
 

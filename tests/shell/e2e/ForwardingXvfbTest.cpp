@@ -1,0 +1,101 @@
+// The forwarding dialog in the real program on a virtual X server against
+// tasim, clicked with xdotool: a destination typed, OK, はい, and the
+// adapter receives the forwarding block. Skipped without Xvfb and xdotool.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Files.h"
+#include "tests/support/TasimProcess.h"
+#include "tests/support/Waiting.h"
+#include "tests/support/XvfbSession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadFile;
+using testsupport::WaitUntil;
+
+// The dialogs' 9-point font has base units of 7 x 12 pixels: a dialog unit
+// is 1.75 pixels across and 1.5 down.
+int PxX(double dialogUnits) { return static_cast<int>(dialogUnits * 7 / 4 + 0.5); }
+int PxY(double dialogUnits) { return static_cast<int>(dialogUnits * 12 / 8 + 0.5); }
+
+class ForwardingXvfb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xvfb::Session::Available()) GTEST_SKIP() << "Xvfb or xdotool not installed";
+        ASSERT_TRUE(m_x.Start()) << "Xvfb did not start";
+        char pattern[] = "/tmp/quilmo-e2e-fwd-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = pattern;
+        fs::copy_file(QUILMO_EXECUTABLE, m_folder + "/quilmo");
+        fs::permissions(m_folder + "/quilmo", fs::perms::owner_all);
+        m_log = m_folder + "/commands.log";
+        ASSERT_TRUE(m_tasim.Start(TASIM_EXECUTABLE, {"--model", "1", "--log", m_log}));
+    }
+
+    void TearDown() override {
+        m_quilmo.Stop();
+        m_tasim.Stop();
+        m_x.Stop();
+        if (!m_folder.empty()) fs::remove_all(m_folder);
+    }
+
+    std::string Window(const std::string& title) const {
+        std::istringstream ids(m_x.Run("xdotool search --onlyvisible --name '^" + title + "$'"));
+        std::string id;
+        std::getline(ids, id);
+        return id;
+    }
+
+    void ClickIn(const std::string& window, int x, int y) {
+        m_x.Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    }
+
+    xvfb::Session m_x;
+    std::string m_folder, m_log;
+    testsupport::ChildProcess m_quilmo;
+    TasimProcess m_tasim;
+};
+
+TEST_F(ForwardingXvfb, DestinationTypedAndConfirmedReachesTheAdapterAsTheBlock) {
+    testsupport::ChildOptions options = m_x.On();
+    options.env.push_back("QUILMO_COM1=" + m_tasim.Device());
+    ASSERT_TRUE(m_quilmo.Start({m_folder + "/quilmo"}, options));
+    ASSERT_TRUE(WaitUntil([&] { return ReadFile(m_log).find("AT\\T\n") != std::string::npos; })) << ReadFile(m_log);
+    std::string main;
+    // The status popup shares the title until it goes; then the main window
+    // is the only one.
+    ASSERT_TRUE(WaitUntil([&] {
+        std::istringstream ids(m_x.Run("xdotool search --onlyvisible --name '^Quilmo$'"));
+        int count = 0;
+        for (std::string id; std::getline(ids, id); ++count) main = id;
+        return count == 1;
+    }));
+
+    ClickIn(main, 371, 71);  // 着信転送／フリー転送
+    std::string dialog;
+    ASSERT_TRUE(WaitUntil([&] { return !(dialog = Window("着信転送／フリー転送")).empty(); })) << "no dialog";
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(m_log).find("AT\\T3\n") != std::string::npos; }));
+
+    // TEL1's destination: page origin 21,41 plus the edit at 38,18 (88 x 12).
+    ClickIn(dialog, PxX(21 + 38 + 44), PxY(41 + 18 + 6));
+    m_x.Run("xdotool type --delay 20 0398765432");
+    ClickIn(dialog, PxX(185 + 25), PxY(250 + 7.5));  // OK
+    std::string confirm;
+    ASSERT_TRUE(WaitUntil([&] { return !(confirm = Window("設定の確認")).empty(); })) << "no confirmation";
+    ClickIn(confirm, PxX(40 + 25), PxY(138 + 7.5));  // はい
+
+    const std::string block =
+        "AT\\T1/2*20398765432#\nAT\\T1/2*8#\nAT\\T1/2*35\nAT\\T1/2*70\nAT\\T1/2*42\nAT\\T1/2*5\nAT\\T1/2*6\n"
+        "AT\\T1/9*90\nAT\\T2/2*20398765432#\nAT\\T2/2*8#\nAT\\T2/2*35\nAT\\T2/2*70\nAT\\T2/2*42\nAT\\T2/2*5\n"
+        "AT\\T2/2*6\n";
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(m_log).find(block) != std::string::npos; })) << ReadFile(m_log);
+    EXPECT_TRUE(WaitUntil([&] { return Window("着信転送／フリー転送").empty(); })) << "the dialog stays";
+}
+
+}  // namespace
