@@ -6,6 +6,7 @@
 //             (630 x 440, 8 bits, RLE8, bottom-up)
 //   Numbered: 219 (AT log picture, 135 x 277, 8 bits, RLE8),
 //             221, 222, 225 (credits figures, 50 x 100, 4 bits)
+//             186 to 194 (callback film frames, 216 x 77, 4 bits)
 #include <cstddef>
 #include <cstdint>
 #include <span>

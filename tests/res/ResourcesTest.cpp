@@ -29,6 +29,11 @@ const Format kFormats[] = {
     {"SARANI", 630, 440, 8, platform::BI_RLE8},  {"SARANI2", 630, 440, 8, platform::BI_RLE8},
     {"#219", 135, 277, 8, platform::BI_RLE8},    {"#221", 50, 100, 4, platform::BI_RGB},
     {"#222", 50, 100, 4, platform::BI_RGB},      {"#225", 50, 100, 4, platform::BI_RGB},
+    {"#186", 216, 77, 4, platform::BI_RGB},      {"#187", 216, 77, 4, platform::BI_RGB},
+    {"#188", 216, 77, 4, platform::BI_RGB},      {"#189", 216, 77, 4, platform::BI_RGB},
+    {"#190", 216, 77, 4, platform::BI_RGB},      {"#191", 216, 77, 4, platform::BI_RGB},
+    {"#192", 216, 77, 4, platform::BI_RGB},      {"#193", 216, 77, 4, platform::BI_RGB},
+    {"#194", 216, 77, 4, platform::BI_RGB},
 };
 
 TEST(Resources, EveryBitmapDecodesToItsSizeAndFormat) {

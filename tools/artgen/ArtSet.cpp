@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/gfx/DibEncoder.h"
+#include "tools/artgen/CallBackArt.h"
 #include "tools/artgen/Quantizer.h"
 #include "tools/artgen/SmallPictures.h"
 #include "tools/artgen/SubScreen.h"
@@ -139,6 +140,7 @@ std::vector<ArtResource> BuildArtSet() {
     for (auto [id, pose] : figures) {
         out.push_back({"", id, EncodeAlone(DrawCreditsFigure(pose), 4, platform::BI_RGB, Rgb(255, 255, 192))});
     }
+    AddCallBackFrames(out);
     return out;
 }
 
