@@ -146,6 +146,11 @@ private:
     void ToggleBalloonHelp();
     void ShowSettingsList();
     void ExitProgram();
+    // The speed-dial dialogs; after relay and callback the lamps follow the
+    // records.
+    void OpenSpeedDial();
+    void OpenRelay();
+    void OpenCallBack();
 
     // Sub-screens.
     void EnterSubScreen(int nScreen);

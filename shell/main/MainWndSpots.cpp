@@ -122,6 +122,15 @@ void CMainWnd::OnSpotClicked(int nSpot) {
     case SPOT_SARANI:
         EnterSubScreen(SCREEN_SARANI);
         break;
+    case SPOT_RELAY:
+        OpenRelay();
+        break;
+    case SPOT_CALLBACK:
+        OpenCallBack();
+        break;
+    case SPOT_SPEED_DIAL:
+        OpenSpeedDial();
+        break;
     case SPOT_TOGGLE_FORWARDING:
         ToggleForwarding(m_link, this);
         break;
