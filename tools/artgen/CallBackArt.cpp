@@ -13,9 +13,9 @@ using platform::Rgb;
 
 namespace {
 
-// The film's frame shows about 184 pixels of each picture's width (its
-// control is 123 dialog units wide): everything that matters stays inside.
-constexpr float kShownWidth = 182;
+// The film's control (123 dialog units, 215 pixels in the dialog's font)
+// shows the picture inside its one-pixel frame.
+constexpr float kShownWidth = 214;
 constexpr float kLeftX = 26;                    // the caller
 constexpr float kRightX = kShownWidth - 24;     // the called party and the adapter's telephone
 constexpr float kAdapterX = kShownWidth - 58;   // the adapter box
