@@ -2,6 +2,7 @@
 
 #include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
+#include "speeddial/TansyukuDlg.h"
 
 namespace {
 
@@ -23,8 +24,12 @@ constexpr PortCheckPageData kPage = {
 
 }  // namespace
 
-// The "短縮番号の登録" button has no handler yet.
-CGijiNariwakePage::CGijiNariwakePage() : CPortCheckPage(kPage) {}
+CGijiNariwakePage::CGijiNariwakePage() : CPortCheckPage(kPage) {
+    OnClicked(ids::kNumbersButton, [this] {
+        CTansyukuDlg dialog(Handle());
+        dialog.DoModal();
+    });
+}
 
 bool CGijiNariwakePage::OnInitDialog() {
     bool result = CPortCheckPage::OnInitDialog();

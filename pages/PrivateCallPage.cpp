@@ -2,6 +2,7 @@
 
 #include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
+#include "speeddial/PrivateCallNoDlg.h"
 
 namespace {
 
@@ -16,8 +17,14 @@ constexpr PortChoicePageData kPage = {res::IDD_PRIVATECALL, 2, ids::kTel1Rows[0]
 
 }  // namespace
 
-// The "短縮番号の登録" buttons have no handler yet.
 CPrivateCallPage::CPrivateCallPage() : CPortChoicePage(kPage) {
+    for (int port = 0; port < 2; ++port) {
+        OnClicked(ids::kNumbersButtons[port], [this, port] {
+            CPrivateCallNoDlg dialog(Handle());
+            dialog.m_nPortIndex = port;
+            dialog.DoModal();
+        });
+    }
     OnPageLoad([this] { Load(); });
     for (int port = 0; port < 2; ++port) {
         for (int value = 0; value < 2; ++value) {

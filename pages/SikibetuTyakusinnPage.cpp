@@ -2,6 +2,7 @@
 
 #include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
+#include "speeddial/TansyukuDlg.h"
 
 namespace {
 
@@ -13,5 +14,9 @@ constexpr PortChoicePageData kPage = {res::IDD_SIKIBETUTYAKUSINN, 3, ids::kTel1R
 
 }  // namespace
 
-// The "短縮番号の登録" button has no handler yet.
-CSikibetuTyakusinnPage::CSikibetuTyakusinnPage() : CPortChoicePage(kPage) {}
+CSikibetuTyakusinnPage::CSikibetuTyakusinnPage() : CPortChoicePage(kPage) {
+    OnClicked(ids::kNumbersButton, [this] {
+        CTansyukuDlg dialog(Handle());
+        dialog.DoModal();
+    });
+}

@@ -9,7 +9,8 @@
 //             172-185 and 229 (wizard pictures, 4 bits; see tools/artgen/WizardArt.h),
 //             135 (forwarding destination page, 320 x 126, 8 bits, RLE8),
 //             136, 137 (announcement page, 216 x 80, 8 bits, RLE8),
-//             206 to 214 (forwarding confirmation, 278 x 124, 8 bits, RLE8)
+//             206 to 214 (forwarding confirmation, 278 x 124, 8 bits, RLE8),
+//             186 to 194 (callback film frames, 216 x 77, 4 bits)
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -24,6 +24,9 @@
 #include "platform/ui/Platform.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
+#include "platform/dialog/ControlRefs.h"
+#include "res/dialogs/PageControlIds.h"
+#include "res/dialogs/SpeedDialControlIds.h"
 #include "shell/app/QuilmoApp.h"
 #include "res/dialogs/ClockControlIds.h"
 #include "res/dialogs/SettingsListControlIds.h"
@@ -83,6 +86,14 @@ private:
     void Rest(Point pt);
     // The main window and the windows over it, as on the screen.
     void Shot(const char* name);
+
+    // The speed-dial, private-call, relay and callback dialogs.
+    void ShootSpeedDial();
+    // Clicks a control of a dialog (in its middle) and runs the loop.
+    static void ClickControl(Hwnd dialog, int id);
+    // Runs steps once a modal dialog waits for the user, then wakes its loop
+    // so that it sees the dialog the steps ended.
+    void WhenShown(std::function<void()> steps);
 
     void SaveWindows(const std::string& name);
     void ShootWizard();
@@ -150,6 +161,91 @@ void ScreenshotTour::Shot(const char* name) {
     }
     std::printf("%s\n", path.c_str());
     if (m_mode == ScreenshotMode::PicturesAndWindows) SaveWindows(name);
+}
+
+void ScreenshotTour::ClickControl(Hwnd dialog, int id) {
+    const Hwnd control = GetDlgItem(dialog, id);
+    const Rect rc = GetClientRect(control);
+    headless::Click(control, {rc.Width() / 2, rc.Height() / 2});
+    headless::RunUntilIdle();
+}
+
+void ScreenshotTour::WhenShown(std::function<void()> steps) {
+    headless::WhenIdle([this, steps = std::move(steps)] {
+        // On a display the window manager maps the dialog first.
+        headless::WaitForDisplay();
+        steps();
+        PostMessage(m_main, WM_NULL);
+    });
+}
+
+// Each modal dialog is driven from the loop's idle time while it runs; a
+// dialog opened from another queues its own steps just before.
+void ScreenshotTour::ShootSpeedDial() {
+    namespace ids = res::speeddial_ids;
+    const auto typeInto = [](Hwnd edit, const char* text) {
+        headless::Click(edit, {4, 4});
+        headless::RunUntilIdle();
+        headless::TypeText(text);
+        headless::RunUntilIdle();
+    };
+    WhenShown([&] {
+        const Hwnd dialog = GetActiveWindow();
+        Hwnd tel1Edit, tel2Edit;
+        for (Hwnd page : GetChildren(dialog)) {
+            if (!GetDlgItem(page, ids::kSlotEdit)) continue;
+            (tel1Edit ? tel2Edit : tel1Edit) = GetDlgItem(page, ids::kSlotEdit + 7);
+        }
+        typeInto(tel1Edit, "0312345678");
+        Shot("speeddial-tel1.png");
+        Rect tab2;
+        SendMessage(GetDlgItem(dialog, ids::kTab), TCM_GETITEMRECT, 1, reinterpret_cast<LParam>(&tab2));
+        headless::Click(GetDlgItem(dialog, ids::kTab), {(tab2.left + tab2.right) / 2, (tab2.top + tab2.bottom) / 2});
+        headless::RunUntilIdle();
+        typeInto(tel2Edit, "09011112222");
+        Shot("speeddial-tel2.png");
+        ClickControl(dialog, IDCANCEL);
+    });
+    Click(Centre(SPOT_SPEED_DIAL));
+
+    WhenShown([&] {
+        const Hwnd dialog = GetActiveWindow();
+        typeInto(GetDlgItem(dialog, ids::kTel1SlotEdit), "0312345678");
+        Shot("relay.png");
+        ClickControl(dialog, IDCANCEL);
+    });
+    Click(Centre(SPOT_RELAY));
+
+    WhenShown([&] {
+        const Hwnd dialog = GetActiveWindow();
+        Shot("callback.png");
+        const int steps[] = {4, 8, 12, 18};
+        int now = 0;
+        for (int step : steps) {
+            headless::AdvanceClock(500 * (step - now));
+            now = step;
+            Shot(("callback-step" + std::to_string(step) + ".png").c_str());
+        }
+        WhenShown([&] {
+            Shot("callback-condition.png");
+            ClickControl(GetActiveWindow(), IDCANCEL);
+        });
+        ClickControl(dialog, ids::kCondition);
+        ClickControl(dialog, IDCANCEL);
+    });
+    Click(Centre(SPOT_CALLBACK));
+
+    // The private-call numbers open from their page once the port has private call on.
+    Click(Centre(SPOT_MOTTO));
+    Click(SpotCentre(m_app.MainWnd()->MottoSpot(7)));
+    CSettingPage* page = m_app.MainWnd()->Pages().MottoPage(7);
+    ClickControl(page->Handle(), res::page_ids::private_call::kTel1Rows[1]);
+    WhenShown([&] {
+        Shot("privatecall.png");
+        ClickControl(GetActiveWindow(), IDCANCEL);
+    });
+    ClickControl(page->Handle(), res::page_ids::private_call::kNumbersButtons[0]);
+    Click(SpotCentre(m_app.MainWnd()->MottoSpot(12)));
 }
 
 // Each window's client area as drawn, and where it is.
@@ -331,6 +427,7 @@ bool ScreenshotTour::Run() {
         ShootSettingsList();
         ShootWizard();
         ShootForwarding();
+        ShootSpeedDial();
 
         headless::KeyDown('I');
         Click(Centre(SPOT_EXIT));

@@ -155,6 +155,11 @@ private:
     void ShowSettingsList();
     void RunHistoryViewer();
     void ExitProgram();
+    // The speed-dial dialogs; after relay and callback the lamps follow the
+    // records.
+    void OpenSpeedDial();
+    void OpenRelay();
+    void OpenCallBack();
 
     // Sub-screens.
     void EnterSubScreen(int nScreen);

@@ -141,6 +141,15 @@ void CMainWnd::OnSpotClicked(int nSpot) {
         InvalidateAll();
         break;
     }
+    case SPOT_RELAY:
+        OpenRelay();
+        break;
+    case SPOT_CALLBACK:
+        OpenCallBack();
+        break;
+    case SPOT_SPEED_DIAL:
+        OpenSpeedDial();
+        break;
     case SPOT_TOGGLE_FORWARDING:
         ToggleForwarding(m_link, this);
         break;

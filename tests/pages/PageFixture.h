@@ -43,7 +43,7 @@ public:
     platform::LResult WindowProc(uint32_t message, platform::WParam wParam, platform::LParam lParam) override {
         if (message == UM_TACOMMAND) {
             const char* text = reinterpret_cast<const char*>(lParam);
-            requested.emplace_back(text);
+            requested.emplace_back(text ? text : "");
             return RunTaCommand(m_link, static_cast<int>(wParam), text);
         }
         return Window::WindowProc(message, wParam, lParam);

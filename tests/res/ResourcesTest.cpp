@@ -44,6 +44,11 @@ const Format kFormats[] = {
     {"#209", 278, 124, 8, platform::BI_RLE8},    {"#210", 278, 124, 8, platform::BI_RLE8},
     {"#211", 278, 124, 8, platform::BI_RLE8},    {"#212", 278, 124, 8, platform::BI_RLE8},
     {"#213", 278, 124, 8, platform::BI_RLE8},    {"#214", 278, 124, 8, platform::BI_RLE8},
+    {"#186", 216, 77, 4, platform::BI_RGB},      {"#187", 216, 77, 4, platform::BI_RGB},
+    {"#188", 216, 77, 4, platform::BI_RGB},      {"#189", 216, 77, 4, platform::BI_RGB},
+    {"#190", 216, 77, 4, platform::BI_RGB},      {"#191", 216, 77, 4, platform::BI_RGB},
+    {"#192", 216, 77, 4, platform::BI_RGB},      {"#193", 216, 77, 4, platform::BI_RGB},
+    {"#194", 216, 77, 4, platform::BI_RGB},
 };
 
 TEST(Resources, EveryBitmapDecodesToItsSizeAndFormat) {

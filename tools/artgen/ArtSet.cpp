@@ -7,6 +7,7 @@
 
 #include "platform/gfx/DibEncoder.h"
 #include "tools/artgen/ForwardingArt.h"
+#include "tools/artgen/CallBackArt.h"
 #include "tools/artgen/Quantizer.h"
 #include "tools/artgen/SmallPictures.h"
 #include "tools/artgen/SubScreen.h"
@@ -154,6 +155,7 @@ std::vector<ArtResource> BuildArtSet() {
     }
     for (auto& [id, dib] : BuildWizardArt()) out.push_back({"", id, std::move(dib)});
     AddForwardingArt(out);
+    AddCallBackFrames(out);
     return out;
 }
 

@@ -1,0 +1,63 @@
+#include "speeddial/SlotCommands.h"
+
+#include <cstdio>
+
+#include "common/PrivateMessages.h"
+#include "model/CommandText.h"
+#include "model/TaCommandSender.h"
+#include "platform/dialog/ControlRefs.h"
+#include "platform/dialog/Dialog.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/WindowApi.h"
+
+platform::Hwnd MainWindowOf(platform::Hwnd dialog) {
+    platform::Hwnd top = platform::GetTopLevel(dialog);
+    while (platform::Hwnd owner = platform::GetOwner(top)) top = owner;
+    return top;
+}
+
+void ReadSpeedDialNumbers(platform::Hwnd dialog) {
+    platform::SendMessage(MainWindowOf(dialog), UM_TACOMMAND, TA_READ_SPEEDDIAL, 0);
+}
+
+void SendTaCommand(platform::Hwnd dialog, const std::string& command) {
+    platform::SendMessage(MainWindowOf(dialog), UM_TACOMMAND, TA_SEND,
+                          reinterpret_cast<platform::LParam>(command.c_str()));
+}
+
+std::string SpeedDialCommand(int nPort, int nSlot, const std::string& text) {
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "AT\\T%d/0*%02d", nPort, nSlot);
+    return prefix + text + "#";
+}
+
+int SendChangedSlots(platform::Hwnd dialog, const CAnaSetting& record, int firstSlot,
+                     std::span<const std::string> texts) {
+    int sent = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const int slot = firstSlot + static_cast<int>(i);
+        char stored[kTextBufferSize];
+        record.FormatSpeedDialCommand(slot, stored);
+        const std::string command = SpeedDialCommand(record.m_nPort, slot, texts[i]);
+        if (command == stored) continue;
+        SendTaCommand(dialog, command);
+        ++sent;
+    }
+    return sent;
+}
+
+void LimitSlotEdit(platform::Hwnd edit) {
+    platform::EditRef ref;
+    ref.Attach(edit);
+    ref.SetAllowedChars(CommandTextChars());
+    ref.LimitText(kSlotTextLimit);
+}
+
+// A text taken from the record may hold what the user cannot type; it is
+// only refused once the user changed it, since an unchanged slot is not sent.
+void DDX_SlotText(platform::DataExchange& dx, int id, std::string& text, const char* recordText) {
+    platform::DDX_Text(dx, id, text);
+    platform::DDV_MaxChars(dx, id, text, kSlotTextLimit);
+    if (!dx.Saving() || dx.Failed() || text == recordText || IsSafeCommandText(text.c_str())) return;
+    dx.Fail(id, platform::Cp932Literal("電話番号に使えない文字（空白、＃、；など）が含まれています。"));
+}
