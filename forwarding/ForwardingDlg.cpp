@@ -272,9 +272,8 @@ void CForwardingDlg::SendSetting(int nPort, int nSetting) {
 
 // The transactions run in the main window, the top of the dialog's owners.
 int CForwardingDlg::SendTaCommand(int nTransaction, const char* text) {
-    Hwnd top = GetOwner(Handle());
-    while (Hwnd owner = GetOwner(top)) top = owner;
-    if (!top) return 1;
+    const Hwnd top = GetRootOwner(Handle());
+    if (top == Handle()) return 1;
     return static_cast<int>(SendMessage(top, UM_TACOMMAND, static_cast<WParam>(nTransaction),
                                         reinterpret_cast<LParam>(text)));
 }

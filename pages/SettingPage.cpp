@@ -6,18 +6,6 @@
 #include "platform/ui/WindowApi.h"
 #include "res/dialogs/PageDialogs.h"
 
-namespace {
-
-// The main window: the top of the chain of owners above the page's
-// top-level window (a page may also sit in a dialog the main window owns).
-platform::Hwnd MainWindowOf(platform::Hwnd page) {
-    platform::Hwnd top = platform::GetTopLevel(page);
-    while (platform::Hwnd owner = platform::GetOwner(top)) top = owner;
-    return top;
-}
-
-}  // namespace
-
 bool CSettingPage::CreatePage(int /*nTemplateId*/, platform::Hwnd parent) {
     const platform::DialogTemplate* tmpl = res::PageDialogTemplate(m_nTemplateId);
     if (!tmpl) return false;
@@ -29,7 +17,7 @@ bool CSettingPage::CreatePage(int /*nTemplateId*/, platform::Hwnd parent) {
 void CSettingPage::SendSetting(const CAnaSetting& record, int nSetting) {
     char command[kTextBufferSize];
     record.FormatCommand(nSetting, command);
-    platform::SendMessage(MainWindowOf(Handle()), UM_TACOMMAND, TA_SEND, reinterpret_cast<platform::LParam>(command));
+    platform::SendMessage(platform::GetRootOwner(Handle()), UM_TACOMMAND, TA_SEND, reinterpret_cast<platform::LParam>(command));
 }
 
 void CSettingPage::SendSettingForBothPorts(int nSetting) {

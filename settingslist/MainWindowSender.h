@@ -13,6 +13,3 @@ public:
 private:
     platform::Hwnd m_window;
 };
-
-// The top of the chain of owners above window's top-level window.
-platform::Hwnd MainWindowOf(platform::Hwnd window);

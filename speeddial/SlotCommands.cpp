@@ -10,18 +10,12 @@
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 
-platform::Hwnd MainWindowOf(platform::Hwnd dialog) {
-    platform::Hwnd top = platform::GetTopLevel(dialog);
-    while (platform::Hwnd owner = platform::GetOwner(top)) top = owner;
-    return top;
-}
-
 void ReadSpeedDialNumbers(platform::Hwnd dialog) {
-    platform::SendMessage(MainWindowOf(dialog), UM_TACOMMAND, TA_READ_SPEEDDIAL, 0);
+    platform::SendMessage(platform::GetRootOwner(dialog), UM_TACOMMAND, TA_READ_SPEEDDIAL, 0);
 }
 
 void SendTaCommand(platform::Hwnd dialog, const std::string& command) {
-    platform::SendMessage(MainWindowOf(dialog), UM_TACOMMAND, TA_SEND,
+    platform::SendMessage(platform::GetRootOwner(dialog), UM_TACOMMAND, TA_SEND,
                           reinterpret_cast<platform::LParam>(command.c_str()));
 }
 

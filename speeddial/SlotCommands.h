@@ -12,9 +12,6 @@
 // The longest number the adapter reports for a slot; the edits take no more.
 constexpr int kSlotTextLimit = 21;
 
-// The window that answers UM_TACOMMAND for a dialog: the top of its chain
-// of owners.
-platform::Hwnd MainWindowOf(platform::Hwnd dialog);
 
 // Asks the main window to read both speed-dial lists into the records.
 void ReadSpeedDialNumbers(platform::Hwnd dialog);

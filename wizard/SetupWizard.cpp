@@ -20,13 +20,6 @@ constexpr int kSettingOwnAddress = 18;
 // Pages sit this far inside the wizard's client area.
 constexpr int kPageInset = 10;
 
-// The main window: the top of the chain of owners above the wizard.
-platform::Hwnd MainWindowOf(platform::Hwnd window) {
-    platform::Hwnd top = platform::GetTopLevel(window);
-    while (platform::Hwnd owner = platform::GetOwner(top)) top = owner;
-    return top;
-}
-
 }  // namespace
 
 CSetupWizard::CSetupWizard() : platform::Dialog(res::WizardDialogTemplate(res::IDD_SETUPWIZARD)) {
@@ -246,5 +239,5 @@ void CSetupWizard::FinishWithoutDialIn() {
 void CSetupWizard::SendSetting(const CAnaSetting& record, int nSetting) {
     char command[kTextBufferSize];
     record.FormatCommand(nSetting, command);
-    platform::SendMessage(MainWindowOf(Handle()), UM_TACOMMAND, TA_SEND, reinterpret_cast<platform::LParam>(command));
+    platform::SendMessage(platform::GetRootOwner(Handle()), UM_TACOMMAND, TA_SEND, reinterpret_cast<platform::LParam>(command));
 }

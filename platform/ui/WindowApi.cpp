@@ -74,6 +74,12 @@ Hwnd GetTopLevel(Hwnd hwnd) {
     return w ? HandleOf(Ws()->TopLevelOf(w)) : kNoWindow;
 }
 
+Hwnd GetRootOwner(Hwnd hwnd) {
+    Hwnd top = GetTopLevel(hwnd);
+    while (Hwnd owner = GetOwner(top)) top = owner;
+    return top;
+}
+
 bool IsChild(Hwnd parent, Hwnd hwnd) {
     Window* p = Find(parent);
     Window* w = Find(hwnd);

@@ -35,6 +35,9 @@ Hwnd GetParent(Hwnd hwnd);
 Hwnd GetOwner(Hwnd hwnd);
 // The top-level window that contains hwnd (hwnd itself for a top-level).
 Hwnd GetTopLevel(Hwnd hwnd);
+// The top of the chain of owners above hwnd's top-level window (that window
+// itself when nothing owns it).
+Hwnd GetRootOwner(Hwnd hwnd);
 bool IsChild(Hwnd parent, Hwnd hwnd);
 // Children in z-order, topmost first.
 std::vector<Hwnd> GetChildren(Hwnd hwnd);

@@ -133,11 +133,14 @@ int InstallTree::RunUntilTheDisplayGoes(const std::vector<std::string>& env, std
     testsupport::ChildProcess quilmo;
     if (!quilmo.Start({Bin("quilmo")}, options)) return -4;
     EXPECT_TRUE(WaitUntil([&] { return ReadFile(log).find("AT\\T\n") != std::string::npos; })) << ReadFile(log);
-    // The full read runs under the status popup; the start-up is over once it has gone.
-    EXPECT_TRUE(WaitUntil([&] {
+    // The full read runs under the status popup; the start-up is over once it
+    // has come and gone (the main window alone may show before it comes).
+    const auto visible = [&] {
         const std::string ids = x.Run("xdotool search --onlyvisible --name '^Quilmo$'");
-        return std::count(ids.begin(), ids.end(), '\n') == 1;
-    })) << "the status popup stays, or a message box came";
+        return std::count(ids.begin(), ids.end(), '\n');
+    };
+    EXPECT_TRUE(WaitUntil([&] { return visible() == 2; })) << "no status popup";
+    EXPECT_TRUE(WaitUntil([&] { return visible() == 1; })) << "the status popup stays, or a message box came";
     x.Stop();
     const int code = quilmo.Wait();
     *err = quilmo.ReadAllError();
