@@ -6,6 +6,18 @@ namespace res {
 
 const platform::DialogTemplate* DialogTemplateById(int id) { return platform::FindDialogTemplate(id); }
 
+bool RegisterTemplates(const std::vector<platform::DialogTemplate>& group) {
+    for (const platform::DialogTemplate& t : group) platform::RegisterDialogTemplate(&t);
+    return true;
+}
+
+const platform::DialogTemplate* FindTemplate(const std::vector<platform::DialogTemplate>& group, int id) {
+    for (const platform::DialogTemplate& t : group) {
+        if (t.id == id) return &t;
+    }
+    return nullptr;
+}
+
 platform::DialogTemplate ChildDialogTemplate(int id, int cx, int cy, std::vector<platform::DialogItem> items) {
     platform::DialogTemplate page;
     page.id = id;

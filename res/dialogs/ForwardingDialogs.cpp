@@ -5,52 +5,19 @@
 #include "platform/text/Cp932.h"
 #include "res/dialogs/DialogTemplates.h"
 #include "res/dialogs/ForwardingControlIds.h"
+#include "res/dialogs/TemplateItems.h"
 
 namespace res {
 namespace {
 
-using platform::ControlKind;
-using platform::DialogItem;
 using platform::DialogTemplate;
+using namespace items;
 namespace ids = forwarding_ids;
 using ids::kNone;
-
-constexpr uint32_t kGroupStart = uint32_t{platform::WS_GROUP} | platform::WS_TABSTOP;
-
-struct Box {
-    int x, y, cx, cy;
-};
-
-DialogItem Item(ControlKind kind, int id, const char* utf8, uint32_t style, Box box) {
-    return platform::MakeDialogItem(kind, id, utf8, style, box.x, box.y, box.cx, box.cy);
-}
-
-DialogItem Text(int id, const char* utf8, Box box) {
-    return Item(ControlKind::Static, id, utf8, uint32_t{platform::SS_LEFT} | platform::WS_GROUP, box);
-}
-
-DialogItem Radio(int id, const char* utf8, uint32_t flags, Box box) {
-    return Item(ControlKind::Button, id, utf8, platform::BS_AUTORADIOBUTTON | flags, box);
-}
-
-DialogItem Button(int id, const char* utf8, uint32_t kind, Box box) {
-    return Item(ControlKind::Button, id, utf8, kind | platform::WS_TABSTOP, box);
-}
-
-DialogItem Edit(int id, Box box) {
-    return Item(ControlKind::Edit, id, "", uint32_t{platform::ES_AUTOHSCROLL} | platform::WS_BORDER | platform::WS_TABSTOP, box);
-}
-
-DialogItem Frame(int id, Box box) { return Item(ControlKind::Static, id, "", platform::SS_BLACKFRAME, box); }
 
 // A rectangle that only marks a place: a help area or where a help text goes.
 DialogItem HiddenFrame(int id, Box box) {
     DialogItem item = Frame(id, box);
-    item.hidden = true;
-    return item;
-}
-
-DialogItem Hidden(DialogItem item) {
     item.hidden = true;
     return item;
 }
@@ -251,21 +218,12 @@ const std::vector<DialogTemplate>& Templates() {
                                            FreeControlPage(), ConfirmDialog(), ConfirmBothDialog()};
         return all;
     }();
-    static const bool registered = [] {
-        for (const DialogTemplate& t : templates) platform::RegisterDialogTemplate(&t);
-        return true;
-    }();
-    (void)registered;
+    [[maybe_unused]] static const bool registered = RegisterTemplates(templates);
     return templates;
 }
 
 }  // namespace
 
-const platform::DialogTemplate* ForwardingDialogTemplate(int id) {
-    for (const DialogTemplate& t : Templates()) {
-        if (t.id == id) return &t;
-    }
-    return nullptr;
-}
+const platform::DialogTemplate* ForwardingDialogTemplate(int id) { return FindTemplate(Templates(), id); }
 
 }  // namespace res

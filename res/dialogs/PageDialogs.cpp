@@ -2,58 +2,19 @@
 
 #include "res/dialogs/DialogTemplates.h"
 #include "res/dialogs/PageControlIds.h"
+#include "res/dialogs/TemplateItems.h"
 
 namespace res {
 namespace {
 
-using platform::ControlKind;
-using platform::DialogItem;
 using platform::DialogTemplate;
+using namespace items;
 
 using page_ids::kNone;
 using page_ids::kTel1Head;
 using page_ids::kTel2Head;
 
-// A radio button that starts a group, and the first control of a tab stop.
-constexpr uint32_t kGroupStart = uint32_t{platform::WS_GROUP} | platform::WS_TABSTOP;
 constexpr uint32_t kMultiLine = platform::BS_MULTILINE;
-
-struct Box {
-    int x, y, cx, cy;
-};
-
-DialogItem Item(ControlKind kind, int id, const char* utf8, uint32_t style, Box box) {
-    return platform::MakeDialogItem(kind, id, utf8, style, box.x, box.y, box.cx, box.cy);
-}
-
-DialogItem Text(int id, const char* utf8, Box box) {
-    return Item(ControlKind::Static, id, utf8, uint32_t{platform::SS_LEFT} | platform::WS_GROUP, box);
-}
-
-DialogItem Radio(int id, const char* utf8, uint32_t flags, Box box) {
-    return Item(ControlKind::Button, id, utf8, platform::BS_AUTORADIOBUTTON | flags, box);
-}
-
-DialogItem Check(int id, const char* utf8, uint32_t flags, Box box) {
-    return Item(ControlKind::Button, id, utf8, uint32_t{platform::BS_AUTOCHECKBOX} | platform::WS_TABSTOP | flags, box);
-}
-
-DialogItem PushButton(int id, const char* utf8, Box box) {
-    return Item(ControlKind::Button, id, utf8, uint32_t{platform::BS_PUSHBUTTON} | platform::WS_TABSTOP, box);
-}
-
-DialogItem GroupBox(int id, const char* utf8, Box box) {
-    return Item(ControlKind::Button, id, utf8, platform::BS_GROUPBOX, box);
-}
-
-DialogItem Edit(int id, Box box) {
-    return Item(ControlKind::Edit, id, "", uint32_t{platform::ES_AUTOHSCROLL} | platform::WS_BORDER | platform::WS_TABSTOP, box);
-}
-
-DialogItem Trackbar(int id, uint32_t orientation, Box box) {
-    return Item(ControlKind::Trackbar, id, "",
-                orientation | uint32_t{platform::TBS_BOTH} | platform::TBS_AUTOTICKS | platform::WS_TABSTOP, box);
-}
 
 DialogItem Combo(int id, Box box) {
     return Item(ControlKind::ComboBox, id, "",
@@ -380,24 +341,14 @@ std::vector<DialogTemplate> MakePageTemplates() {
     return pages;
 }
 
-bool RegisterAll(const std::vector<DialogTemplate>& pages) {
-    for (const DialogTemplate& page : pages) platform::RegisterDialogTemplate(&page);
-    return true;
-}
-
 }  // namespace
 
 const std::vector<DialogTemplate>& PageDialogTemplates() {
     static const std::vector<DialogTemplate> pages = MakePageTemplates();
-    [[maybe_unused]] static const bool registered = RegisterAll(pages);
+    [[maybe_unused]] static const bool registered = RegisterTemplates(pages);
     return pages;
 }
 
-const DialogTemplate* PageDialogTemplate(int id) {
-    for (const DialogTemplate& page : PageDialogTemplates()) {
-        if (page.id == id) return &page;
-    }
-    return nullptr;
-}
+const DialogTemplate* PageDialogTemplate(int id) { return FindTemplate(PageDialogTemplates(), id); }
 
 }  // namespace res

@@ -5,43 +5,18 @@
 #include "platform/text/Cp932.h"
 #include "res/dialogs/DialogTemplates.h"
 #include "res/dialogs/SpeedDialControlIds.h"
+#include "res/dialogs/TemplateItems.h"
 
 namespace res {
 namespace {
 
-using platform::ControlKind;
-using platform::DialogItem;
 using platform::DialogTemplate;
+using namespace items;
 
 namespace ids = speeddial_ids;
 using ids::kNone;
 
-struct Box {
-    int x, y, cx, cy;
-};
-
-DialogItem Item(ControlKind kind, int id, const char* utf8, uint32_t style, Box box) {
-    return platform::MakeDialogItem(kind, id, utf8, style, box.x, box.y, box.cx, box.cy);
-}
-
-DialogItem Text(int id, const char* utf8, Box box) {
-    return Item(ControlKind::Static, id, utf8, uint32_t{platform::SS_LEFT} | platform::WS_GROUP, box);
-}
-
 DialogItem Frame(int id, uint32_t kind, Box box) { return Item(ControlKind::Static, id, "", kind, box); }
-
-DialogItem Button(int id, const char* utf8, uint32_t kind, Box box) {
-    return Item(ControlKind::Button, id, utf8, kind | platform::WS_TABSTOP, box);
-}
-
-DialogItem GroupBox(const char* utf8, Box box) {
-    return Item(ControlKind::Button, kNone, utf8, platform::BS_GROUPBOX, box);
-}
-
-DialogItem Edit(int id, Box box) {
-    return Item(ControlKind::Edit, id, "", uint32_t{platform::ES_AUTOHSCROLL} | platform::WS_BORDER | platform::WS_TABSTOP,
-                box);
-}
 
 // The state labels "TEL1" and "TEL2" of relay and callback: empty at first.
 DialogItem StateLabel(int id, Box box) {
@@ -144,10 +119,10 @@ DialogTemplate TyuukeiDialog() {
         Text(kNone,
              "（ＴＥＬ１、ＴＥＬ２を個別に鳴らさない時や、プライベートコールをしないに設定しているときはＴＥＬ１、ＴＥＬ２両方に登録してください。）",
              {15, 35, 282, 19}),
-        GroupBox("ＴＥＬ１", {5, 60, 145, 175}),
+        GroupBox(kNone, "ＴＥＬ１", {5, 60, 145, 175}),
     };
     AddSlotColumns(items, 20, ids::kTel1SlotEdit, 15, 25, 78);
-    items.push_back(GroupBox("ＴＥＬ２", {155, 60, 145, 175}));
+    items.push_back(GroupBox(kNone, "ＴＥＬ２", {155, 60, 145, 175}));
     AddSlotColumns(items, 20, ids::kTel2SlotEdit, 165, 174, 78);
     return Modal(IDD_TYUUKEI, "中継", 311, 269, std::move(items));
 }
@@ -166,8 +141,8 @@ DialogTemplate CallBackDialog() {
     items.push_back(StateLabel(ids::kTel1State, {121, 254, 18, 10}));
     items.push_back(StateLabel(ids::kTel2State, {140, 254, 18, 10}));
     items.push_back(Frame(kNone, platform::SS_BLACKFRAME, {116, 250, 45, 15}));
-    items.push_back(GroupBox("ＴＥＬ１", {5, 65, 145, 175}));
-    items.push_back(GroupBox("ＴＥＬ２", {155, 65, 145, 175}));
+    items.push_back(GroupBox(kNone, "ＴＥＬ１", {5, 65, 145, 175}));
+    items.push_back(GroupBox(kNone, "ＴＥＬ２", {155, 65, 145, 175}));
     items.push_back(Frame(ids::kAnimation, platform::SS_BLACKFRAME, {176, 8, 123, 51}));
     return Modal(IDD_CALLBACK, "コールバック", 310, 279, std::move(items));
 }
@@ -194,24 +169,14 @@ std::vector<DialogTemplate> MakeSpeedDialTemplates() {
     return templates;
 }
 
-bool RegisterAll(const std::vector<DialogTemplate>& templates) {
-    for (const DialogTemplate& t : templates) platform::RegisterDialogTemplate(&t);
-    return true;
-}
-
 }  // namespace
 
 const std::vector<DialogTemplate>& SpeedDialDialogTemplates() {
     static const std::vector<DialogTemplate> templates = MakeSpeedDialTemplates();
-    [[maybe_unused]] static const bool registered = RegisterAll(templates);
+    [[maybe_unused]] static const bool registered = RegisterTemplates(templates);
     return templates;
 }
 
-const DialogTemplate* SpeedDialDialogTemplate(int id) {
-    for (const DialogTemplate& t : SpeedDialDialogTemplates()) {
-        if (t.id == id) return &t;
-    }
-    return nullptr;
-}
+const DialogTemplate* SpeedDialDialogTemplate(int id) { return FindTemplate(SpeedDialDialogTemplates(), id); }
 
 }  // namespace res

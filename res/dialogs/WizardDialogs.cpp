@@ -2,57 +2,18 @@
 
 #include "platform/text/Cp932.h"
 #include "res/dialogs/DialogTemplates.h"
+#include "res/dialogs/TemplateItems.h"
 #include "res/dialogs/WizardControlIds.h"
 
 namespace res {
 namespace {
 
-using platform::ControlKind;
-using platform::DialogItem;
 using platform::DialogTemplate;
+using namespace items;
 
 namespace ids = wizard_ids;
 
 constexpr int kNone = -1;
-constexpr uint32_t kGroupStart = uint32_t{platform::WS_GROUP} | platform::WS_TABSTOP;
-
-struct Box {
-    int x, y, cx, cy;
-};
-
-DialogItem Item(ControlKind kind, int id, const char* utf8, uint32_t style, Box box) {
-    return platform::MakeDialogItem(kind, id, utf8, style, box.x, box.y, box.cx, box.cy);
-}
-
-DialogItem Text(int id, const char* utf8, Box box) {
-    return Item(ControlKind::Static, id, utf8, uint32_t{platform::SS_LEFT} | platform::WS_GROUP, box);
-}
-
-// A picture frame; it does not end a radio group it stands in.
-DialogItem Frame(int id, Box box) { return Item(ControlKind::Static, id, "", platform::SS_BLACKFRAME, box); }
-
-DialogItem Radio(int id, const char* utf8, uint32_t flags, Box box) {
-    return Item(ControlKind::Button, id, utf8, platform::BS_AUTORADIOBUTTON | flags, box);
-}
-
-DialogItem Check(int id, const char* utf8, Box box) {
-    return Item(ControlKind::Button, id, utf8, uint32_t{platform::BS_AUTOCHECKBOX} | platform::WS_TABSTOP, box);
-}
-
-DialogItem PushButton(int id, const char* utf8, Box box) {
-    return Item(ControlKind::Button, id, utf8, uint32_t{platform::BS_PUSHBUTTON} | platform::WS_TABSTOP, box);
-}
-
-DialogItem Edit(int id, Box box) {
-    return Item(ControlKind::Edit, id, "",
-                uint32_t{platform::ES_AUTOHSCROLL} | platform::WS_BORDER | platform::WS_TABSTOP, box);
-}
-
-DialogItem Trackbar(int id, Box box) {
-    return Item(ControlKind::Trackbar, id, "",
-                uint32_t{platform::TBS_HORZ} | platform::TBS_BOTH | platform::TBS_AUTOTICKS | platform::WS_TABSTOP,
-                box);
-}
 
 DialogTemplate SetupWizard() {
     DialogTemplate wizard;
@@ -78,7 +39,7 @@ DialogTemplate DialInPage() {
         Text(kNone, "ダイヤルイン契約をしていますか？", {10, 10, 125, 10}),
         Radio(p::kRows[0], "ダイヤルイン契約をしていない", kGroupStart, {25, 25, 120, 10}),
         Radio(p::kRows[1], "ダイヤルイン契約をしている", 0, {25, 41, 120, 10}),
-        Check(p::kGlobalCheck, "グローバル着信あり", {55, 55, 100, 10}),
+        Check(p::kGlobalCheck, "グローバル着信あり", 0, {55, 55, 100, 10}),
         Text(kNone, "電話番号を入力してください。", {10, 80, 125, 10}),
         Text(kNone, "ＴＥＬ１（契約者番号を登録してください）", {25, 95, 125, 10}),
         Edit(p::kNumber1Edit, {45, 105, 95, 15}),
@@ -115,7 +76,7 @@ DialogTemplate BothIdlePage() {
         Radio(p::kRows[0], "ＴＥＬ１、ＴＥＬ２を同時に鳴らす", kGroupStart, {140, 40, 110, 10}),
         Radio(p::kRows[1], "ＴＥＬ１だけ鳴らす", 0, {140, 60, 85, 10}),
         Radio(p::kRows[2], "ＴＥＬ２を遅れて鳴らす", 0, {140, 80, 85, 10}),
-        Trackbar(p::kDelayTrack, {185, 92, 75, 25}),
+        Trackbar(p::kDelayTrack, platform::TBS_HORZ, {185, 92, 75, 25}),
         Text(kNone, "ＴＥＬ１、ＴＥＬ２とも待機中にかかってきた時の電話の鳴らし方を選んでください。", {10, 10, 235, 10}),
         Frame(ids::kIllustrationFrame, {15, 30, 117, 103}),
         Text(p::kDelayLabel, "遅延回数", {155, 102, 30, 10}),
@@ -172,24 +133,14 @@ std::vector<DialogTemplate> MakeWizardTemplates() {
     return all;
 }
 
-bool RegisterAll(const std::vector<DialogTemplate>& all) {
-    for (const DialogTemplate& tmpl : all) platform::RegisterDialogTemplate(&tmpl);
-    return true;
-}
-
 }  // namespace
 
 const std::vector<DialogTemplate>& WizardDialogTemplates() {
     static const std::vector<DialogTemplate> all = MakeWizardTemplates();
-    [[maybe_unused]] static const bool registered = RegisterAll(all);
+    [[maybe_unused]] static const bool registered = RegisterTemplates(all);
     return all;
 }
 
-const DialogTemplate* WizardDialogTemplate(int id) {
-    for (const DialogTemplate& tmpl : WizardDialogTemplates()) {
-        if (tmpl.id == id) return &tmpl;
-    }
-    return nullptr;
-}
+const DialogTemplate* WizardDialogTemplate(int id) { return FindTemplate(WizardDialogTemplates(), id); }
 
 }  // namespace res
