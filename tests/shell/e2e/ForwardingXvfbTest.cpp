@@ -1,17 +1,11 @@
 // The forwarding dialog in the real program on a virtual X server against
 // tasim, clicked with xdotool: a destination typed, OK, はい, and the
 // adapter receives the forwarding block. Skipped without Xvfb and xdotool.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <sstream>
 #include <string>
 
-#include "tests/support/ChildProcess.h"
-#include "tests/support/Files.h"
-#include "tests/support/TasimProcess.h"
-#include "tests/support/Waiting.h"
-#include "tests/support/XvfbSession.h"
+#include "tests/shell/e2e/ProgramOnXvfb.h"
 
 namespace {
 
@@ -24,58 +18,12 @@ using testsupport::WaitUntil;
 int PxX(double dialogUnits) { return static_cast<int>(dialogUnits * 7 / 4 + 0.5); }
 int PxY(double dialogUnits) { return static_cast<int>(dialogUnits * 12 / 8 + 0.5); }
 
-class ForwardingXvfb : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!xvfb::Session::Available()) GTEST_SKIP() << "Xvfb or xdotool not installed";
-        ASSERT_TRUE(m_x.Start()) << "Xvfb did not start";
-        char pattern[] = "/tmp/quilmo-e2e-fwd-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-        fs::copy_file(QUILMO_EXECUTABLE, m_folder + "/quilmo");
-        fs::permissions(m_folder + "/quilmo", fs::perms::owner_all);
-        m_log = m_folder + "/commands.log";
-        ASSERT_TRUE(m_tasim.Start(TASIM_EXECUTABLE, {"--model", "1", "--log", m_log}));
-    }
-
-    void TearDown() override {
-        m_quilmo.Stop();
-        m_tasim.Stop();
-        m_x.Stop();
-        if (!m_folder.empty()) fs::remove_all(m_folder);
-    }
-
-    std::string Window(const std::string& title) const {
-        std::istringstream ids(m_x.Run("xdotool search --onlyvisible --name '^" + title + "$'"));
-        std::string id;
-        std::getline(ids, id);
-        return id;
-    }
-
-    void ClickIn(const std::string& window, int x, int y) {
-        m_x.Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
-    }
-
-    xvfb::Session m_x;
-    std::string m_folder, m_log;
-    testsupport::ChildProcess m_quilmo;
-    TasimProcess m_tasim;
+class ForwardingXvfb : public ProgramOnXvfb {
 };
 
 TEST_F(ForwardingXvfb, DestinationTypedAndConfirmedReachesTheAdapterAsTheBlock) {
-    testsupport::ChildOptions options = m_x.On();
-    options.env.push_back("QUILMO_COM1=" + m_tasim.Device());
-    ASSERT_TRUE(m_quilmo.Start({m_folder + "/quilmo"}, options));
-    ASSERT_TRUE(WaitUntil([&] { return ReadFile(m_log).find("AT\\T\n") != std::string::npos; })) << ReadFile(m_log);
-    std::string main;
-    // The status popup shares the title until it goes; then the main window
-    // is the only one.
-    ASSERT_TRUE(WaitUntil([&] {
-        std::istringstream ids(m_x.Run("xdotool search --onlyvisible --name '^Quilmo$'"));
-        int count = 0;
-        for (std::string id; std::getline(ids, id); ++count) main = id;
-        return count == 1;
-    }));
+    const std::string main = StartProgram();
+    ASSERT_FALSE(main.empty());
 
     ClickIn(main, 371, 71);  // 着信転送／フリー転送
     std::string dialog;

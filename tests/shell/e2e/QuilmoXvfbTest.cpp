@@ -3,18 +3,12 @@
 // as its two commands, a page changed on a sub-screen is written when the
 // user goes back, and the exit spot ends the process after writing
 // Quilmo.ini. Skipped without Xvfb and xdotool.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/ChildProcess.h"
-#include "tests/support/Files.h"
-#include "tests/support/TasimProcess.h"
-#include "tests/support/Waiting.h"
-#include "tests/support/XvfbSession.h"
+#include "tests/shell/e2e/ProgramOnXvfb.h"
 
 namespace {
 
@@ -22,70 +16,17 @@ namespace fs = std::filesystem;
 using testsupport::ReadFile;
 using testsupport::WaitUntil;
 
-class QuilmoXvfb : public ::testing::Test {
+class QuilmoXvfb : public ProgramOnXvfb {
 protected:
-    void SetUp() override {
-        if (!xvfb::Session::Available() || !xvfb::OnPath("xwd")) GTEST_SKIP() << "Xvfb, xdotool or xwd not installed";
-        ASSERT_TRUE(m_x.Start()) << "Xvfb did not start";
+    // Clicks at a client point of the main window and waits until it shows the effect.
+    void ClickAt(int x, int y) { ClickAndSee(m_window, x, y); }
 
-        // The program keeps Quilmo.ini beside itself: it runs from a folder of its own.
-        char pattern[] = "/tmp/quilmo-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-        fs::copy_file(QUILMO_EXECUTABLE, m_folder + "/quilmo");
-        fs::permissions(m_folder + "/quilmo", fs::perms::owner_all);
-        m_log = m_folder + "/commands.log";
-        ASSERT_TRUE(m_tasim.Start(TASIM_EXECUTABLE, {"--model", "1", "--log", m_log}));
-    }
-
-    void TearDown() override {
-        m_quilmo.Stop();
-        m_tasim.Stop();
-        m_x.Stop();
-        if (!m_folder.empty()) fs::remove_all(m_folder);
-    }
-
-    bool Logged(const std::string& line) { return ReadFile(m_log).find(line + "\n") != std::string::npos; }
-
-    // The program's visible windows titled Quilmo: the main window, and the
-    // status popup while it is up.
-    std::vector<std::string> QuilmoWindows() const {
-        std::istringstream ids(m_x.Run("xdotool search --onlyvisible --name '^Quilmo$'"));
-        std::vector<std::string> windows;
-        for (std::string id; std::getline(ids, id);) windows.push_back(id);
-        return windows;
-    }
-
-    // What the main window shows, as a digest of its pixels.
-    std::string Picture() const { return m_x.Run("xwd -silent -id " + m_window + " | md5sum"); }
-
-    // Clicks at a client point and waits until the window shows the effect.
-    void ClickAt(int x, int y) {
-        const std::string before = Picture();
-        m_x.Run("xdotool mousemove --window " + m_window + " " + std::to_string(x) + " " + std::to_string(y) +
-                " click 1");
-        EXPECT_TRUE(WaitUntil([&] { return Picture() != before; })) << "nothing changed at " << x << "," << y;
-    }
-
-    // Starts the program against tasim and waits until its screen takes clicks.
     void StartQuilmo() {
-        testsupport::ChildOptions options = m_x.On();
-        options.env.push_back("QUILMO_COM1=" + m_tasim.Device());
-        ASSERT_TRUE(m_quilmo.Start({m_folder + "/quilmo"}, options));
-        // Detection ends with the full read under the status popup, which
-        // stays two seconds; the screen takes clicks once it has gone.
-        ASSERT_TRUE(WaitUntil([&] { return Logged("AT\\T"); })) << ReadFile(m_log);
-        ASSERT_TRUE(WaitUntil([&] { return QuilmoWindows().size() == 2; })) << "no status popup";
-        ASSERT_TRUE(WaitUntil([&] { return QuilmoWindows().size() == 1; }))
-            << QuilmoWindows().size() << " windows named Quilmo: the status popup stays, or a message box came; "
-            << "the adapter saw:\n" << ReadFile(m_log);
-        m_window = QuilmoWindows().front();
+        m_window = StartProgram();
+        ASSERT_FALSE(m_window.empty());
     }
 
-    xvfb::Session m_x;
-    std::string m_folder, m_log, m_window;
-    testsupport::ChildProcess m_quilmo;
-    TasimProcess m_tasim;
+    std::string m_window;
 };
 
 TEST_F(QuilmoXvfb, ToggleReachesTheAdapterAndTheExitSpotEndsTheProgram) {
