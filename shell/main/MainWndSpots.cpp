@@ -119,8 +119,8 @@ void CMainWnd::OnRelease(Point pt) {
     }
 }
 
-// The dialogs of spots 0, 3, 4, 5, 9 and 14 open here once they exist;
-// after those of 3, 4 and 5 the lamps are refreshed and the screen redrawn.
+// Spots 0, 3, 4, 5, 9 and 14 open their dialogs; after those of 3, 4 and 5
+// the lamps are refreshed and the screen redrawn.
 void CMainWnd::OnSpotClicked(int nSpot) {
     switch (nSpot) {
     case SPOT_INITIAL_SETUP: {

@@ -48,7 +48,7 @@ protected:
                 "QUILMO_COM3=", "QUILMO_COM4="};
     }
 
-    int RunUntilTheDisplayGoes(const std::vector<std::string>& env, std::string* err);
+    int RunUntilTheExitSpot(const std::vector<std::string>& env, std::string* err);
 
     testsupport::TempFolder m_root{"quilmo-install"};
     std::string m_prefix, m_config, m_before;
@@ -116,10 +116,9 @@ TEST_F(InstallTree, CliReadsPortsFromTheUserIniAndTheFactoryFileFromTheDataFolde
 }
 
 // The installed program on a display with tasim as COM1, with the user's
-// folders of env, ended by its display going away once its start-up is
-// over (it then ends as at its exit). Returns its exit status; *err gets
-// what it wrote on standard error.
-int InstallTree::RunUntilTheDisplayGoes(const std::vector<std::string>& env, std::string* err) {
+// folders of env, ended by a click on its exit spot once its start-up is
+// over. Returns its exit status; *err gets what it wrote on standard error.
+int InstallTree::RunUntilTheExitSpot(const std::vector<std::string>& env, std::string* err) {
     xvfb::Session x;
     if (!x.Start()) return -2;
     TasimProcess tasim;
@@ -141,9 +140,12 @@ int InstallTree::RunUntilTheDisplayGoes(const std::vector<std::string>& env, std
     };
     EXPECT_TRUE(WaitUntil([&] { return visible() == 2; })) << "no status popup";
     EXPECT_TRUE(WaitUntil([&] { return visible() == 1; })) << "the status popup stays, or a message box came";
-    x.Stop();
+    // The exit spot ends it once the start-up has finished, as a user's click would.
+    const std::string ids = x.Run("xdotool search --onlyvisible --name '^Quilmo$'");
+    x.Run("xdotool mousemove --window " + ids.substr(0, ids.find('\n')) + " 521 386 click 1");
     const int code = quilmo.Wait();
     *err = quilmo.ReadAllError();
+    x.Stop();
     return code;
 }
 
@@ -152,7 +154,7 @@ int InstallTree::RunUntilTheDisplayGoes(const std::vector<std::string>& env, std
 TEST_F(InstallTree, ProgramKeepsItsIniInTheUserConfigurationFolder) {
     if (!xvfb::Session::Available()) GTEST_SKIP() << "Xvfb or xdotool not installed";
     std::string err;
-    EXPECT_EQ(RunUntilTheDisplayGoes({"XDG_CONFIG_HOME=" + m_config, "HOME=" + m_root.Path()}, &err), 1) << err;
+    EXPECT_EQ(RunUntilTheExitSpot({"XDG_CONFIG_HOME=" + m_config, "HOME=" + m_root.Path()}, &err), 0) << err;
     EXPECT_EQ(ReadFile(UserIni()), "[Quilmo]\r\nDialNo=\r\nSubDialNo=\r\nBalloonHelp=1\r\n");
     struct stat info {};
     ASSERT_EQ(stat((m_config + "/quilmo").c_str(), &info), 0);
@@ -166,7 +168,7 @@ TEST_F(InstallTree, ProgramStartsWhereItsConfigurationFolderCannotBeMade) {
     const std::string blocked = m_root.Path() + "/a-file";
     ASSERT_TRUE(WriteFile(blocked, "x"));
     std::string err;
-    EXPECT_EQ(RunUntilTheDisplayGoes({"XDG_CONFIG_HOME=" + blocked + "/config", "HOME=" + m_root.Path()}, &err), 1);
+    EXPECT_EQ(RunUntilTheExitSpot({"XDG_CONFIG_HOME=" + blocked + "/config", "HOME=" + m_root.Path()}, &err), 0);
     EXPECT_NE(err.find("cannot write " + blocked + "/config/quilmo/Quilmo.ini"), std::string::npos) << err;
     EXPECT_EQ(ReadFile(blocked), "x");
 }

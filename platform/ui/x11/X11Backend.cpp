@@ -149,6 +149,9 @@ public:
     int Dpi() const override { return m_dpi; }
 
     void CreateTopLevel(Hwnd hwnd, const TopLevelInfo& info) override {
+        // A lost connection takes no more requests: the window has no
+        // native side, and every other call finds none.
+        if (m_lost) return;
         const Size size{std::max(info.client.Width(), 1), std::max(info.client.Height(), 1)};
         Native n{};
         n.style = info.style;
@@ -180,6 +183,7 @@ public:
         if (auto owner = m_windows.find(info.owner.value); owner != m_windows.end()) n.ownerXwin = owner->second.xwin;
         m_windows[hwnd.value] = n;
         m_byX[n.xwin] = hwnd;
+        if (m_lost) return;
         SetIdentity(n);
         SetKindHints(n);
         SetSizeHints(n);
@@ -430,7 +434,9 @@ private:
         long pid = static_cast<long>(getpid());
         XChangeProperty(m_dpy, n.xwin, m_netWmPid, XA_CARDINAL, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(&pid), 1);
-        if (!m_options.icon.empty()) {
+        // The icon is for what a panel or task list shows: captioned
+        // windows only, not drop-down lists and balloons.
+        if (!m_options.icon.empty() && HasCaption(n)) {
             // Format 32 properties are arrays of long on the client side.
             std::vector<long> icon(m_options.icon.begin(), m_options.icon.end());
             XChangeProperty(m_dpy, n.xwin, m_netWmIcon, XA_CARDINAL, 32, PropModeReplace,
