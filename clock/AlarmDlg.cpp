@@ -8,7 +8,7 @@
 #include "platform/ui/WindowApi.h"
 #include "res/dialogs/ClockControlIds.h"
 #include "res/dialogs/ClockDialogs.h"
-#include "settingslist/MainWindowSender.h"
+#include "common/MainWindowSender.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "forwarding/ForwardingRules.h"
 #include "model/AnaSetting.h"
 #include "model/CommandText.h"
+#include "common/MainWindowSender.h"
 #include "model/TaCommandSender.h"
 #include "platform/dialog/ControlRefs.h"
 #include "platform/dialog/MessageBox.h"
@@ -123,7 +124,7 @@ void CForwardingDlg::ShowPage(int n) {
 }
 
 void CForwardingDlg::CheckContract() {
-    m_nNoContract = SendTaCommand(TA_CONTRACT_CHECK, "AT\\T3");
+    m_nNoContract = SendTaCommand(TA_CONTRACT_CHECK, "AT\\T3").cdSeen ? 0 : 1;
     SetDlgItemText(ids::kContractText, m_nNoContract == 1
                                            ? Cp932Literal("着信転送契約がされていないのでフリー転送を設定します。")
                                            : Cp932Literal("着信転送契約が確認されました。"));
@@ -271,11 +272,9 @@ void CForwardingDlg::SendSetting(int nPort, int nSetting) {
 }
 
 // The transactions run in the main window, the top of the dialog's owners.
-int CForwardingDlg::SendTaCommand(int nTransaction, const char* text) {
-    const Hwnd top = GetRootOwner(Handle());
-    if (top == Handle()) return 1;
-    return static_cast<int>(SendMessage(top, UM_TACOMMAND, static_cast<WParam>(nTransaction),
-                                        reinterpret_cast<LParam>(text)));
+TaResult CForwardingDlg::SendTaCommand(int nTransaction, const char* text) {
+    if (GetRootOwner(Handle()) == Handle()) return {TaAnswer::NoAdapter};
+    return CMainWindowSender(Handle()).SendTaCommand(nTransaction, text);
 }
 
 void CForwardingDlg::ShowHelp(const std::vector<std::string>& lines) {

@@ -12,6 +12,7 @@
 #include "forwarding/HelpCaption.h"
 #include "forwarding/RemotePage.h"
 #include "forwarding/TalkiePage.h"
+#include "model/TaCommandSender.h"
 #include "platform/dialog/Dialog.h"
 
 class CForwardingDlg : public platform::Dialog {
@@ -53,7 +54,7 @@ private:
     bool Confirmed();
     void Store();
     void SendSetting(int nPort, int nSetting);
-    int SendTaCommand(int nTransaction, const char* text);
+    TaResult SendTaCommand(int nTransaction, const char* text);
     void ShowHelp(const std::vector<std::string>& lines);
     void OnPointerAt(platform::Hwnd hwnd, platform::Point client);
 

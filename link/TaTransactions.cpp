@@ -2,31 +2,34 @@
 
 namespace {
 
-int SendAndWait(CComLink& link, const char* text) {
-    link.SendLine(text);
-    return link.WaitReply("OK");
-}
+// The first answer that is not OK of a transaction of several commands.
+TaAnswer Worst(TaAnswer first, TaAnswer second) { return first != TaAnswer::Ok ? first : second; }
 
-void SendForwardingBlock(CComLink& link) {
+TaResult SendForwardingBlock(CComLink& link) {
     static const int kTel1Settings[] = {8, 14, 9, 13, 10, 11, 12, 2};
     static const int kTel2Settings[] = {8, 14, 9, 13, 10, 11, 12};
-    for (int n : kTel1Settings) SendSetting(link, link.m_pRecords[0], n);
-    for (int n : kTel2Settings) SendSetting(link, link.m_pRecords[1], n);
+    TaResult result;
+    for (int n : kTel1Settings) result.answer = Worst(result.answer, SendSetting(link, link.m_pRecords[0], n));
+    for (int n : kTel2Settings) result.answer = Worst(result.answer, SendSetting(link, link.m_pRecords[1], n));
+    return result;
 }
 
-int ReadSpeedDialNumbers(CComLink& link) {
+TaResult ReadSpeedDialNumbers(CComLink& link) {
+    TaResult result;
     link.m_nParseSpeedDial = 1;
-    SendAndWait(link, "AT\\T1");
+    result.answer = SendAndWait(link, "AT\\T1");
     link.m_nParseSpeedDial = 2;
-    SendAndWait(link, "AT\\T2");
+    result.answer = Worst(result.answer, SendAndWait(link, "AT\\T2"));
     link.m_nParseSpeedDial = 0;
-    return link.m_bCdSeen ? 0 : 1;
+    result.cdSeen = link.m_bCdSeen;
+    return result;
 }
 
-void ReadClock(CComLink& link) {
+TaResult ReadClock(CComLink& link) {
     link.m_bParseDate = true;
-    SendAndWait(link, "AT&T");
+    TaResult result{SendAndWait(link, "AT&T")};
     link.m_bParseDate = false;
+    return result;
 }
 
 int BitsOf(int tel1, int tel2) { return (tel1 != 0 ? 1 : 0) + 2 * (tel2 != 0 ? 1 : 0); }
@@ -41,37 +44,47 @@ int ApplyToggle(CComLink& link, CToggleDisplay* display, int nToggle, int nSetti
 
 }  // namespace
 
-int SendSetting(CComLink& link, const CAnaSetting& record, int nSetting) {
+TaAnswer SendAndWait(CComLink& link, const char* text) {
+    if (!link.m_bLinkActive || !link.m_hComm) return TaAnswer::NoAdapter;
+    link.SendLine(text);
+    const int reply = link.WaitReply("OK");
+    if (reply == REPLY_TIMEOUT && link.m_hComm && link.m_hComm->HasVanished()) return TaAnswer::DeviceGone;
+    return static_cast<TaAnswer>(reply);
+}
+
+TaAnswer SendSetting(CComLink& link, const CAnaSetting& record, int nSetting) {
     char command[kTextBufferSize];
     record.FormatCommand(nSetting, command);
     return SendAndWait(link, command);
 }
 
-void ReadSettingsDump(CComLink& link) {
+TaAnswer ReadSettingsDump(CComLink& link) {
     link.m_bParseDump = true;
-    SendAndWait(link, "AT\\T");
+    const TaAnswer answer = SendAndWait(link, "AT\\T");
     link.m_bParseDump = false;
+    return answer;
 }
 
-int RunTaCommand(CComLink& link, int nTransaction, const char* text) {
+TaResult RunTaCommand(CComLink& link, int nTransaction, const char* text) {
     switch (nTransaction) {
         case TA_SEND:
-            SendAndWait(link, text);
-            return 1;
-        case TA_CONTRACT_CHECK:
+            return {SendAndWait(link, text)};
+        case TA_CONTRACT_CHECK: {
             link.m_bCdSeen = false;
-            SendAndWait(link, text);
-            return link.m_bCdSeen ? 0 : 1;
+            TaResult result{SendAndWait(link, text)};
+            result.cdSeen = link.m_bCdSeen;
+            return result;
+        }
         case TA_FORWARDING:
-            SendForwardingBlock(link);
-            return 1;
+            return SendForwardingBlock(link);
         case TA_READ_SPEEDDIAL:
             return ReadSpeedDialNumbers(link);
         case TA_READ_CLOCK:
-            ReadClock(link);
-            return 1;
+            return ReadClock(link);
+        case TA_READ_SETTINGS:
+            return {ReadSettingsDump(link)};
         default:
-            return 1;
+            return {TaAnswer::Error};
     }
 }
 

@@ -1,19 +1,51 @@
 #pragma once
 // The way the settings model asks for an adapter transaction. The program's
 // main window answers it with its UM_TACOMMAND handler; the command-line tool
-// with the link directly.
+// with the link directly. Every transaction says what the adapter answered.
+#include <cstdint>
 
 // Transaction kinds, the wParam of UM_TACOMMAND.
 enum TaTransaction {
-    TA_SEND = 0,            // send the text, wait for "OK"; result 1
-    TA_CONTRACT_CHECK = 1,  // result 1 when no reply line contained "CD"
+    TA_SEND = 0,            // send the text, wait for "OK"
+    TA_CONTRACT_CHECK = 1,  // send the text; cdSeen tells whether a reply line contained "CD"
     TA_FORWARDING = 2,      // the forwarding block
     TA_READ_SPEEDDIAL = 3,  // both speed-dial lists
     TA_READ_CLOCK = 4,      // the adapter clock
+    TA_READ_SETTINGS = 5,   // "AT\T": every setting of both records
 };
+
+// What the adapter answered to a command, or why nothing was heard. The
+// first four keep the numbers of the link's wait results.
+enum class TaAnswer : uint8_t {
+    Error = 0,       // "ERROR": the adapter refused the command
+    Ok = 1,
+    NoAnswer = 2,    // nothing conclusive within the wait
+    NoCarrier = 3,   // "NO CARRIER"
+    DeviceGone = 4,  // the serial device vanished
+    NoAdapter = 5,   // no adapter was accepted: nothing was sent
+};
+
+// The outcome of one transaction. For a transaction of several commands,
+// `answer` is that of the first command that was not answered with "OK".
+struct TaResult {
+    TaAnswer answer = TaAnswer::Ok;
+    bool cdSeen = false;  // a reply line contained "CD"
+
+    bool Ok() const { return answer == TaAnswer::Ok; }
+};
+
+// The result as UM_TACOMMAND returns it, and back.
+intptr_t PackTaResult(TaResult result);
+TaResult UnpackTaResult(intptr_t packed);
+
+// True for the answers after which the adapter is not heard at all.
+bool IsSilence(TaAnswer answer);
+
+// A short CP932 text of an answer for messages: "ERROR", "応答なし", …
+const char* TaAnswerText(TaAnswer answer);
 
 class CTaCommandSender {
 public:
     virtual ~CTaCommandSender() = default;
-    virtual int SendTaCommand(int nTransaction, const char* text) = 0;
+    virtual TaResult SendTaCommand(int nTransaction, const char* text) = 0;
 };

@@ -9,7 +9,7 @@
 #include "platform/ui/WindowApi.h"
 #include "res/dialogs/SettingsListControlIds.h"
 #include "res/dialogs/SettingsListDialogs.h"
-#include "settingslist/MainWindowSender.h"
+#include "common/MainWindowSender.h"
 #include "settingslist/SettingsFileActions.h"
 
 namespace {

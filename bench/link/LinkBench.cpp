@@ -121,9 +121,9 @@ BENCHMARK(BM_SilentWaitCpu)->UseManualTime()->Iterations(2)->Unit(benchmark::kMi
 std::vector<std::string> LoadCommands(const std::string& file) {
     class Collect : public CTaCommandSender {
     public:
-        int SendTaCommand(int, const char* text) override {
+        TaResult SendTaCommand(int, const char* text) override {
             commands.emplace_back(text);
-            return 1;
+            return {};
         }
         std::vector<std::string> commands;
     } collect;

@@ -106,7 +106,7 @@ LResult CMainWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
     case UM_MESSWNDHIDE:
         return OnMessWndHide(wParam);
     case UM_TACOMMAND:
-        return RunTaCommand(m_link, static_cast<int>(wParam), reinterpret_cast<const char*>(lParam));
+        return PackTaResult(RunTaCommand(m_link, static_cast<int>(wParam), reinterpret_cast<const char*>(lParam)));
     case UM_STARTDETECT:
         return OnStartDetect();
     default:

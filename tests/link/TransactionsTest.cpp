@@ -36,18 +36,18 @@ std::string SpeedDialLine(const char* slot1, const char* dial1, const char* slot
 
 }  // namespace
 
-TEST_F(Transactions, SendWaitsForOkAndReturnsOne) {
+TEST_F(Transactions, SendSaysWhatTheAdapterAnswered) {
     peer.Reply("AT\\T1/1*1", "ERROR\r\n");
-    EXPECT_EQ(RunTaCommand(link, TA_SEND, "AT\\T1/1*1"), 1);
-    EXPECT_EQ(RunTaCommand(link, 99, "ignored"), 1);
+    EXPECT_EQ(RunTaCommand(link, TA_SEND, "AT\\T1/1*1").answer, TaAnswer::Error);
+    EXPECT_EQ(RunTaCommand(link, 99, "ignored").answer, TaAnswer::Error);
     EXPECT_EQ(peer.received, (std::vector<std::string>{"AT\\T1/1*1"}));
 }
 
 TEST_F(Transactions, ContractCheckReportsACdLine) {
     peer.Reply("AT\\T3", "CD\r\nOK\r\n");
-    EXPECT_EQ(RunTaCommand(link, TA_CONTRACT_CHECK, "AT\\T3"), 0);
+    EXPECT_TRUE(RunTaCommand(link, TA_CONTRACT_CHECK, "AT\\T3").cdSeen);
     peer.Reply("AT\\T3", "OK\r\n");
-    EXPECT_EQ(RunTaCommand(link, TA_CONTRACT_CHECK, "AT\\T3"), 1);
+    EXPECT_FALSE(RunTaCommand(link, TA_CONTRACT_CHECK, "AT\\T3").cdSeen);
 }
 
 TEST_F(Transactions, ForwardingBlockOrder) {
@@ -63,18 +63,18 @@ TEST_F(Transactions, ForwardingBlockOrder) {
 TEST_F(Transactions, SpeedDialReadFillsBothPorts) {
     peer.Reply("AT\\T1", SpeedDialLine("00", "0311112222", "01", "0322223333") + "\r\nOK\r\n");
     peer.Reply("AT\\T2", SpeedDialLine("39", "0644445555", "38", "117") + "\r\nOK\r\n");
-    EXPECT_EQ(RunTaCommand(link, TA_READ_SPEEDDIAL, ""), 1);
+    EXPECT_TRUE(RunTaCommand(link, TA_READ_SPEEDDIAL, "").Ok());
     EXPECT_STREQ(records[0].m_anaTansyukuNo[1], "0322223333");
     EXPECT_STREQ(records[1].m_anaTansyukuNo[39], "0644445555");
     EXPECT_STREQ(records[1].m_anaTansyukuNo[38], "117");
     EXPECT_EQ(link.m_nParseSpeedDial, 0);
     link.m_bCdSeen = true;  // not cleared by this transaction
-    EXPECT_EQ(RunTaCommand(link, TA_READ_SPEEDDIAL, ""), 0);
+    EXPECT_TRUE(RunTaCommand(link, TA_READ_SPEEDDIAL, "").cdSeen);
 }
 
 TEST_F(Transactions, ClockReadFillsTel1Only) {
     peer.Reply("AT&T", "98-07-15 12:34\r\nOK\r\n");
-    EXPECT_EQ(RunTaCommand(link, TA_READ_CLOCK, ""), 1);
+    EXPECT_TRUE(RunTaCommand(link, TA_READ_CLOCK, "").Ok());
     EXPECT_STREQ(records[0].m_anaSetTime, "9807151234");
     EXPECT_STREQ(records[1].m_anaSetTime, "");
     EXPECT_FALSE(link.m_bParseDate);

@@ -18,9 +18,9 @@ namespace {
 
 class RecordingSender : public CTaCommandSender {
 public:
-    int SendTaCommand(int nTransaction, const char* text) override {
+    TaResult SendTaCommand(int nTransaction, const char* text) override {
         commands.push_back(std::to_string(nTransaction) + " " + text);
-        return 1;
+        return {};
     }
     std::vector<std::string> commands;
 };

@@ -44,7 +44,7 @@ public:
         if (message == UM_TACOMMAND) {
             const char* text = reinterpret_cast<const char*>(lParam);
             requested.emplace_back(text ? text : "");
-            return RunTaCommand(m_link, static_cast<int>(wParam), text);
+            return PackTaResult(RunTaCommand(m_link, static_cast<int>(wParam), text));
         }
         return Window::WindowProc(message, wParam, lParam);
     }

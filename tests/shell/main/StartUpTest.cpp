@@ -213,7 +213,8 @@ TEST(CommandLine, ArgumentsJoinedWhileTheyFitTheBuffer) {
 TEST_F(StartUp, AdapterTransactionsThroughThePrivateMessage) {
     Start();
     TakeCommands();
-    EXPECT_EQ(SendMessage(main, UM_TACOMMAND, 0, reinterpret_cast<LParam>("AT\\T1/1*31")), 1);
+    EXPECT_EQ(UnpackTaResult(SendMessage(main, UM_TACOMMAND, 0, reinterpret_cast<LParam>("AT\\T1/1*31"))).answer,
+              TaAnswer::Ok);
     EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T1/1*31"});
     EXPECT_EQ(engine->State().ports[0].values[1], "1");
 }

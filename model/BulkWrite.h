@@ -1,0 +1,53 @@
+#pragma once
+// A write of many commands in a row: a settings or speed-dial file load,
+// the factory values, the forwarding block, the wizard's finish, the OK of
+// the speed-dial dialogs. It sends each command through the sender, keeps
+// every command the adapter did not answer with "OK", and stops for good
+// after two commands in a row without an answer, once the device has gone,
+// or at once when no adapter is there.
+#include <string>
+#include <vector>
+
+#include "model/TaCommandSender.h"
+
+class CAnaSetting;
+
+// One command of a bulk write that did not get "OK".
+struct TaFailure {
+    int nPort = 0;      // 1 or 2
+    int nSetting = -1;  // the setting number, or -1
+    int nSlot = -1;     // the speed-dial slot, or -1
+    TaAnswer answer = TaAnswer::Error;
+};
+
+class CBulkWrite {
+public:
+    explicit CBulkWrite(CTaCommandSender& sender) : m_sender(sender) {}
+
+    // Each sends one command unless the write has stopped, and returns its
+    // answer; a command not sent because the write stopped answers NoAnswer
+    // and is not counted.
+    TaAnswer SendSetting(const CAnaSetting& record, int nSetting);
+    TaAnswer SendSlot(const CAnaSetting& record, int nSlot);
+    TaAnswer Send(const TaFailure& what, const char* command);
+
+    bool Stopped() const { return m_bStopped; }
+    bool AllOk() const { return m_failures.empty() && !m_bStopped; }
+    int SentCount() const { return m_nSent; }
+    const std::vector<TaFailure>& Failures() const { return m_failures; }
+
+private:
+    CTaCommandSender& m_sender;
+    std::vector<TaFailure> m_failures;
+    int m_nSent = 0;
+    int m_nSilentInRow = 0;
+    bool m_bStopped = false;
+};
+
+// "TEL1 着信転送先: ERROR" (CP932): what failed, for messages and logs.
+std::string TaFailureText(const TaFailure& failure);
+
+// The one message after a bulk write that did not all go through (CP932):
+// the commands refused or unanswered, and, when it stopped, how far it got
+// out of nPlanned commands. Empty when every command got "OK".
+std::string BulkWriteReport(const CBulkWrite& write, int nPlanned);

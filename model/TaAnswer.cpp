@@ -1,0 +1,30 @@
+#include "model/TaCommandSender.h"
+
+#include "platform/text/Cp932.h"
+
+intptr_t PackTaResult(TaResult result) {
+    return static_cast<intptr_t>(result.answer) | (result.cdSeen ? 0x100 : 0);
+}
+
+TaResult UnpackTaResult(intptr_t packed) {
+    TaResult result;
+    result.answer = static_cast<TaAnswer>(packed & 0xFF);
+    result.cdSeen = (packed & 0x100) != 0;
+    return result;
+}
+
+bool IsSilence(TaAnswer answer) {
+    return answer == TaAnswer::NoAnswer || answer == TaAnswer::DeviceGone || answer == TaAnswer::NoAdapter;
+}
+
+const char* TaAnswerText(TaAnswer answer) {
+    switch (answer) {
+    case TaAnswer::Ok: return "OK";
+    case TaAnswer::Error: return "ERROR";
+    case TaAnswer::NoCarrier: return "NO CARRIER";
+    case TaAnswer::NoAnswer: return platform::Cp932Literal("応答なし");
+    case TaAnswer::DeviceGone: return platform::Cp932Literal("ＣＯＭポートが外れました");
+    case TaAnswer::NoAdapter: return platform::Cp932Literal("ＴＡ未接続");
+    }
+    return "?";
+}

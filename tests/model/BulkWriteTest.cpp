@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "model/AnaSetting.h"
+#include "model/BulkWrite.h"
+#include "platform/text/Cp932.h"
+
+namespace {
+
+// Answers each command with the next answer of a script; OK once it is used up.
+class ScriptedSender : public CTaCommandSender {
+public:
+    explicit ScriptedSender(std::deque<TaAnswer> script) : m_script(std::move(script)) {}
+    TaResult SendTaCommand(int, const char* text) override {
+        sent.emplace_back(text);
+        if (m_script.empty()) return {};
+        const TaAnswer answer = m_script.front();
+        m_script.pop_front();
+        return {answer};
+    }
+    std::vector<std::string> sent;
+
+private:
+    std::deque<TaAnswer> m_script;
+};
+
+// Sends settings 0 to 9 of TEL1 through a bulk write.
+void SendTen(CBulkWrite& write) {
+    CAnaSetting record;
+    for (int n = 0; n < 10; ++n) write.SendSetting(record, n == 5 || n == 6 ? 7 : n);
+}
+
+}  // namespace
+
+TEST(BulkWrite, StopsAfterTwoUnansweredInARowOrAtOnceWhenTheDeviceIsGone) {
+    using A = TaAnswer;
+    struct Case {
+        std::deque<TaAnswer> script;
+        int sent;
+        size_t failures;
+        bool stopped;
+    } cases[] = {
+        {{}, 10, 0, false},
+        {{A::Error, A::Error, A::Error}, 10, 3, false},
+        {{A::NoAnswer, A::Ok, A::NoAnswer, A::Error, A::NoAnswer}, 10, 4, false},
+        {{A::Ok, A::NoAnswer, A::NoAnswer}, 3, 2, true},
+        {{A::Error, A::DeviceGone}, 2, 2, true},
+        {{A::NoAdapter}, 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        ScriptedSender sender(c.script);
+        CBulkWrite write(sender);
+        SendTen(write);
+        EXPECT_EQ(write.SentCount(), c.sent) << c.script.size();
+        EXPECT_EQ(static_cast<int>(sender.sent.size()), c.sent);
+        EXPECT_EQ(write.Failures().size(), c.failures);
+        EXPECT_EQ(write.Stopped(), c.stopped);
+        EXPECT_EQ(write.AllOk(), c.failures == 0 && !c.stopped);
+    }
+}
+
+TEST(BulkWrite, ReportNamesPortSettingAndAnswerAndHowFarItGot) {
+    ScriptedSender sender({TaAnswer::Error, TaAnswer::NoAnswer, TaAnswer::NoAnswer});
+    CBulkWrite write(sender);
+    CAnaSetting tel2;
+    tel2.m_nPort = 2;
+    write.SendSetting(tel2, 8);
+    write.SendSlot(tel2, 7);
+    write.SendSetting(tel2, 9);
+    write.SendSetting(tel2, 10);
+    EXPECT_EQ(write.SentCount(), 3);
+    const std::string report = platform::Cp932ToUtf8(BulkWriteReport(write, 56));
+    EXPECT_NE(report.find("56件のうち3件"), std::string::npos) << report;
+    EXPECT_NE(report.find("TEL2 着信転送先: ERROR"), std::string::npos) << report;
+    EXPECT_NE(report.find("TEL2 短縮番号07: 応答なし"), std::string::npos) << report;
+    EXPECT_EQ(BulkWriteReport(CBulkWrite(sender), 1), "");
+}
