@@ -47,9 +47,7 @@ int ApplyToggle(CComLink& link, CToggleDisplay* display, int nToggle, int nSetti
 TaAnswer SendAndWait(CComLink& link, const char* text) {
     if (!link.m_bLinkActive || !link.m_hComm) return TaAnswer::NoAdapter;
     link.SendLine(text);
-    const int reply = link.WaitReply("OK");
-    if (reply == REPLY_TIMEOUT && link.m_hComm && link.m_hComm->HasVanished()) return TaAnswer::DeviceGone;
-    return static_cast<TaAnswer>(reply);
+    return static_cast<TaAnswer>(link.WaitReply("OK"));
 }
 
 TaAnswer SendSetting(CComLink& link, const CAnaSetting& record, int nSetting) {

@@ -170,8 +170,8 @@ TEST_F(ComLink, AFailingReadIsShownOncePerWait) {
 TEST_F(ComLink, AVanishedDeviceEndsTheWaitAndLaterOnesAtOnce) {
     peer.hungUp = true;
     const uint64_t start = Now();
-    EXPECT_EQ(Transact("AT"), REPLY_TIMEOUT);
-    EXPECT_EQ(Transact("AT"), REPLY_TIMEOUT);
+    EXPECT_EQ(Transact("AT"), REPLY_DEVICE_GONE);
+    EXPECT_EQ(Transact("AT"), REPLY_DEVICE_GONE);
     EXPECT_EQ(Now(), start);
     EXPECT_EQ(ui.messages.size(), 1u);
 }
