@@ -80,16 +80,16 @@ bool CComLink::SendLine(const char* text) {
     if (!m_bLinkActive || !m_hComm) return false;
     if (std::strpbrk(text, "\r\n")) return false;
     m_bReadErrorShown = false;
-    m_sendState = SendState::OutOfStep;
-    if (Vanished()) return false;
-    if (m_bOutOfStep && !Resynchronise()) return false;
+    const bool sent = !Vanished() && (!m_bOutOfStep || Resynchronise()) && SendNow(text);
+    m_sendState = sent ? SendState::Sent : SendState::OutOfStep;
+    return sent;
+}
+
+bool CComLink::SendNow(const char* text) {
     DropPending();
-    if (!WriteCommand(text)) {
-        m_bOutOfStep = true;
-        return false;
-    }
-    m_sendState = SendState::Sent;
-    return true;
+    if (WriteCommand(text)) return true;
+    m_bOutOfStep = true;
+    return false;
 }
 
 bool CComLink::WriteCommand(const char* text) {

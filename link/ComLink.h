@@ -109,6 +109,7 @@ private:
     int ExamineLine(const std::string& line, const char* expected);
     void ReportReadError();
     bool Vanished();
+    bool SendNow(const char* text);
     bool WriteCommand(const char* text);
     bool DropPending();
     bool Resynchronise();

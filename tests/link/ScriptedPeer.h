@@ -24,9 +24,9 @@ public:
                 continue;
             }
             received.push_back(m_line);
+            if (echo) Emit(m_line + "\r\n", nowMs);
             if (m_line.starts_with("ATE0")) echo = false;
             if (m_line.starts_with("ATE1")) echo = true;
-            if (echo) Emit(m_line + "\r\n", nowMs);
             auto it = script.find(m_line);
             if (it != script.end()) {
                 for (const Piece& piece : it->second) Emit(piece.bytes, nowMs + piece.delayMs);
