@@ -98,7 +98,7 @@ bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result
     result.nComPort = port;
     result.nModel = rule->model;
     result.message = FoundMessage(port, *rule);  // not shown on this path; for logs and tools
-    ReadAllSettings(link);
+    result.settingsRead = ReadAllSettings(link);
     return true;
 }
 
@@ -147,13 +147,13 @@ void CDetectionUi::ReportRejectedPort(const std::string& reason) {
     std::fflush(stderr);
 }
 
-void ReadAllSettings(CComLink& link) {
+TaAnswer ReadAllSettings(CComLink& link) {
     link.m_bLinkActive = true;
-    link.SendLine("ATE1");
-    link.WaitReply("OK");
-    ReadSettingsDump(link);
+    const TaAnswer echo = SendAndWait(link, "ATE1");
+    const TaAnswer dump = ReadSettingsDump(link);
     // The port's read time-outs change here on the original platform; reads
     // here only ever take what has arrived, so there is nothing to set.
+    return echo != TaAnswer::Ok ? echo : dump;
 }
 
 DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi& ui) {
@@ -186,7 +186,7 @@ DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi&
     result.nModel = rule->model;
     result.message = FoundMessage(port, *rule);
     ui.ShowStatusPopup(result.message.c_str());
-    ReadAllSettings(link);
+    result.settingsRead = ReadAllSettings(link);
     ui.RepaintMain();
     ui.Pause(2000);
     ui.CloseStatusPopup();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "link/ComLink.h"
+#include "model/TaCommandSender.h"
 
 // What detection shows the user. The main window draws status popups and a
 // warning box; the command-line tool prints lines.
@@ -53,10 +54,12 @@ struct DetectionResult {
     int nComPort = 0;
     int nModel = 0;
     std::string message;  // the found or not-found message, CP932
+    TaAnswer settingsRead = TaAnswer::NoAdapter;  // how the first full read went
     std::vector<PortAttempt> rejected;
 };
 
 DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi& ui);
 
-// The first full read: echo on, then every setting of both ports.
-void ReadAllSettings(CComLink& link);
+// The first full read: echo on, then every setting of both ports. The first
+// answer that was not "OK", if any.
+TaAnswer ReadAllSettings(CComLink& link);

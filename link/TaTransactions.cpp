@@ -60,8 +60,13 @@ ToggleResult ApplyToggle(CComLink& link, CToggleDisplay* display, const ToggleFi
     }
     CLinkCommandSender sender(link);
     CBulkWrite write(sender);
-    write.SendSetting(records[0], toggle.nSetting);
-    write.SendSetting(records[1], toggle.nSetting);
+    for (int port = 0; port < 2; ++port) {
+        char command[kTextBufferSize];
+        records[port].FormatCommand(toggle.nSetting, command);
+        const size_t failuresBefore = write.Failures().size();
+        write.Send({records[port].m_nPort, toggle.nSetting, -1, TaAnswer::Error}, command);
+        if (write.Failures().size() > failuresBefore) result.failedCommands.emplace_back(command);
+    }
     if (write.AllOk()) return result;
     result.failures = write.Failures();
     result.result.answer = result.failures.front().answer;

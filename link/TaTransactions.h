@@ -2,6 +2,7 @@
 // The adapter transactions that the rest of the program asks for, and the
 // three on/off toggles of the main screen. Each runs synchronously; with no
 // adapter accepted, each sends nothing and returns at once.
+#include <string>
 #include <vector>
 
 #include "link/ComLink.h"
@@ -38,6 +39,7 @@ struct ToggleResult {
     int nState = 0;
     TaResult result;                 // the first answer that was not "OK"
     std::vector<TaFailure> failures; // every write that failed
+    std::vector<std::string> failedCommands;  // their command lines (CP932), in the same order
     bool bReadBack = false;
 
     bool Ok() const { return result.Ok(); }

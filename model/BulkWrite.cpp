@@ -27,6 +27,7 @@ TaAnswer CBulkWrite::SendSlot(const CAnaSetting& record, int nSlot) {
 }
 
 TaAnswer CBulkWrite::Send(const TaFailure& what, const char* command) {
+    ++m_nAsked;
     if (m_bStopped) return TaAnswer::NoAnswer;
     const TaAnswer answer = m_sender.SendTaCommand(TA_SEND, command).answer;
     ++m_nSent;
@@ -42,16 +43,20 @@ TaAnswer CBulkWrite::Send(const TaFailure& what, const char* command) {
     return answer;
 }
 
-std::string TaFailureText(const TaFailure& failure) {
-    std::string text = "TEL" + std::to_string(failure.nPort) + " ";
+std::string TaFailureSubject(const TaFailure& failure) {
+    std::string text = "TEL" + std::to_string(failure.nPort);
     if (failure.nSetting >= 0) {
-        text += SettingNameTable[failure.nSetting];
+        text += std::string(" ") + SettingNameTable[failure.nSetting];
     } else if (failure.nSlot >= 0) {
         char slot[16];
         std::snprintf(slot, sizeof slot, "%02d", failure.nSlot);
-        text += Text("短縮番号") + slot;
+        text += " " + Text("短縮番号") + slot;
     }
-    return text + ": " + TaAnswerText(failure.answer);
+    return text;
+}
+
+std::string TaFailureText(const TaFailure& failure) {
+    return TaFailureSubject(failure) + ": " + TaAnswerText(failure.answer);
 }
 
 std::string BulkWriteReport(const CBulkWrite& write, int nPlanned) {

@@ -34,18 +34,23 @@ public:
     bool Stopped() const { return m_bStopped; }
     bool AllOk() const { return m_failures.empty() && !m_bStopped; }
     int SentCount() const { return m_nSent; }
+    // Every command asked for, the ones not sent after a stop included.
+    int AskedCount() const { return m_nAsked; }
     const std::vector<TaFailure>& Failures() const { return m_failures; }
 
 private:
     CTaCommandSender& m_sender;
     std::vector<TaFailure> m_failures;
     int m_nSent = 0;
+    int m_nAsked = 0;
     int m_nSilentInRow = 0;
     bool m_bStopped = false;
 };
 
 // "TEL1 着信転送先: ERROR" (CP932): what failed, for messages and logs.
 std::string TaFailureText(const TaFailure& failure);
+// Its first part, "TEL1 着信転送先" or "TEL2 短縮番号05" (CP932).
+std::string TaFailureSubject(const TaFailure& failure);
 
 // The one message after a bulk write that did not all go through (CP932):
 // the commands refused or unanswered, and, when it stopped, how far it got

@@ -39,6 +39,7 @@ TEST_F(ToggleAnswers, ARefusedWriteIsReadBack) {
     ASSERT_EQ(result.failures.size(), 1u);
     EXPECT_EQ(result.failures[0].nPort, 2);
     EXPECT_EQ(result.failures[0].nSetting, 0);
+    EXPECT_EQ(result.failedCommands, std::vector<std::string>{"AT\\T2/1*1"});
     EXPECT_TRUE(result.bReadBack);
     EXPECT_EQ(result.nState, 0) << "TEL1 went off, TEL2 was refused";
     EXPECT_EQ(records[0].m_anaCallBack, 0);

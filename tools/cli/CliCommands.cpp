@@ -7,6 +7,7 @@
 #include "link/TaTransactions.h"
 #include "platform/text/Cp932.h"
 #include "tools/cli/CliArguments.h"
+#include "tools/cli/CliReport.h"
 
 namespace {
 
@@ -24,12 +25,30 @@ private:
     CReplyLog* m_next;
 };
 
-void ReportNoAnswer(int result, const char* command) {
-    if (result == REPLY_TIMEOUT) {
-        std::fprintf(stderr, "quilmo-cli: no answer from the adapter to %s\n",
-                     platform::Cp932ToUtf8(command).c_str());
-    }
+// A read the command's output or file depends on; false (told) when it failed.
+bool ReadOk(TaAnswer answer, const char* command) {
+    if (answer == TaAnswer::Ok) return true;
+    ReportAnswer(answer, command);
+    return false;
 }
+
+// Detection's read of every setting, which list and the toggles start from
+// (a failed one is told by the caller).
+bool SettingsKnown(const CliContext& ctx) { return ctx.settingsRead == TaAnswer::Ok; }
+
+// Sends the commands a file load gives through the bulk write, for the port
+// of `record`, so the load stops after two commands without an answer.
+class CBulkLoadSender : public CTaCommandSender {
+public:
+    CBulkLoadSender(CBulkWrite& write, const CAnaSetting& record) : m_write(write), m_record(record) {}
+    TaResult SendTaCommand(int, const char* text) override {
+        return {m_write.Send({m_record.m_nPort, -1, -1, TaAnswer::Error}, text)};
+    }
+
+private:
+    CBulkWrite& m_write;
+    const CAnaSetting& m_record;
+};
 
 int SaveBoth(CliContext& ctx, const std::string& path, bool speedDial) {
     for (int i = 0; i < 2; ++i) {
@@ -45,24 +64,28 @@ int SaveBoth(CliContext& ctx, const std::string& path, bool speedDial) {
 }
 
 int LoadBoth(CliContext& ctx, const std::string& path, bool speedDial) {
-    CLinkCommandSender sender(ctx.link);
+    CReportingSender sender(ctx.link);
+    CBulkWrite write(sender);
     std::vector<std::string> notTaken;
     for (int i = 0; i < 2; ++i) {
         CAnaSetting& record = ctx.link.m_pRecords[i];
+        CBulkLoadSender port(write, record);
         FileLoadResult result =
-            speedDial ? record.LoadSpeedDialFile(path.c_str(), sender) : record.LoadSettingsFile(path.c_str(), sender);
+            speedDial ? record.LoadSpeedDialFile(path.c_str(), port) : record.LoadSettingsFile(path.c_str(), port);
         if (!result.Loaded()) {  // changed since it was checked
             std::fprintf(stderr, "quilmo-cli: %s can no longer be loaded; nothing more sent\n", path.c_str());
+            ReportBulkWrite(write, sender);
             return 2;
         }
         notTaken.insert(notTaken.end(), result.notTaken.begin(), result.notTaken.end());
     }
-    std::printf("loaded %s\n", path.c_str());
+    const int written = ReportBulkWrite(write, sender);
+    if (written == 0) std::printf("loaded %s\n", path.c_str());
     for (const std::string& key : notTaken) {
         std::fprintf(stderr, "quilmo-cli: %s: value not taken: %s\n", path.c_str(),
                      platform::Cp932ToUtf8(key.c_str()).c_str());
     }
-    return notTaken.empty() ? 0 : 1;
+    return notTaken.empty() ? written : 1;
 }
 
 }  // namespace
@@ -70,6 +93,7 @@ int LoadBoth(CliContext& ctx, const std::string& path, bool speedDial) {
 void PrintLine(const char* cp932) { std::printf("%s\n", platform::Cp932ToUtf8(cp932).c_str()); }
 
 int CmdList(CliContext& ctx) {
+    if (!SettingsKnown(ctx)) return 1;
     char line[kTextBufferSize];
     for (int i = 0; i < 2; ++i) {
         std::printf("[TEL%d]\n", i + 1);
@@ -93,27 +117,37 @@ int CmdSet(CliContext& ctx, const std::vector<std::string>& args) {
     char command[kTextBufferSize];
     record.FormatCommand(request.setting, command);
     PrintLine(command);
-    ctx.link.SendLine(command);
-    const int result = ctx.link.WaitReply("OK");
-    ReportNoAnswer(result, command);
-    return result == REPLY_OK ? 0 : 1;
+    const TaAnswer answer = SendAndWait(ctx.link, command);
+    if (answer == TaAnswer::Ok) return 0;
+    ReportAnswer(answer, command, TaFailureSubject({request.port, request.setting, -1, answer}));
+    return 1;
 }
 
 int CmdToggle(CliContext& ctx, const std::string& which) {
-    int state;
-    if (which == "forwarding") state = ToggleForwarding(ctx.link, nullptr).nState;
-    else if (which == "relay") state = ToggleRelay(ctx.link, nullptr).nState;
-    else if (which == "callback") state = ToggleCallBack(ctx.link, nullptr).nState;
+    ToggleResult (*toggle)(CComLink&, CToggleDisplay*) = nullptr;
+    if (which == "forwarding") toggle = ToggleForwarding;
+    else if (which == "relay") toggle = ToggleRelay;
+    else if (which == "callback") toggle = ToggleCallBack;
     else {
         std::fprintf(stderr, "quilmo-cli: toggle forwarding|relay|callback\n");
         return 2;
     }
-    std::printf("%d\n", state);
-    return 0;
+    if (!SettingsKnown(ctx)) return 1;
+    const ToggleResult result = toggle(ctx.link, nullptr);
+    for (size_t i = 0; i < result.failures.size(); ++i) {
+        ReportAnswer(result.failures[i].answer, result.failedCommands[i], TaFailureSubject(result.failures[i]));
+    }
+    if (!result.Ok()) {
+        std::fprintf(stderr, "quilmo-cli: %s\n",
+                     result.bReadBack ? "the settings were read again from the adapter"
+                                      : "the ports not answered keep their previous state");
+    }
+    std::printf("%d\n", result.nState);
+    return result.Ok() ? 0 : 1;
 }
 
 int CmdSpeedDial(CliContext& ctx) {
-    RunTaCommand(ctx.link, TA_READ_SPEEDDIAL, "");
+    if (!ReadOk(RunTaCommand(ctx.link, TA_READ_SPEEDDIAL, "").answer, "AT\\T1, AT\\T2")) return 1;
     for (int i = 0; i < 2; ++i) {
         for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
             std::printf("TEL%d %02d %s\n", i + 1, slot,
@@ -123,27 +157,32 @@ int CmdSpeedDial(CliContext& ctx) {
     return 0;
 }
 
+// A save or load starts from what the adapter holds now; without that, nothing
+// is written to the file or the adapter.
 int CmdSaveSettings(CliContext& ctx, const std::string& path) {
-    ReadSettingsDump(ctx.link);
+    if (!ReadOk(ReadSettingsDump(ctx.link), "AT\\T")) return 1;
     return SaveBoth(ctx, path, false);
 }
 
 int CmdLoadSettings(CliContext& ctx, const std::string& path) {
-    ReadSettingsDump(ctx.link);
+    if (!ReadOk(ReadSettingsDump(ctx.link), "AT\\T")) return 1;
     return LoadBoth(ctx, path, false);
 }
 
 int CmdFactory(CliContext& ctx) {
-    ReadSettingsDump(ctx.link);
+    if (!ReadOk(ReadSettingsDump(ctx.link), "AT\\T")) return 1;
     return LoadBoth(ctx, ctx.programDir + "default.apd", false);
 }
 
 int CmdSaveSpeedDial(CliContext& ctx, const std::string& path) {
-    RunTaCommand(ctx.link, TA_READ_SPEEDDIAL, "");
+    if (!ReadOk(RunTaCommand(ctx.link, TA_READ_SPEEDDIAL, "").answer, "AT\\T1, AT\\T2")) return 1;
     return SaveBoth(ctx, path, true);
 }
 
-int CmdLoadSpeedDial(CliContext& ctx, const std::string& path) { return LoadBoth(ctx, path, true); }
+int CmdLoadSpeedDial(CliContext& ctx, const std::string& path) {
+    if (!ReadOk(RunTaCommand(ctx.link, TA_READ_SPEEDDIAL, "").answer, "AT\\T1, AT\\T2")) return 1;
+    return LoadBoth(ctx, path, true);
+}
 
 int CmdSend(CliContext& ctx, const std::string& text) {
     std::string error;
@@ -160,6 +199,7 @@ int CmdSend(CliContext& ctx, const std::string& text) {
     ctx.link.m_pLog = previous;
     for (const std::string& line : log.lines) PrintLine(line.c_str());
     std::printf("%d\n", result);
-    ReportNoAnswer(result, command.c_str());
-    return result == REPLY_OK ? 0 : 1;
+    if (result == REPLY_OK) return 0;
+    ReportAnswer(static_cast<TaAnswer>(result), command);
+    return 1;
 }

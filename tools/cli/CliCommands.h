@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "link/ComLink.h"
+#include "model/TaCommandSender.h"
 
 struct CliContext {
     CComLink& link;
     std::string programDir;  // where default.apd lives, ending in '/'
+    TaAnswer settingsRead = TaAnswer::Ok;  // how detection's read of every setting went
 };
 
-// Each returns the process exit code.
+// Each returns the process exit code: 0 done, 1 when any command was not
+// answered with "OK" (each told on standard error), 2 for a bad argument.
 int CmdList(CliContext& ctx);
 int CmdSet(CliContext& ctx, const std::vector<std::string>& args);
 int CmdToggle(CliContext& ctx, const std::string& which);

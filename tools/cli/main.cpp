@@ -1,4 +1,5 @@
 // quilmo-cli: the adapter from a shell, over the program's own link code.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -6,9 +7,9 @@
 #include "link/Detection.h"
 #include "link/ProgramFiles.h"
 #include "platform/text/Cp932.h"
-#include "tools/cli/AnswerWatch.h"
 #include "tools/cli/CliArguments.h"
 #include "tools/cli/CliCommands.h"
+#include "tools/cli/CliReport.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ public:
 
 int Run(CliContext& ctx, const std::vector<std::string>& w) {
     const std::string& c = w[0];
-    if (c == "detect") return 0;
     if (c == "list") return CmdList(ctx);
     if (c == "set") return CmdSet(ctx, {w.begin() + 1, w.end()});
     if (c == "toggle") return CmdToggle(ctx, w[1]);
@@ -68,15 +68,18 @@ int main(int argc, char** argv) {
     CComLink link;
     CCliLinkUi linkUi;
     link.m_pUi = &linkUi;
-    CAnswerWatch watch;
-    watch.Attach(link);
     CCliDetectionUi ui;
     DetectionResult found = DetectAdapter(link, DetectionCommandLine(args).c_str(), ui);
     if (!found.bAccepted) return 1;
+    CliContext ctx{link, programDir, found.settingsRead};
+    int code = 0;
+    if (found.settingsRead != TaAnswer::Ok) {
+        // Detection ends with "ATE1" and the read of every setting: part of every command's work.
+        ReportAnswer(found.settingsRead, "ATE1, AT\\T");
+        code = 1;
+    }
     if (args.words[0] == "detect") PrintLine(found.message.c_str());
-    watch.Clear();  // answers to detection's questions are detection's business
-    CliContext ctx{link, programDir};
-    const int code = watch.Report(Run(ctx, args.words));
+    else code = std::max(code, Run(ctx, args.words));
     link.ReleaseLink();
     return code;
 }

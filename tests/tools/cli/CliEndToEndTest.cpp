@@ -176,7 +176,7 @@ TEST_F(CliAgainstTasim, Faults) {
         {{"--fault", "nocarrier@AT\\T1/"}, "set 1 30 1", 1, "the adapter answered NO CARRIER to AT\\T1/9*01\n"},
         {{"--fault", "silence@AT\\T1/"}, "set 1 30 1", 1, "no answer from the adapter to AT\\T1/9*01\n"},
         {{"--fault", "error:1@AT\\T2/9*0"}, "factory", 1, "the adapter answered ERROR to AT\\T2/9*02\n"},
-        {{"--fault", "error:1@AT\\T1"}, "toggle relay", 1, "the adapter answered ERROR to AT\\T1/1*31\n"},
+        {{"--fault", "error:1@AT\\T1"}, "toggle relay", 1, "TEL1 中継制御: the adapter answered ERROR to AT\\T1/1*31\n"},
         {{"--fault", "overlong@ATI3"}, "detect", 0, ""},
         {{"--fault", "split=200"}, "list", 0, ""},
         {{"--fault", "hangup=5"}, "set 1 30 1", 1, "ＣＯＭポートのリードエラー"},
@@ -188,6 +188,72 @@ TEST_F(CliAgainstTasim, Faults) {
         EXPECT_NE(run.err.find(c.errorText), std::string::npos) << c.tasimArgs[1] << "\n" << run.err;
         StopTasim();
     }
+}
+
+// Silence and a hang-up are failures too: exit status 1, each command not
+// answered named on standard error, and nothing written from a failed read.
+TEST_F(CliAgainstTasim, UnansweredWorkIsExitOne) {
+    StartTasim();
+    const std::string good = dir + "/good.apd";
+    const std::string dials = dir + "/good.apn";
+    ASSERT_EQ(Cli("save-settings " + good).code, 0);
+    ASSERT_EQ(Cli("send 'AT\\T1/0*050311112222#'").code, 0);
+    ASSERT_EQ(Cli("save-speeddial " + dials).code, 0);
+    StopTasim();
+    const std::string dialsBefore = ReadFile(dials);
+
+    // Detection sends five commands (AT, ATE0V1, ATI3, ATE1, AT\T); a load reads AT\T once more.
+    const struct {
+        const char* fault;
+        std::string args;
+        const char* errorText;
+        const char* noOutput;  // not on standard output
+    } cases[] = {
+        {"silence@AT\\T1/", "load-settings " + good,
+         "no answer from the adapter to AT\\T1/1*30\nquilmo-cli: stopped after 0 of 56 commands\n", "loaded"},
+        {"hangup=16", "load-settings " + good, "stopped after 10 of 56 commands\n", "loaded"},
+        {"hangup=6", "factory", "the adapter's port went away at AT\\T1/1*0\n", "loaded"},
+        {"silence@AT\\T2/1*", "toggle callback", "TEL2 コールバック: no answer from the adapter to AT\\T2/1*0", ""},
+        {"silence@AT\\T2", "speeddial", "no answer from the adapter to AT\\T1, AT\\T2\n", "TEL1"},
+        {"silence@AT\\T2", "save-speeddial " + dials, "no answer from the adapter to AT\\T1, AT\\T2\n", "saved"},
+        {"silence@AT\\T2", "load-speeddial " + dials, "no answer from the adapter to AT\\T1, AT\\T2\n", "loaded"},
+        {"silence:1@AT\\T", "list", "no answer from the adapter to ATE1, AT\\T\n", "[TEL1]"},
+        {"silence:1@AT\\T", "save-settings " + good, "no answer from the adapter to ATE1, AT\\T\n", ""},
+        {"silence@ATE1", "detect", "no answer from the adapter to ATE1, AT\\T\n", "ATE1"},
+        {"silence@AT\\T1/9*0", "set 1 30 2", "TEL1 通話ボリューム: no answer from the adapter to AT\\T1/9*02\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args + " with " + c.fault);
+        StartTasim({"--fault", c.fault});
+        CliRun run = Cli(c.args);
+        EXPECT_EQ(run.code, 1) << run.err;
+        EXPECT_NE(run.err.find(c.errorText), std::string::npos) << run.err;
+        if (*c.noOutput) {
+            EXPECT_EQ(run.out.find(c.noOutput), std::string::npos) << run.out;
+        }
+        EXPECT_EQ(ReadFile(dials), dialsBefore);
+        StopTasim();
+    }
+}
+
+// A reply later than the wait is never taken for the next command's: the
+// lists read after it are each port's own.
+TEST_F(CliAgainstTasim, AfterALateReplyEachPortKeepsItsOwnNumbers) {
+    StartTasim();
+    ASSERT_EQ(Cli("send 'AT\\T1/0*050311112222#'").code, 0);
+    ASSERT_EQ(Cli("send 'AT\\T2/0*050622223333#'").code, 0);
+    StopTasim();
+    StartTasim({"--fault", "late=4000:1@ATE1"});
+    const std::string file = dir + "/after-late.apn";
+    CliRun run = Cli("save-speeddial " + file);
+    EXPECT_EQ(run.code, 1) << "the late ATE1 is reported";
+    EXPECT_NE(run.err.find("no answer from the adapter to ATE1, AT\\T"), std::string::npos) << run.err;
+    const std::string saved = ReadFile(file);
+    const size_t tel2 = saved.find("[TEL2]");
+    ASSERT_NE(tel2, std::string::npos) << saved;
+    EXPECT_NE(saved.find("No05=0311112222"), std::string::npos) << saved;
+    EXPECT_LT(saved.find("No05=0311112222"), tel2);
+    EXPECT_NE(saved.find("No05=0622223333", tel2), std::string::npos) << saved;
 }
 
 TEST_F(CliAgainstTasim, WithoutAdapterEachPortTriedSaysWhy) {
