@@ -1,6 +1,8 @@
-// The link against tasim on a pseudo-terminal: how close a settings read
-// comes to the line rate, what a silent wait costs in CPU time, and how a
-// settings-file load compares with a bare write-then-read loop.
+// The link against tasim on a pseudo-terminal: how close a settings read and
+// a whole settings load come to the line rate, what a silent wait costs in
+// CPU time, how long a load takes to give up on an adapter that stops
+// answering, and how a settings-file load compares with a bare
+// write-then-read loop.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -13,6 +15,7 @@
 
 #include "link/Detection.h"
 #include "link/TaTransactions.h"
+#include "model/BulkWrite.h"
 #include "platform/serial/SerialPort.h"
 #include "tests/support/TasimProcess.h"
 
@@ -73,6 +76,17 @@ double Seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
     return std::chrono::duration<double>(b - a).count();
 }
 
+// Loads a settings file into both records through one bulk write, each
+// command sent for its record's port.
+bool LoadInto(CAnaSetting* records, const std::string& file, CBulkWrite& write) {
+    bool loaded = true;
+    for (int i = 0; i < 2; ++i) {
+        CBulkWriteSender port(write, records[i].m_nPort);
+        loaded = records[i].LoadSettingsFile(file.c_str(), port).Loaded() && loaded;
+    }
+    return loaded;
+}
+
 void BM_SettingsReadPaced(benchmark::State& state) {
     TasimProcess tasim;
     if (!tasim.Start(kTasim, {"--paced"})) return state.SkipWithError("tasim did not start");
@@ -116,6 +130,63 @@ void BM_SilentWaitCpu(benchmark::State& state) {
     state.counters["cpu_share_percent"] = 100.0 * cpuShare / state.iterations();
 }
 BENCHMARK(BM_SilentWaitCpu)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// A settings load as the program makes it: the settings read before it, the
+// speed-dial reads a backup needs ("AT\\T", "AT\\T1", "AT\\T2"), then the 56
+// commands of the file, through a bulk write. Paced at 19200 baud, the time
+// is compared with the time the adapter's reply bytes need on the line
+// (ratio_to_line_rate, goal at most 1.1); ratio_both_directions also counts
+// the command bytes, which a pseudo-terminal delivers at once.
+void BM_SettingsLoadPaced(benchmark::State& state) {
+    TasimProcess tasim;
+    if (!tasim.Start(kTasim, {"--paced"})) return state.SkipWithError("tasim did not start");
+    LinkOnTasim on(tasim.Device());
+    if (!on.ok || ReadAllSettings(on.link) != TaAnswer::Ok) return state.SkipWithError("no adapter on the device");
+    const std::string file = std::string(QUILMO_BIN_DIR) + "/default.apd";
+    CLinkCommandSender sender(on.link);
+    double ratioSum = 0, bothSum = 0;
+    for (auto _ : state) {
+        on.counter->received = on.counter->sent = 0;
+        auto start = std::chrono::steady_clock::now();
+        bool ok = ReadSettingsDump(on.link) == TaAnswer::Ok;
+        ok = RunTaCommand(on.link, TA_READ_SPEEDDIAL, "").Ok() && ok;
+        CBulkWrite write(sender);
+        ok = LoadInto(on.records, file, write) && ok;
+        const double seconds = Seconds(start, std::chrono::steady_clock::now());
+        if (!ok || !write.AllOk()) return state.SkipWithError("the load did not go through");
+        state.SetIterationTime(seconds);
+        ratioSum += seconds / (on.counter->received * kSecondsPerByte);
+        bothSum += seconds / ((on.counter->received + on.counter->sent) * kSecondsPerByte);
+    }
+    state.counters["bytes_received"] = static_cast<double>(on.counter->received);
+    state.counters["bytes_sent"] = static_cast<double>(on.counter->sent);
+    state.counters["ratio_to_line_rate"] = ratioSum / state.iterations();
+    state.counters["ratio_both_directions"] = bothSum / state.iterations();
+}
+BENCHMARK(BM_SettingsLoadPaced)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// An adapter that reads but stops answering writes: the load, reads
+// included, gives up after two unanswered commands and one resynchronisation
+// (goal under 10 s).
+void BM_LoadGivesUpOnSilence(benchmark::State& state) {
+    TasimProcess tasim;
+    if (!tasim.Start(kTasim, {"--paced", "--fault", "silence@AT\\T1/"})) return state.SkipWithError("tasim did not start");
+    LinkOnTasim on(tasim.Device());
+    if (!on.ok || ReadAllSettings(on.link) != TaAnswer::Ok) return state.SkipWithError("no adapter on the device");
+    const std::string file = std::string(QUILMO_BIN_DIR) + "/default.apd";
+    CLinkCommandSender sender(on.link);
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        ReadSettingsDump(on.link);
+        RunTaCommand(on.link, TA_READ_SPEEDDIAL, "");
+        CBulkWrite write(sender);
+        LoadInto(on.records, file, write);
+        state.SetIterationTime(Seconds(start, std::chrono::steady_clock::now()));
+        if (!write.Stopped()) return state.SkipWithError("the load did not stop");
+        state.counters["commands_sent"] = write.SentCount();
+    }
+}
+BENCHMARK(BM_LoadGivesUpOnSilence)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The 56 commands of a settings-file load, as the program sends them.
 std::vector<std::string> LoadCommands(const std::string& file) {

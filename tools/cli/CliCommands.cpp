@@ -36,20 +36,6 @@ bool ReadOk(TaAnswer answer, const char* command) {
 // (a failed one is told by the caller).
 bool SettingsKnown(const CliContext& ctx) { return ctx.settingsRead == TaAnswer::Ok; }
 
-// Sends the commands a file load gives through the bulk write, for the port
-// of `record`, so the load stops after two commands without an answer.
-class CBulkLoadSender : public CTaCommandSender {
-public:
-    CBulkLoadSender(CBulkWrite& write, const CAnaSetting& record) : m_write(write), m_record(record) {}
-    TaResult SendTaCommand(int, const char* text) override {
-        return {m_write.Send({m_record.m_nPort, -1, -1, TaAnswer::Error}, text)};
-    }
-
-private:
-    CBulkWrite& m_write;
-    const CAnaSetting& m_record;
-};
-
 int SaveBoth(CliContext& ctx, const std::string& path, bool speedDial) {
     for (int i = 0; i < 2; ++i) {
         const CAnaSetting& record = ctx.link.m_pRecords[i];
@@ -69,7 +55,7 @@ int LoadBoth(CliContext& ctx, const std::string& path, bool speedDial) {
     std::vector<std::string> notTaken;
     for (int i = 0; i < 2; ++i) {
         CAnaSetting& record = ctx.link.m_pRecords[i];
-        CBulkLoadSender port(write, record);
+        CBulkWriteSender port(write, record.m_nPort);
         FileLoadResult result =
             speedDial ? record.LoadSpeedDialFile(path.c_str(), port) : record.LoadSettingsFile(path.c_str(), port);
         if (!result.Loaded()) {  // changed since it was checked
