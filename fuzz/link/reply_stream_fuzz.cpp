@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char* expected : {"OK", "5R50"}) {
         link.SendLine("AT");
         int result = link.WaitReply(expected);
-        if (result < 0 || result > 3) __builtin_trap();
+        if (result < REPLY_ERROR || result > REPLY_DEVICE_GONE) __builtin_trap();
     }
     link.ReleaseLink();
     return 0;

@@ -148,7 +148,10 @@ TEST_F(Transactions, CallbackToggleUsesTheOnValues) {
 TEST_F(Transactions, WithoutAnAdapterTogglesChangeRecordsButSendNothing) {
     link.m_bLinkActive = false;
     const uint64_t start = Now();
-    EXPECT_EQ(ToggleCallBack(link, &display).nState, 1);
+    const ToggleResult result = ToggleCallBack(link, &display);
+    EXPECT_EQ(result.nState, 1);
+    EXPECT_EQ(result.result.answer, TaAnswer::NoAdapter);
+    EXPECT_TRUE(result.failures.empty());
     EXPECT_EQ(records[0].m_anaCallBack, 1);
     EXPECT_TRUE(peer.received.empty());
     EXPECT_EQ(Now(), start);
