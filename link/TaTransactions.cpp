@@ -83,11 +83,13 @@ ToggleResult ApplyToggle(CComLink& link, CToggleDisplay* display, const ToggleFi
 
 }  // namespace
 
-TaAnswer SendAndWait(CComLink& link, const char* text) {
-    if (!link.m_bLinkActive || !link.m_hComm) return TaAnswer::NoAdapter;
-    link.SendLine(text);
-    return static_cast<TaAnswer>(link.WaitReply("OK"));
+TaResult Transact(CComLink& link, const char* text) {
+    if (!link.m_bLinkActive || !link.m_hComm) return {TaAnswer::NoAdapter, false, true};
+    const bool sent = link.SendLine(text);
+    return {static_cast<TaAnswer>(link.WaitReply("OK")), false, !sent};
 }
+
+TaAnswer SendAndWait(CComLink& link, const char* text) { return Transact(link, text).answer; }
 
 TaAnswer SendSetting(CComLink& link, const CAnaSetting& record, int nSetting) {
     char command[kTextBufferSize];
@@ -105,10 +107,10 @@ TaAnswer ReadSettingsDump(CComLink& link) {
 TaResult RunTaCommand(CComLink& link, int nTransaction, const char* text) {
     switch (nTransaction) {
         case TA_SEND:
-            return {SendAndWait(link, text)};
+            return Transact(link, text);
         case TA_CONTRACT_CHECK: {
             link.m_bCdSeen = false;
-            TaResult result{SendAndWait(link, text)};
+            TaResult result = Transact(link, text);
             result.cdSeen = link.m_bCdSeen;
             return result;
         }

@@ -14,7 +14,9 @@
 TaResult RunTaCommand(CComLink& link, int nTransaction, const char* text);
 
 // Sends one command line and waits for "OK": what the adapter answered,
-// NoAdapter (nothing sent) without an accepted adapter.
+// NoAdapter (nothing sent) without an accepted adapter; notSent tells
+// whether the command went out at all.
+TaResult Transact(CComLink& link, const char* text);
 TaAnswer SendAndWait(CComLink& link, const char* text);
 
 // "AT\T" with the dump parser on: refreshes every setting of both records.

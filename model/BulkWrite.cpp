@@ -29,8 +29,9 @@ TaAnswer CBulkWrite::SendSlot(const CAnaSetting& record, int nSlot) {
 TaAnswer CBulkWrite::Send(const TaFailure& what, const char* command) {
     ++m_nAsked;
     if (m_bStopped) return TaAnswer::NoAnswer;
-    const TaAnswer answer = m_sender.SendTaCommand(TA_SEND, command).answer;
-    ++m_nSent;
+    const TaResult result = m_sender.SendTaCommand(TA_SEND, command);
+    const TaAnswer answer = result.answer;
+    if (!result.notSent) ++m_nSent;
     if (answer == TaAnswer::Ok) {
         m_nSilentInRow = 0;
         return answer;

@@ -30,6 +30,9 @@ enum class TaAnswer : uint8_t {
 struct TaResult {
     TaAnswer answer = TaAnswer::Ok;
     bool cdSeen = false;  // a reply line contained "CD"
+    // The command never went out: no adapter, the port gone, or the link
+    // could not get back in step with the adapter first.
+    bool notSent = false;
 
     bool Ok() const { return answer == TaAnswer::Ok; }
 };

@@ -92,7 +92,7 @@ TEST_F(InStep, ASilentAdapterIsGivenUpAfterTwoCommandsAndOneResynchronisation) {
     const uint64_t start = Now();
     for (int n = 0; n < 28 && !write.Stopped(); ++n) write.SendSetting(records[0], n);
     EXPECT_TRUE(write.Stopped());
-    EXPECT_EQ(write.SentCount(), 2);
+    EXPECT_EQ(write.SentCount(), 1);
     EXPECT_EQ(commands, (std::vector<std::string>{"AT\\T1/1*0", "ATE1"}));
     EXPECT_LT(Now() - start, 6500u);
 }

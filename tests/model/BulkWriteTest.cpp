@@ -78,3 +78,26 @@ TEST(BulkWrite, ReportNamesPortSettingAndAnswerAndHowFarItGot) {
     EXPECT_NE(report.find("TEL2 短縮番号07: 応答なし"), std::string::npos) << report;
     EXPECT_EQ(BulkWriteReport(CBulkWrite(sender), 1), "");
 }
+
+// A command the link could not send is a failure but not counted as sent;
+// the commands asked for after a stop are counted as asked.
+TEST(BulkWrite, CountsWhatWentOutAndWhatWasAskedFor) {
+    class NotSentAfterFirst : public CTaCommandSender {
+    public:
+        TaResult SendTaCommand(int, const char*) override {
+            TaResult result{TaAnswer::NoAnswer};
+            result.notSent = m_nCalls++ > 0;
+            return UnpackTaResult(PackTaResult(result));
+        }
+
+    private:
+        int m_nCalls = 0;
+    } sender;
+    CBulkWrite write(sender);
+    SendTen(write);
+    EXPECT_TRUE(write.Stopped());
+    EXPECT_EQ(write.Failures().size(), 2u);
+    EXPECT_EQ(write.SentCount(), 1);
+    EXPECT_EQ(write.AskedCount(), 10);
+    EXPECT_NE(platform::Cp932ToUtf8(BulkWriteReport(write, 10)).find("10件のうち1件"), std::string::npos);
+}

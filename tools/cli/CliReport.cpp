@@ -26,6 +26,7 @@ void ReportAnswer(TaAnswer answer, const std::string& command, const std::string
 TaResult CReportingSender::SendTaCommand(int nTransaction, const char* text) {
     const TaResult result = RunTaCommand(m_link, nTransaction, text);
     if (!result.Ok()) m_failed.emplace_back(text ? text : "");
+    if (!IsSilence(result.answer)) ++m_nAnswered;
     return result;
 }
 
@@ -37,10 +38,8 @@ int ReportBulkWrite(const CBulkWrite& write, const CReportingSender& sender) {
                      TaFailureSubject(failures[i]));
     }
     if (write.Stopped()) {
-        // The commands that ended the write went unheard; those before them were answered.
-        int answered = write.SentCount();
-        for (auto it = failures.rbegin(); it != failures.rend() && IsSilence(it->answer); ++it) --answered;
-        std::fprintf(stderr, "quilmo-cli: stopped after %d of %d commands\n", answered, write.AskedCount());
+        std::fprintf(stderr, "quilmo-cli: stopped after %d of %d commands\n", sender.AnsweredCount(),
+                     write.AskedCount());
     }
     return write.AllOk() ? 0 : 1;
 }
