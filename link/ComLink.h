@@ -35,6 +35,7 @@ constexpr size_t kReadChunk = 100;
 // no byte has come for this long; a line that does not fall quiet within
 // kReplyTimeoutMs stays out of step.
 constexpr uint32_t kQuietMs = 100;
+constexpr size_t kDrainKept = 4096;  // what is kept of the drained bytes to look for an echo
 
 // Receives every non-empty reply line; the AT command window implements it.
 class CReplyLog {
@@ -111,7 +112,7 @@ private:
     bool Vanished();
     bool SendNow(const char* text);
     bool WriteCommand(const char* text);
-    bool DropPending();
+    bool DropPending(std::string* dropped = nullptr);
     bool Resynchronise();
     bool DrainUntilQuiet();
 
@@ -119,6 +120,8 @@ private:
     SendState m_sendState = SendState::Sent;
     bool m_bOutOfStep = false;
     bool m_bAwaitEcho = false;      // lines before the echo of m_sentLine are passed over
+    bool m_bEchoSeen = false;       // the echo of m_sentLine came without being awaited
+    std::string m_unread;           // what the last read held after the line that ended a wait
     std::string m_sentLine;         // the command whose reply is awaited
     bool m_bReadErrorShown = false; // once per command, resynchronisation included
     bool m_bVanishReported = false;

@@ -10,6 +10,10 @@ namespace {
 
 bool Contains(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
 
+bool EndsWith(const std::string& line, const std::string& tail) {
+    return line.size() >= tail.size() && line.compare(line.size() - tail.size(), std::string::npos, tail) == 0;
+}
+
 std::string CutAtCr(const std::string& line) {
     return line.substr(0, std::min<size_t>(line.find('\r'), kTextBufferSize - 1));
 }
@@ -71,17 +75,15 @@ void CComLink::OnReplyLine(const char* line) {
 
 // Classifies a completed line: a result code to return, or -1 to go on.
 int CComLink::ExamineLine(const std::string& line, const char* expected) {
+    // Noise before the echo stays in its line, so the echo ends the line.
+    const bool echo = EndsWith(CutAtCr(line), m_sentLine);
     if (m_bAwaitEcho) {
-        // Noise before the echo stays in its line, so the echo ends the line.
-        const std::string cut = CutAtCr(line);
-        if (cut.size() < m_sentLine.size() || cut.compare(cut.size() - m_sentLine.size(), std::string::npos,
-                                                          m_sentLine) != 0) {
-            return -1;  // the tail of an earlier reply
-        }
+        if (!echo) return -1;  // the tail of an earlier reply
         m_bAwaitEcho = false;
         OnReplyLine(line.c_str());
         return -1;
     }
+    if (echo) m_bEchoSeen = true;
     if (Contains(line, expected)) {
         OnReplyLine(line.c_str());
         return REPLY_OK;
@@ -126,6 +128,7 @@ int CComLink::WaitReply(const char* expected) {
     if (sendState == SendState::OutOfStep) return REPLY_TIMEOUT;
     platform::Clock& clock = platform::CurrentClock();
     const uint64_t start = clock.NowMs();
+    m_unread.clear();
     std::string line;
     bool crSeen = false;
     char chunk[kReadChunk];
@@ -151,7 +154,10 @@ int CComLink::WaitReply(const char* expected) {
                 const EchoChange change = EchoChangeOf(m_sentLine);
                 if (change != EchoChange::None) m_bEchoOn = change == EchoChange::On;
             }
-            if (result >= 0) return result;
+            if (result >= 0) {
+                m_unread.assign(chunk + i + 1, static_cast<size_t>(count - i - 1));
+                return result;
+            }
             line.clear();
             crSeen = false;
         }
@@ -164,12 +170,16 @@ int CComLink::WaitReply(const char* expected) {
     }
 }
 
-// Reads and forgets what has already arrived; false when nothing could be read.
-bool CComLink::DropPending() {
+// Reads and forgets what has already arrived (keeping the start of it in
+// `dropped` when given); false when nothing could be read.
+bool CComLink::DropPending(std::string* dropped) {
     char chunk[kReadChunk];
-    bool dropped = false;
-    while (m_hComm->Read(chunk, sizeof chunk) > 0) dropped = true;
-    return dropped;
+    bool any = false;
+    for (int count; (count = m_hComm->Read(chunk, sizeof chunk)) > 0;) {
+        any = true;
+        if (dropped && dropped->size() < kDrainKept) dropped->append(chunk, static_cast<size_t>(count));
+    }
+    return any;
 }
 
 // A bare "AT" ("ATE1" while the adapter is meant to echo, so that it surely
@@ -187,6 +197,7 @@ bool CComLink::Resynchronise() {
         return false;
     }
     m_bAwaitEcho = false;
+    m_bEchoSeen = false;
     m_sendState = SendState::Sent;
     const int answer = WaitReply("OK");
     m_bEchoOn = echoOn;
@@ -196,18 +207,26 @@ bool CComLink::Resynchronise() {
         m_bOutOfStep = true;
         return false;
     }
+    // An adapter that answered without echoing may not echo at all: replies
+    // are then taken without waiting for an echo, so commands are not lost.
+    m_bEchoOn = echoOn && m_bEchoSeen;
     return true;
 }
 
+// Waits until no byte has come for kQuietMs, dropping what comes; notes the
+// echo of the command sent if it comes among them.
 bool CComLink::DrainUntilQuiet() {
     platform::Clock& clock = platform::CurrentClock();
     const uint64_t start = clock.NowMs();
+    std::string dropped = m_unread;
     while (clock.NowMs() - start <= kReplyTimeoutMs) {
         switch (m_hComm->WaitReadable(kQuietMs)) {
-            case platform::WaitResult::Timeout: return true;
+            case platform::WaitResult::Timeout:
+                if (dropped.find(m_sentLine + '\r') != std::string::npos) m_bEchoSeen = true;
+                return true;
             case platform::WaitResult::Vanished: return false;
             case platform::WaitResult::Ready:
-                if (!DropPending()) clock.SleepMs(10);  // a failing driver must not make this loop spin
+                if (!DropPending(&dropped)) clock.SleepMs(10);  // a failing driver must not make this loop spin
                 break;
         }
     }

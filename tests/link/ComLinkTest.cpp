@@ -130,6 +130,20 @@ TEST_F(ComLink, WithEchoTheLinesBeforeTheEchoArePassedOver) {
     EXPECT_EQ(log.lines.size(), 4u) << "OK of ATE1, the echo, the list line, OK";
 }
 
+// An adapter that stops echoing (or never did, whatever it was told) costs
+// one command: the resynchronisation notices the missing echo.
+TEST_F(ComLink, AnAdapterThatDoesNotEchoIsHeardAfterOneCommand) {
+    ASSERT_EQ(Transact("ATE1"), REPLY_OK);
+    ASSERT_TRUE(link.m_bEchoOn);
+    peer.echo = false;
+    peer.Reply("ATX", "ERROR\r\n");
+    EXPECT_EQ(Transact("AT\\T1/9*02"), REPLY_TIMEOUT);
+    EXPECT_EQ(Transact("ATX"), REPLY_ERROR);
+    EXPECT_FALSE(link.m_bEchoOn);
+    EXPECT_EQ(Transact("AT\\T1/9*02"), REPLY_OK);
+    EXPECT_EQ(peer.received, (std::vector<std::string>{"ATE1", "AT\\T1/9*02", "ATE1", "ATX", "AT\\T1/9*02"}));
+}
+
 // Echo follows the basic commands that set it, once they are answered.
 TEST_F(ComLink, EchoIsLearntFromTheCommandsThatSetIt) {
     const struct {

@@ -37,6 +37,7 @@ TEST_P(LateReply, TheSpeedDialListsStayWithTheirPorts) {
 
     const TaResult again = RunTaCommand(link, TA_READ_SPEEDDIAL, "");
     EXPECT_TRUE(again.Ok());
+    EXPECT_EQ(link.m_bEchoOn, GetParam().echo) << "the echo was noticed while the line fell quiet";
     EXPECT_STREQ(records[0].m_anaTansyukuNo[5], "0311112222");
     EXPECT_STREQ(records[1].m_anaTansyukuNo[5], "0622223333");
 }
