@@ -13,6 +13,8 @@
 
 #include "link/Detection.h"
 #include "link/TaTransactions.h"
+#include "model/BulkWrite.h"
+#include "model/SettingsFiles.h"
 #include "platform/serial/SerialPort.h"
 #include "tests/support/TasimProcess.h"
 
@@ -127,10 +129,10 @@ std::vector<std::string> LoadCommands(const std::string& file) {
         }
         std::vector<std::string> commands;
     } collect;
-    CAnaSetting tel1, tel2;
-    tel2.m_nPort = 2;
-    tel1.LoadSettingsFile(file.c_str(), collect);
-    tel2.LoadSettingsFile(file.c_str(), collect);
+    CAnaSetting records[2];
+    records[1].m_nPort = 2;
+    CBulkWrite write(collect);
+    LoadSettingsFile(records, file, write);
     return collect.commands;
 }
 
@@ -143,8 +145,8 @@ void BM_SettingsFileLoad(benchmark::State& state) {
     CLinkCommandSender sender(on.link);
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        on.records[0].LoadSettingsFile(file.c_str(), sender);
-        on.records[1].LoadSettingsFile(file.c_str(), sender);
+        CBulkWrite write(sender);
+        LoadSettingsFile(on.records, file, write);
         state.SetIterationTime(Seconds(start, std::chrono::steady_clock::now()));
     }
 }

@@ -5,8 +5,11 @@
 #include <cstring>
 
 #include "link/TaTransactions.h"
+#include "model/BulkWrite.h"
+#include "model/SettingsFiles.h"
 #include "platform/text/Cp932.h"
 #include "tools/cli/CliArguments.h"
+#include "tools/cli/FileCommands.h"
 
 namespace {
 
@@ -31,38 +34,35 @@ void ReportNoAnswer(int result, const char* command) {
     }
 }
 
-int SaveBoth(CliContext& ctx, const std::string& path, bool speedDial) {
-    for (int i = 0; i < 2; ++i) {
-        const CAnaSetting& record = ctx.link.m_pRecords[i];
-        bool ok = speedDial ? record.SaveSpeedDialFile(path.c_str()) : record.SaveSettingsFile(path.c_str());
-        if (!ok) {
-            std::fprintf(stderr, "quilmo-cli: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
-            return 1;
-        }
+using SaveFile = bool (*)(const CAnaSetting (&)[2], const std::string&);
+using LoadFile = FileLoadResult (*)(CAnaSetting (&)[2], const std::string&, CBulkWrite&);
+
+// Saves what was just read; nothing when the read failed.
+int SaveBoth(const std::string& path, TaAnswer read, SaveFile save) {
+    if (read != TaAnswer::Ok) {
+        std::fprintf(stderr, "quilmo-cli: the adapter could not be read (%s); %s not written\n",
+                     platform::Cp932ToUtf8(TaAnswerText(read)).c_str(), path.c_str());
+        return 1;
+    }
+    if (!save(g_anaSetting, path)) {
+        std::fprintf(stderr, "quilmo-cli: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        return 1;
     }
     std::printf("saved %s\n", path.c_str());
     return 0;
 }
 
-int LoadBoth(CliContext& ctx, const std::string& path, bool speedDial) {
+int LoadBoth(CliContext& ctx, const std::string& path, LoadFile load) {
+    if (!BackUpBeforeLoad(ctx)) return 1;
     CLinkCommandSender sender(ctx.link);
-    std::vector<std::string> notTaken;
-    for (int i = 0; i < 2; ++i) {
-        CAnaSetting& record = ctx.link.m_pRecords[i];
-        FileLoadResult result =
-            speedDial ? record.LoadSpeedDialFile(path.c_str(), sender) : record.LoadSettingsFile(path.c_str(), sender);
-        if (!result.Loaded()) {  // changed since it was checked
-            std::fprintf(stderr, "quilmo-cli: %s can no longer be loaded; nothing more sent\n", path.c_str());
-            return 2;
-        }
-        notTaken.insert(notTaken.end(), result.notTaken.begin(), result.notTaken.end());
+    CBulkWrite write(sender);
+    const FileLoadResult result = load(g_anaSetting, path, write);
+    if (!result.Loaded()) {  // changed since it was checked
+        std::fprintf(stderr, "quilmo-cli: %s can no longer be loaded; nothing sent\n", path.c_str());
+        return 2;
     }
     std::printf("loaded %s\n", path.c_str());
-    for (const std::string& key : notTaken) {
-        std::fprintf(stderr, "quilmo-cli: %s: value not taken: %s\n", path.c_str(),
-                     platform::Cp932ToUtf8(key.c_str()).c_str());
-    }
-    return notTaken.empty() ? 0 : 1;
+    return ReportLoad(path, write, result);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ int CmdSet(CliContext& ctx, const std::vector<std::string>& args) {
         return 2;
     }
     CAnaSetting& record = ctx.link.m_pRecords[request.port - 1];
-    record.ParseFileValue(request.setting, request.value.c_str());
+    if (!record.ParseFileValue(request.setting, request.value.c_str())) return 2;  // checked before
     char command[kTextBufferSize];
     record.FormatCommand(request.setting, command);
     PrintLine(command);
@@ -124,26 +124,18 @@ int CmdSpeedDial(CliContext& ctx) {
 }
 
 int CmdSaveSettings(CliContext& ctx, const std::string& path) {
-    ReadSettingsDump(ctx.link);
-    return SaveBoth(ctx, path, false);
+    return SaveBoth(path, ReadSettingsDump(ctx.link), SaveSettingsFile);
 }
 
-int CmdLoadSettings(CliContext& ctx, const std::string& path) {
-    ReadSettingsDump(ctx.link);
-    return LoadBoth(ctx, path, false);
-}
+int CmdLoadSettings(CliContext& ctx, const std::string& path) { return LoadBoth(ctx, path, LoadSettingsFile); }
 
-int CmdFactory(CliContext& ctx) {
-    ReadSettingsDump(ctx.link);
-    return LoadBoth(ctx, ctx.programDir + "default.apd", false);
-}
+int CmdFactory(CliContext& ctx) { return LoadBoth(ctx, ctx.programDir + "default.apd", LoadSettingsFile); }
 
 int CmdSaveSpeedDial(CliContext& ctx, const std::string& path) {
-    RunTaCommand(ctx.link, TA_READ_SPEEDDIAL, "");
-    return SaveBoth(ctx, path, true);
+    return SaveBoth(path, RunTaCommand(ctx.link, TA_READ_SPEEDDIAL, "").answer, SaveSpeedDialFile);
 }
 
-int CmdLoadSpeedDial(CliContext& ctx, const std::string& path) { return LoadBoth(ctx, path, true); }
+int CmdLoadSpeedDial(CliContext& ctx, const std::string& path) { return LoadBoth(ctx, path, LoadSpeedDialFile); }
 
 int CmdSend(CliContext& ctx, const std::string& text) {
     std::string error;
