@@ -1,5 +1,7 @@
 #include "settingslist/SettingsFileActions.h"
 
+#include <algorithm>
+
 #include "model/SettingsFiles.h"
 #include "model/TaCommandSender.h"
 #include "platform/dialog/FileDialogModel.h"
@@ -129,8 +131,10 @@ std::string LoadReportMessage(const std::string& path, const CBulkWrite& write, 
                                 KeyList(result.notTaken));
     }
     if (!result.absent.empty()) {
-        AddParagraph(&text, Quoted(path) + Text("に次の項目がないため、ＴＡの値のままにしました。") +
-                                KeyList(result.absent));
+        // A whole port missing matters most: it comes first.
+        std::vector<std::string> absent = result.absent;
+        std::stable_partition(absent.begin(), absent.end(), [](const std::string& key) { return key[0] == '['; });
+        AddParagraph(&text, Quoted(path) + Text("に次の項目がないため、ＴＡの値のままにしました。") + KeyList(absent));
     }
     if (rereadFailed) {
         AddParagraph(&text, Text("ＴＡの設定を読み直せなかったため、表示している値はＴＡの値と違うかもしれません。"));

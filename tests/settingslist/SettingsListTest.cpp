@@ -10,6 +10,8 @@
 
 #include "common/PrivateMessages.h"
 #include "common/UiGlobals.h"
+#include "model/Backups.h"
+#include "model/SettingsFiles.h"
 #include "settingslist/SettingsFileActions.h"
 #include "tests/settingslist/SettingsListFixture.h"
 #include "tests/support/Files.h"
@@ -48,11 +50,17 @@ std::vector<std::string> SpeedDialCommands(const CAnaSetting (&records)[2]) {
 
 // The bytes the model writes for both records.
 std::string WrittenByModel(const std::string& path, bool speedDial) {
-    for (const CAnaSetting& record : g_anaSetting) {
-        if (speedDial) record.SaveSpeedDialFile(path.c_str());
-        else record.SaveSettingsFile(path.c_str());
-    }
+    if (speedDial) SaveSpeedDialFile(g_anaSetting, path);
+    else SaveSettingsFile(g_anaSetting, path);
     return ReadFile(path);
+}
+
+// What a load sends before the file's commands: the reads of its backup.
+const std::vector<std::string> kBackupReads{"AT\\T", "AT\\T1", "AT\\T2"};
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 
 void SetText(char (&field)[20], const char* text) { CopyText(field, sizeof field, text); }
@@ -148,10 +156,8 @@ TEST_F(SettingsListTest, SavedSettingsAreTheModelsBytesAndLoadBackOntoTheAdapter
                   ClickButton(ids::kLoadSettings);
               },
               [&] { ChooseFile(saved); }, [&] { after = Lines(ids::kTel1List); }});
-    std::vector<std::string> expected{"AT\\T"};
     const std::vector<std::string> sent = SettingCommands(g_anaSetting);
-    expected.insert(expected.end(), sent.begin(), sent.end());
-    EXPECT_EQ(TakeCommands(), expected);
+    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), sent));
     EXPECT_EQ(sent.size(), 56u);
     EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
     EXPECT_EQ(engine->State().ports[0].values[18], "*0312345678");
@@ -169,14 +175,11 @@ TEST_F(SettingsListTest, FactoryValuesComeFromDefaultApdBesideTheProgram) {
         SetText(record.m_anaTyakusinnTennsouNo, "");
         record.m_anaTyakusinnCallCnt = 5;
     }
-    for (const CAnaSetting& record : factory) record.SaveSettingsFile((folder + "/default.apd").c_str());
+    SaveSettingsFile(factory, folder + "/default.apd");
     TakeCommands();
     std::vector<std::string> tel2;
     WithList({[] { ClickButton(ids::kFactoryValues); }, [&] { tel2 = Lines(ids::kTel2List); }});
-    std::vector<std::string> expected{"AT\\T"};
-    const std::vector<std::string> sent = SettingCommands(factory);
-    expected.insert(expected.end(), sent.begin(), sent.end());
-    EXPECT_EQ(TakeCommands(), expected);
+    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), SettingCommands(factory)));
     EXPECT_EQ(tel2, ExpectedLines(factory[1]));
     EXPECT_EQ(engine->State().ports[1].values[8], "");
     EXPECT_TRUE(boxes.empty());
@@ -198,7 +201,10 @@ TEST_F(SettingsListTest, FactoryValuesWithoutDefaultApdChangeNothing) {
     EXPECT_EQ(after, before);
     EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
     ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(CannotReadMessage(folder + "/default.apd", ENOENT)));
+    FileCheck missing;
+    missing.refusal = FileRefusal::Unreadable;
+    missing.error = ENOENT;
+    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(RefusalMessage(folder + "/default.apd", missing, FileKind::Settings)));
     EXPECT_EQ(boxes[0], "Quilmo");
 }
 
@@ -209,10 +215,10 @@ TEST_F(SettingsListTest, SpeedDialNumbersAreReadBeforeSavingAndLoadSlotBySlot) {
     engine = std::make_unique<tasim::Engine>(state);
     Start();
     TakeCommands();
-    // The default extension is "apd" for both kinds of file.
+    // A speed-dial file gets its own extension.
     WithList({[] { ClickButton(ids::kSaveSpeedDial); }, [&] { ChooseFile(files + "/numbers"); }});
     EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T", "AT\\T1", "AT\\T2"}));
-    const std::string saved = ReadFile(files + "/numbers.apd");
+    const std::string saved = ReadFile(files + "/numbers.apn");
     EXPECT_EQ(saved, WrittenByModel(files + "/reference.apn", true));
     EXPECT_NE(saved.find("No03=0312345678\r\n"), std::string::npos);
     EXPECT_NE(saved.find("No04=\r\n"), std::string::npos);
@@ -220,12 +226,10 @@ TEST_F(SettingsListTest, SpeedDialNumbersAreReadBeforeSavingAndLoadSlotBySlot) {
     CAnaSetting other[2] = {g_anaSetting[0], g_anaSetting[1]};
     CopyText(other[0].m_anaTansyukuNo[3], sizeof other[0].m_anaTansyukuNo[3], "");
     CopyText(other[1].m_anaTansyukuNo[5], sizeof other[1].m_anaTansyukuNo[5], "0612345678");
-    for (const CAnaSetting& record : other) record.SaveSpeedDialFile((files + "/other.APN").c_str());
+    SaveSpeedDialFile(other, files + "/other.APN");
     WithList({[] { ClickButton(ids::kLoadSpeedDial); }, [&] { ChooseFile(files + "/other.APN"); }});
-    std::vector<std::string> expected{"AT\\T"};
     const std::vector<std::string> sent = SpeedDialCommands(other);
-    expected.insert(expected.end(), sent.begin(), sent.end());
-    EXPECT_EQ(TakeCommands(), expected);
+    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), sent));
     EXPECT_EQ(sent.size(), 80u);
     EXPECT_EQ(engine->State().ports[0].speedDial[3], "");
     EXPECT_EQ(engine->State().ports[1].speedDial[5], "0612345678");
@@ -301,7 +305,10 @@ TEST_F(SettingsListTest, AFileOfAnotherKindIsRefusedAndNothingSent) {
     WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/notes.apd"); }});
     EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
     ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(NotOurKindMessage(files + "/notes.apd", FileKind::Settings)));
+    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(RefusalMessage(files + "/notes.apd", ExamineLoadFile(files + "/notes.apd",
+                                                                                             FileKind::Settings),
+                                                       FileKind::Settings)));
+    EXPECT_NE(boxTexts[0].find("設定ファイルではありません"), std::string::npos);
 }
 
 TEST_F(SettingsListTest, ValuesThatAreNotTakenAreReported) {
@@ -313,7 +320,10 @@ TEST_F(SettingsListTest, ValuesThatAreNotTakenAreReported) {
     EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnCallCnt, count);
     EXPECT_STREQ(g_anaSetting[0].m_anaTyakusinnTennsouNo, "0312345678");
     ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(NotTakenMessage(path, {Sj("TEL1 / 着信転送呼出回数")})));
+    EXPECT_NE(boxTexts[0].find("送らずにＴＡの値のままにしました。\nTEL1 / 着信転送呼出回数\n"), std::string::npos)
+        << boxTexts[0];
+    EXPECT_NE(boxTexts[0].find("次の項目がないため、ＴＡの値のままにしました。\n[TEL2]\nTEL1 / コールバック\n"),
+              std::string::npos);
 }
 
 TEST_F(SettingsListTest, JapaneseFileNamesAreUtf8OnDiskAndShownInTheDialogs) {
@@ -333,7 +343,7 @@ TEST_F(SettingsListTest, JapaneseFileNamesAreUtf8OnDiskAndShownInTheDialogs) {
     CAnaSetting other[2] = {g_anaSetting[0], g_anaSetting[1]};
     SetText(other[0].m_anaTyakusinnTennsouNo, "0355556666");
     const std::string odd = files + "/\xF0\x9F\x93\x9E.apd";  // a telephone receiver emoji
-    for (const CAnaSetting& record : other) record.SaveSettingsFile(odd.c_str());
+    SaveSettingsFile(other, odd);
     std::vector<std::string> shown;
     const std::filesystem::path oldFolder = std::filesystem::current_path();
     std::filesystem::current_path(files);  // where the file dialogs start
