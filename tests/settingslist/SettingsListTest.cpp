@@ -361,3 +361,105 @@ TEST_F(SettingsListTest, JapaneseFileNamesAreUtf8OnDiskAndShownInTheDialogs) {
     EXPECT_EQ(engine->State().ports[0].values[8], "0355556666");
     EXPECT_TRUE(boxes.empty());
 }
+
+// A load the adapter partly refuses says so once, and the list shows what
+// the adapter holds afterwards, not the file's values.
+TEST_F(SettingsListTest, ALoadTheAdapterRefusesIsReportedOnceAndTheListShowsTheAdapter) {
+    SetAdapterSetting(1, 8, "0311112222");
+    Start();
+    CAnaSetting wanted[2] = {g_anaSetting[0], g_anaSetting[1]};
+    SetText(wanted[0].m_anaTyakusinnTennsouNo, "0399998888");
+    wanted[1].m_anaTalkVolume = 4;
+    SaveSettingsFile(wanted, files + "/wanted.apd");
+    engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT\\T1/2*2"));
+    TakeCommands();
+    std::vector<std::string> tel1, tel2;
+    WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/wanted.apd"); },
+              [&] {
+                  tel1 = Lines(ids::kTel1List);
+                  tel2 = Lines(ids::kTel2List);
+              }});
+    const std::vector<std::string> commands = TakeCommands();
+    ASSERT_EQ(commands.size(), 1u + 3u + 56u + 1u);
+    EXPECT_EQ(commands.back(), "AT\\T") << "read again after the refusal";
+    EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
+    EXPECT_EQ(engine->State().ports[1].values[30], "4");
+    EXPECT_TRUE(Contains(tel1, "0311112222"));
+    EXPECT_FALSE(Contains(tel1, "0399998888"));
+    EXPECT_EQ(tel2, ExpectedLines(wanted[1]));
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_NE(boxTexts[0].find("TEL1 着信転送先: ERROR"), std::string::npos) << boxTexts[0];
+}
+
+// The speed-dial lists are read before a load: a number the file holds in a
+// form no command can carry leaves the adapter's number in its slot, and is
+// named.
+TEST_F(SettingsListTest, ASpeedDialNumberNotTakenKeepsTheAdaptersNumber) {
+    tasim::AdapterState state = engine->State();
+    state.ports[1].speedDial[5] = "0312345678";
+    engine = std::make_unique<tasim::Engine>(state);
+    Start();
+    WriteFile(files + "/odd.apn", "[TEL2]\r\nNo05=12 34\r\nNo06=177\r\n");
+    TakeCommands();
+    WithList({[] { ClickButton(ids::kLoadSpeedDial); }, [&] { ChooseFile(files + "/odd.apn"); }});
+    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), {"AT\\T2/0*06177#"}));
+    EXPECT_EQ(engine->State().ports[1].speedDial[5], "0312345678");
+    EXPECT_STREQ(g_anaSetting[1].m_anaTansyukuNo[5], "0312345678");
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_NE(boxTexts[0].find("TEL2 / No05"), std::string::npos);
+}
+
+// A save whose read is not answered writes nothing: the old file stays.
+TEST_F(SettingsListTest, ASaveAfterAFailedReadWritesNothing) {
+    Start();
+    WriteFile(files + "/keep.apn", "[TEL1]\r\nNo00=117\r\n");
+    engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT\\T2"));
+    SetMessageBoxShownHook(AnswerYes);
+    WithList({[] { ClickButton(ids::kSaveSpeedDial); }, [&] { ChooseFile(files + "/keep.apn"); }});
+    EXPECT_EQ(ReadFile(files + "/keep.apn"), "[TEL1]\r\nNo00=117\r\n");
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(NotSavedAfterReadMessage(files + "/keep.apn", TaAnswer::Error)));
+}
+
+TEST_F(SettingsListTest, AReadOnlyFileIsNotReplaced) {
+    Start();
+    WriteFile(files + "/locked.apd", "[TEL1]\r\n");
+    chmod((files + "/locked.apd").c_str(), 0444);
+    SetMessageBoxShownHook(AnswerYes);
+    WithList({[] { ClickButton(ids::kSaveSettings); }, [&] { ChooseFile(files + "/locked.apd"); }});
+    EXPECT_EQ(ReadFile(files + "/locked.apd"), "[TEL1]\r\n");
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(CannotWriteMessage(files + "/locked.apd", EACCES)));
+}
+
+// Every load keeps what the adapter held as a backup, which the Open dialog
+// offers as a place and which loads back like any file.
+TEST_F(SettingsListTest, ALoadKeepsABackupThatTheOpenDialogOffers) {
+    SetAdapterSetting(1, 8, "0311112222");
+    Start();
+    CAnaSetting other[2] = {g_anaSetting[0], g_anaSetting[1]};
+    SetText(other[0].m_anaTyakusinnTennsouNo, "0399998888");
+    SaveSettingsFile(other, files + "/other.apd");
+    WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/other.apd"); }});
+    ASSERT_EQ(engine->State().ports[0].values[8], "0399998888");
+    const std::vector<BackupEntry> backups = ListBackups(BackupFolderIn(folder + "/"));
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_NE(ReadFile(backups[0].settingsPath).find("=0311112222\r\n"), std::string::npos);
+
+    std::vector<std::string> top, inside;
+    WithList({[] { ClickButton(ids::kLoadSettings); },
+              [&] {
+                  top.push_back(ListBoxText(Item(kFileDialogList), 0));
+                  DoubleClickListItem(0);
+              },
+              [&] {
+                  const Hwnd list = Item(kFileDialogList);
+                  const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT));
+                  for (int i = 0; i < count; ++i) inside.push_back(ListBoxText(list, i));
+                  DoubleClickListItem(1);
+              }});
+    EXPECT_EQ(top, std::vector<std::string>{Sj("→ バックアップ")});
+    EXPECT_EQ(inside, (std::vector<std::string>{Sj("→ バックアップ"), backups[0].name + ".apd"}));
+    EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
+    EXPECT_EQ(ListBackups(BackupFolderIn(folder + "/")).size(), 2u);
+}
