@@ -124,7 +124,7 @@ bool BackUpBeforeLoad(CliContext& ctx) {
     const BackupResult backup = MakeBackup(sender, g_anaSetting, g_szBackupFolder);
     switch (backup.status) {
         case BackupStatus::Written:
-            std::fprintf(stderr, "quilmo-cli: backup %s made in %s\n", backup.name.c_str(), g_szBackupFolder.c_str());
+            std::printf("backup %s made in %s\n", backup.name.c_str(), g_szBackupFolder.c_str());
             return true;
         case BackupStatus::NoAdapter: return true;
         case BackupStatus::ReadFailed:
@@ -144,11 +144,11 @@ int ReportLoad(const std::string& path, const CBulkWrite& write, const FileLoadR
     const std::string report = BulkWriteReport(write, result.nPlanned);
     if (!report.empty()) std::fprintf(stderr, "quilmo-cli: %s: %s\n", path.c_str(), Utf8(report).c_str());
     for (const std::string& key : result.notTaken) {
-        std::fprintf(stderr, "quilmo-cli: %s: value not taken, the adapter's kept: %s\n", path.c_str(),
+        std::fprintf(stderr, "quilmo-cli: %s: value not taken: %s\n", path.c_str(),
                      Utf8(key).c_str());
     }
     for (const std::string& key : result.absent) {
-        std::fprintf(stderr, "quilmo-cli: %s: not in the file, the adapter's kept: %s\n", path.c_str(),
+        std::fprintf(stderr, "quilmo-cli: %s: not in the file: %s\n", path.c_str(),
                      Utf8(key).c_str());
     }
     return write.AllOk() && result.notTaken.empty() && result.absent.empty() ? 0 : 1;
