@@ -6,7 +6,13 @@
 #include "platform/text/Cp932.h"
 
 bool BackUpBeforeWriting(platform::Hwnd owner, CTaCommandSender& sender) {
-    return MayWriteAfter(owner, MakeBackup(sender, g_anaSetting, g_szBackupFolder));
+    // The reads refill the records; what the caller put there is what it
+    // is about to write, so it comes back.
+    CAnaSetting kept[2] = {g_anaSetting[0], g_anaSetting[1]};
+    const BackupResult backup = MakeBackup(sender, g_anaSetting, g_szBackupFolder);
+    g_anaSetting[0] = kept[0];
+    g_anaSetting[1] = kept[1];
+    return MayWriteAfter(owner, backup);
 }
 
 bool MayWriteAfter(platform::Hwnd owner, const BackupResult& backup) {

@@ -1,8 +1,9 @@
 #pragma once
 // The backup made before a write of many commands (a file load, the factory
 // values, the forwarding block, the wizard's finish, the speed-dial
-// dialogs' OK): the adapter's settings and speed-dial numbers are read into
-// g_anaSetting and kept in g_szBackupFolder.
+// dialogs' OK): the adapter's settings and speed-dial numbers are read and
+// kept in g_szBackupFolder. g_anaSetting holds afterwards what it held
+// before, so a dialog may call it after putting its values into the records.
 #include "model/Backups.h"
 #include "platform/ui/Hwnd.h"
 

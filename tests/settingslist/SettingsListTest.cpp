@@ -12,6 +12,8 @@
 #include "common/UiGlobals.h"
 #include "model/Backups.h"
 #include "model/SettingsFiles.h"
+#include "common/MainWindowSender.h"
+#include "settingslist/BackupBeforeWrite.h"
 #include "settingslist/SettingsFileActions.h"
 #include "tests/settingslist/SettingsListFixture.h"
 #include "tests/support/Files.h"
@@ -462,4 +464,28 @@ TEST_F(SettingsListTest, ALoadKeepsABackupThatTheOpenDialogOffers) {
     EXPECT_EQ(inside, (std::vector<std::string>{Sj("→ バックアップ"), backups[0].name + ".apd"}));
     EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
     EXPECT_EQ(ListBackups(BackupFolderIn(folder + "/")).size(), 2u);
+}
+
+// The backup the dialogs make before their writes: it keeps what the
+// adapter holds and leaves the records as the dialog filled them; without an
+// answer to its reads the write may not go on.
+TEST_F(SettingsListTest, ABackupBeforeADialogsWriteKeepsTheDialogsValues) {
+    SetAdapterSetting(1, 8, "0311112222");
+    Start();
+    SetText(g_anaSetting[0].m_anaTyakusinnTennsouNo, "0399998888");
+    CMainWindowSender sender(main);
+    EXPECT_TRUE(BackUpBeforeWriting(main, sender));
+    EXPECT_STREQ(g_anaSetting[0].m_anaTyakusinnTennsouNo, "0399998888");
+    const std::vector<BackupEntry> backups = ListBackups(BackupFolderIn(folder + "/"));
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_NE(ReadFile(backups[0].settingsPath).find("=0311112222\r\n"), std::string::npos);
+    EXPECT_TRUE(boxes.empty());
+
+    engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT\\T1", 1));
+    EXPECT_FALSE(BackUpBeforeWriting(main, sender));
+    EXPECT_STREQ(g_anaSetting[0].m_anaTyakusinnTennsouNo, "0399998888");
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_EQ(boxTexts[0], "ＴＡの設定を読み込めなかったため（ERROR）、バックアップを作れませんでした。"
+                           "ＴＡには何も書き込んでいません。");
+    EXPECT_EQ(ListBackups(BackupFolderIn(folder + "/")).size(), 1u);
 }
