@@ -68,22 +68,8 @@ bool ParseOption(const std::string& name, const std::string& value, CliArguments
 // A file to load: a readable regular file holding values of its kind.
 bool CheckLoadFile(const std::string& path, FileKind kind, std::string* error) {
     const FileCheck check = ExamineLoadFile(path, kind);
-    const char* what = kind == FileKind::Settings ? "settings" : "speed-dial";
-    const char* other = kind == FileKind::Settings ? "speed-dial" : "settings";
-    switch (check.refusal) {
-        case FileRefusal::None: return true;
-        case FileRefusal::Unreadable:
-            *error = "cannot read " + path + (check.error ? std::string(": ") + std::strerror(check.error) : "");
-            break;
-        case FileRefusal::NotAFile: *error = path + " is not a regular file"; break;
-        case FileRefusal::TooLarge: *error = path + " is larger than 1 MiB, more than any settings file"; break;
-        case FileRefusal::NotOurKind:
-            *error = path + " is not a " + what + " file" +
-                     (check.looksLikeOtherKind ? std::string(" (it looks like a ") + other + " file)"
-                                               : std::string(" (no ") + what + " values in [TEL1] or [TEL2])");
-            break;
-    }
-    *error += "; nothing sent";
+    if (check.Ok()) return true;
+    *error = FileRefusalText(path, check, kind) + "; nothing sent";
     return false;
 }
 

@@ -15,7 +15,9 @@ std::string Utf8(const std::string& cp932) { return platform::Cp932ToUtf8(cp932)
 
 void Complain(const std::string& text) { std::fprintf(stderr, "quilmo-cli: %s\n", text.c_str()); }
 
-std::string RefusalText(const std::string& path, const FileCheck& check, FileKind kind) {
+}  // namespace
+
+std::string FileRefusalText(const std::string& path, const FileCheck& check, FileKind kind) {
     const char* what = kind == FileKind::Settings ? "settings" : "speed-dial";
     switch (check.refusal) {
         case FileRefusal::None: return {};
@@ -31,6 +33,8 @@ std::string RefusalText(const std::string& path, const FileCheck& check, FileKin
                                      : std::string(" (no ") + what + " values in [TEL1] or [TEL2])");
 }
 
+namespace {
+
 // Reads a file for show: the kind it is, or false after saying why.
 bool ReadEitherKind(const std::string& path, platform::ProfileDocument* doc, FileKind* kind) {
     FileCheck check = ReadLoadFile(path, FileKind::Settings, doc);
@@ -40,7 +44,7 @@ bool ReadEitherKind(const std::string& path, platform::ProfileDocument* doc, Fil
         check = ReadLoadFile(path, FileKind::SpeedDial, doc);
     }
     if (check.Ok()) return true;
-    Complain(RefusalText(path, check, FileKind::Settings));
+    Complain(FileRefusalText(path, check, FileKind::Settings));
     return false;
 }
 
@@ -158,7 +162,7 @@ int CmdDiff(CliContext& ctx, const std::string& path) {
     platform::ProfileDocument doc;
     const FileCheck check = ReadLoadFile(path, FileKind::Settings, &doc);
     if (!check.Ok()) {
-        Complain(RefusalText(path, check, FileKind::Settings));
+        Complain(FileRefusalText(path, check, FileKind::Settings));
         return 2;
     }
     const TaAnswer read = ReadSettingsDump(ctx.link);
@@ -213,7 +217,7 @@ int CmdRestore(CliContext& ctx, const std::string& name) {
         if (half.path.empty()) continue;
         const FileLoadResult result = half.load(g_anaSetting, half.path, write);
         if (!result.Loaded()) {
-            Complain(RefusalText(half.path, result.check, half.kind));
+            Complain(FileRefusalText(half.path, result.check, half.kind));
             refused = true;
             continue;
         }

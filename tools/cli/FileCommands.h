@@ -8,8 +8,12 @@
 #include "model/Backups.h"
 #include "tools/cli/CliCommands.h"
 
+#include "model/FileLoad.h"
+
 class CBulkWrite;
-struct FileLoadResult;
+
+// Why a file cannot be loaded as `kind`, for standard error.
+std::string FileRefusalText(const std::string& path, const FileCheck& check, FileKind kind);
 
 // Without an adapter. Each returns the exit code.
 int CmdShow(const std::string& path);
