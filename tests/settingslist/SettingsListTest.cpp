@@ -489,3 +489,22 @@ TEST_F(SettingsListTest, ABackupBeforeADialogsWriteKeepsTheDialogsValues) {
                            "ＴＡには何も書き込んでいません。");
     EXPECT_EQ(ListBackups(BackupFolderIn(folder + "/")).size(), 1u);
 }
+
+// An adapter that goes away during a load stops it at once; the message says
+// how far it got.
+TEST_F(SettingsListTest, ALoadStopsWhenTheAdapterGoesAway) {
+    Start();
+    SaveSettingsFile(g_anaSetting, files + "/same.apd");
+    tasim::Fault hangUp = tasim::Fault::Make(tasim::FaultKind::HangUp);
+    hangUp.value = 3 + 10;  // the backup's reads and ten commands
+    engine->AddFault(hangUp);
+    TakeCommands();
+    WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/same.apd"); }});
+    const std::vector<std::string> commands = TakeCommands();
+    EXPECT_LE(commands.size(), 1u + 3u + 11u);
+    // The link tells of the lost port on its own; the load's one message ends it.
+    ASSERT_FALSE(boxTexts.empty());
+    EXPECT_NE(boxTexts.back().find("56件のうち10件を送ったところで中止しました。"), std::string::npos)
+        << boxTexts.back();
+    EXPECT_NE(boxTexts.back().find("読み直せなかった"), std::string::npos) << boxTexts.back();
+}
