@@ -12,6 +12,7 @@
 #include "common/UiGlobals.h"
 #include "model/Backups.h"
 #include "model/SettingsFiles.h"
+#include "platform/profile/PrivateProfile.h"
 #include "common/MainWindowSender.h"
 #include "settingslist/BackupBeforeWrite.h"
 #include "settingslist/SettingsFileActions.h"
@@ -507,4 +508,46 @@ TEST_F(SettingsListTest, ALoadStopsWhenTheAdapterGoesAway) {
     EXPECT_NE(boxTexts.back().find("56件のうち10件を送ったところで中止しました。"), std::string::npos)
         << boxTexts.back();
     EXPECT_NE(boxTexts.back().find("読み直せなかった"), std::string::npos) << boxTexts.back();
+}
+
+// Hostile files through the list's own buttons: what reaches the adapter and
+// what the user is told.
+TEST_F(SettingsListTest, HostileFilesAreToldAndSendOnlyWhatTheyHold) {
+    SetAdapterSetting(2, 8, "0311112222");
+    Start();
+    const std::string settings = WrittenByModel(files + "/good.apd", false);
+    const std::string speedDial = WrittenByModel(files + "/good.apn", true);
+    WriteFile(files + "/utf8.apd", "\xEF\xBB\xBF" + Cp932ToUtf8(settings));
+    WriteFile(files + "/tel1.apd", settings.substr(0, settings.find("[TEL2]")));
+    std::string large = settings;
+    large.resize(platform::kMaxProfileBytes + 1, ';');
+    WriteFile(files + "/large.apd", large);
+    mkfifo((files + "/fifo.apd").c_str(), 0600);
+    const struct {
+        const char* name;
+        int button;
+        size_t sent;         // commands after the list's own read
+        const char* said;    // part of the one message; "" for none
+    } cases[] = {
+        {"good.apn", ids::kLoadSettings, 0, "は設定ファイルではありません（短縮番号ファイルのようです）。何も設定していません。"},
+        {"good.apd", ids::kLoadSpeedDial, 0, "は短縮番号ファイルではありません（設定ファイルのようです）。"},
+        {"utf8.apd", ids::kLoadSettings, 3 + 56, ""},
+        {"tel1.apd", ids::kLoadSettings, 3 + 28, "に次の項目がないため、ＴＡの値のままにしました。\n[TEL2]"},
+        {"large.apd", ids::kLoadSettings, 0, "は設定ファイルとしては大きすぎるため"},
+        {"fifo.apd", ids::kLoadSettings, 0, "は普通のファイルではないため、読み込みませんでした。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxTexts.clear();
+        TakeCommands();
+        WithList({[&] { ClickButton(c.button); }, [&] { ChooseFile(files + "/" + c.name); }});
+        EXPECT_EQ(TakeCommands().size(), 1u + c.sent);
+        EXPECT_EQ(engine->State().ports[1].values[8], "0311112222");
+        if (c.said[0] == '\0') {
+            EXPECT_TRUE(boxTexts.empty());
+        } else {
+            ASSERT_EQ(boxTexts.size(), 1u);
+            EXPECT_NE(boxTexts[0].find(c.said), std::string::npos) << boxTexts[0];
+        }
+    }
 }
