@@ -16,18 +16,19 @@ constexpr const char* kFactoryName = "default.apd";
 
 }  // namespace
 
-ProgramFiles PortableFiles(const std::string& folder) { return {folder, folder + kIniName, false}; }
+ProgramFiles PortableFiles(const std::string& folder) { return {folder, folder + kIniName, false, folder}; }
 
 ProgramFiles LocateProgramFiles(const std::string& moduleDir, const std::string& dataFromModule,
-                                const std::string& configHome) {
+                                const std::string& configHome, const std::string& stateHome) {
     if (platform::FileExists(moduleDir + kIniName) || configHome.empty()) return PortableFiles(moduleDir);
     const std::string dataDir = std::filesystem::path(moduleDir + dataFromModule).lexically_normal().string();
     if (!platform::FileExists(dataDir + kFactoryName)) return PortableFiles(moduleDir);
-    return {dataDir, configHome + "/quilmo/" + kIniName, true};
+    return {dataDir, configHome + "/quilmo/" + kIniName, true, stateHome.empty() ? "" : stateHome + "/quilmo/"};
 }
 
 ProgramFiles LocateProgramFiles() {
-    return LocateProgramFiles(platform::ModuleDirectory(), QUILMO_DATA_FROM_BIN, platform::XdgConfigHome());
+    return LocateProgramFiles(platform::ModuleDirectory(), QUILMO_DATA_FROM_BIN, platform::XdgConfigHome(),
+                              platform::XdgStateHome());
 }
 
 void PrepareIniFolder(const ProgramFiles& files) {

@@ -12,6 +12,10 @@ struct ProgramFiles {
     std::string dataDir;  // holds default.apd; ends in '/'
     std::string iniPath;  // Quilmo.ini
     bool installed = false;
+    // What the program keeps for itself (the backups), ending in '/': beside
+    // Quilmo.ini for a portable copy, $XDG_STATE_HOME/quilmo/ for an
+    // installed one (empty without a home).
+    std::string stateDir;
 };
 
 // Both files in folder (ending in '/').
@@ -19,9 +23,10 @@ ProgramFiles PortableFiles(const std::string& folder);
 
 // moduleDir is the executable's folder (ending in '/'), dataFromModule the
 // data folder relative to it (ending in '/'), configHome the user's
-// configuration folder (empty: none, the copy then stays portable).
+// configuration folder (empty: none, the copy then stays portable) and
+// stateHome the user's state folder.
 ProgramFiles LocateProgramFiles(const std::string& moduleDir, const std::string& dataFromModule,
-                                const std::string& configHome);
+                                const std::string& configHome, const std::string& stateHome = {});
 
 // For this executable and user.
 ProgramFiles LocateProgramFiles();

@@ -4,10 +4,7 @@
 // fixed, NUL-terminated buffers.
 #include <cstddef>
 
-#include "model/FileLoad.h"
 #include "model/SettingTables.h"
-
-class CTaCommandSender;
 
 class CAnaSetting {
 public:
@@ -75,22 +72,12 @@ public:
 
     // Settings-file values; "++++++++" marks a setting that is not stored.
     void FormatFileValue(int nSetting, char* text) const;
-    // Takes a value of a stored setting: a whole decimal number (spaces
-    // around and a sign allowed) for number settings; for text settings a
-    // text fit for a command line that fits the field. Returns false, and
-    // leaves the field as it was, for any other value or setting.
+    // Takes a value of a stored setting that the adapter accepts: a whole
+    // decimal number (spaces around and a sign allowed) within the setting's
+    // range, or a text of the setting's characters that fits its field.
+    // Returns false, and leaves the field as it was, for any other value or
+    // setting.
     bool ParseFileValue(int nSetting, const char* text);
-
-    // File operations on this record's section "TEL<port>". Saving returns
-    // false when the file could not be written. Loading refuses, sending
-    // nothing, a file that cannot be read or has neither a TEL1 nor a TEL2
-    // section; otherwise it sends every setting (or speed-dial slot) with
-    // the value read, an absent key reading as empty, and lists the values
-    // it did not take.
-    bool SaveSettingsFile(const char* path) const;
-    FileLoadResult LoadSettingsFile(const char* path, CTaCommandSender& sender);
-    bool SaveSpeedDialFile(const char* path) const;
-    FileLoadResult LoadSpeedDialFile(const char* path, CTaCommandSender& sender);
 
     // Where a setting's own value lives: a number, or a text buffer and its
     // size. Settings 37 to 39 and numbers outside 0 to 39 have none.

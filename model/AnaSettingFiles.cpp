@@ -1,115 +1,190 @@
-// Settings files (*.APD) and speed-dial files (*.APN): one section "TEL<port>"
-// per record. Loading a file also writes every value to the adapter.
+// Settings files (*.APD) and speed-dial files (*.APN) of both ports.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "model/AnaSetting.h"
-#include "model/CommandText.h"
+#include "model/BulkWrite.h"
 #include "model/Decimal.h"
-#include "model/TaCommandSender.h"
+#include "model/SettingsFiles.h"
 #include "platform/profile/PrivateProfile.h"
 
 namespace {
 
-std::string SectionOf(int nPort) { return "TEL" + std::to_string(nPort); }
+using platform::ProfileDocument;
 
-std::string SlotKey(int nSlot) {
-    char key[8];
+// Whether the file's TEL1 or TEL2 section holds any key of `kind`.
+bool HoldsKeysOf(const ProfileDocument& doc, FileKind kind) {
+    std::string value;
+    for (int port = 1; port <= 2; ++port) {
+        const std::string section = PortSection(port);
+        if (kind == FileKind::Settings) {
+            for (int n = 0; n < kSettingCount; ++n) {
+                if (IsStoredSetting(n) && doc.Get(section, SettingNameTable[n], &value)) return true;
+            }
+        } else {
+            for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
+                if (doc.Get(section, SpeedDialKey(slot), &value)) return true;
+            }
+        }
+    }
+    return false;
+}
+
+FileRefusal RefusalOf(platform::ProfileLoad load) {
+    switch (load) {
+        case platform::ProfileLoad::Loaded: return FileRefusal::None;
+        case platform::ProfileLoad::NotAFile: return FileRefusal::NotAFile;
+        case platform::ProfileLoad::TooLarge: return FileRefusal::TooLarge;
+        case platform::ProfileLoad::Missing:
+        case platform::ProfileLoad::Unreadable: break;
+    }
+    return FileRefusal::Unreadable;
+}
+
+// Loads the document to be changed, keeping what else the file holds.
+bool OpenForWriting(const std::string& path, ProfileDocument* doc) {
+    switch (doc->Load(path, platform::ProfileText::Cp932)) {
+        case platform::ProfileLoad::Loaded:
+        case platform::ProfileLoad::Missing: return true;
+        case platform::ProfileLoad::NotAFile: errno = EINVAL; return false;
+        case platform::ProfileLoad::TooLarge: errno = EFBIG; return false;
+        case platform::ProfileLoad::Unreadable: return false;
+    }
+    return false;
+}
+
+std::string Entry(const std::string& section, const std::string& key) { return section + " / " + key; }
+
+// Takes the settings of one record from its section and sends each value
+// taken.
+void LoadSettingsSection(const ProfileDocument& doc, CAnaSetting& record, CBulkWrite& write,
+                         FileLoadResult* result) {
+    const std::string section = PortSection(record.m_nPort);
+    if (!doc.HasSection(section)) {
+        result->absent.push_back("[" + section + "]");
+        return;
+    }
+    for (int n = 0; n < kSettingCount; ++n) {
+        if (!IsStoredSetting(n)) continue;
+        std::string value;
+        if (!doc.Get(section, SettingNameTable[n], &value)) {
+            result->absent.push_back(Entry(section, SettingNameTable[n]));
+        } else if (!record.ParseFileValue(n, value.c_str())) {
+            result->notTaken.push_back(Entry(section, SettingNameTable[n]));
+        } else {
+            ++result->nPlanned;
+            write.SendSetting(record, n);
+        }
+    }
+}
+
+void LoadSpeedDialSection(const ProfileDocument& doc, CAnaSetting& record, CBulkWrite& write,
+                          FileLoadResult* result) {
+    const std::string section = PortSection(record.m_nPort);
+    if (!doc.HasSection(section)) {
+        result->absent.push_back("[" + section + "]");
+        return;
+    }
+    for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
+        std::string value;
+        char* held = record.m_anaTansyukuNo[slot];
+        if (!doc.Get(section, SpeedDialKey(slot), &value)) {
+            result->absent.push_back(Entry(section, SpeedDialKey(slot)));
+        } else if (IsDialAllowed(value.c_str())) {
+            CopyText(held, sizeof record.m_anaTansyukuNo[slot], value.c_str());
+            ++result->nPlanned;
+            write.SendSlot(record, slot);
+        } else if (value != held) {
+            result->notTaken.push_back(Entry(section, SpeedDialKey(slot)));
+        }
+    }
+}
+
+using LoadSection = void (*)(const ProfileDocument&, CAnaSetting&, CBulkWrite&, FileLoadResult*);
+
+FileLoadResult LoadBoth(CAnaSetting (&records)[2], const std::string& path, FileKind kind, CBulkWrite& write,
+                        LoadSection load) {
+    ProfileDocument doc;
+    FileLoadResult result;
+    result.check = ReadLoadFile(path, kind, &doc);
+    if (!result.Loaded()) return result;
+    for (CAnaSetting& record : records) load(doc, record, write, &result);
+    return result;
+}
+
+}  // namespace
+
+std::string PortSection(int nPort) { return "TEL" + std::to_string(nPort); }
+
+std::string SpeedDialKey(int nSlot) {
+    char key[16];
     std::snprintf(key, sizeof key, "No%02d", nSlot);
     return key;
 }
 
-// Loads a file to be read; the refusal when it is none of ours.
-FileRefusal LoadForReading(const char* path, platform::ProfileDocument* doc) {
-    if (doc->Load(path) != platform::ProfileLoad::Loaded) return FileRefusal::Unreadable;
-    if (!doc->HasSection(SectionOf(1)) && !doc->HasSection(SectionOf(2))) return FileRefusal::NotOurKind;
-    return FileRefusal::None;
+FileCheck ReadLoadFile(const std::string& path, FileKind kind, ProfileDocument* doc) {
+    FileCheck check;
+    const platform::ProfileLoad load = doc->Load(path, platform::ProfileText::Cp932);
+    check.refusal = RefusalOf(load);
+    if (check.refusal == FileRefusal::Unreadable) check.error = load == platform::ProfileLoad::Missing ? ENOENT : errno;
+    if (!check.Ok()) return check;
+    if (!HoldsKeysOf(*doc, kind)) {
+        check.refusal = FileRefusal::NotOurKind;
+        check.looksLikeOtherKind = HoldsKeysOf(*doc, kind == FileKind::Settings ? FileKind::SpeedDial : FileKind::Settings);
+    }
+    return check;
 }
 
-// Loads the document to be changed, keeping what else the file holds.
-bool OpenForWriting(const char* path, platform::ProfileDocument* doc) {
-    return doc->Load(path) != platform::ProfileLoad::Unreadable;
-}
-
-// A text that may go into a command line and fits a buffer of `size` bytes.
-bool FitsTextField(const char* text, size_t size) { return IsSafeCommandText(text) && std::strlen(text) < size; }
-
-}  // namespace
-
-FileRefusal ExamineLoadFile(const char* path) {
-    platform::ProfileDocument doc;
-    return LoadForReading(path, &doc);
+FileCheck ExamineLoadFile(const std::string& path, FileKind kind) {
+    ProfileDocument doc;
+    return ReadLoadFile(path, kind, &doc);
 }
 
 bool CAnaSetting::ParseFileValue(int nSetting, const char* text) {
     if (!IsStoredSetting(nSetting)) return false;
     Field field = FieldOf(nSetting);
-    if (field.number) return ParseWholeDecimal(text, field.number);
-    if (!field.text || !FitsTextField(text, field.size)) return false;
+    if (field.number) {
+        int value = 0;
+        if (!ParseWholeDecimal(text, &value) || !IsNumberInRange(nSetting, value)) return false;
+        *field.number = value;
+        return true;
+    }
+    if (!field.text || !IsTextAllowed(nSetting, text)) return false;
     CopyText(field.text, field.size, text);
     return true;
 }
 
-bool CAnaSetting::SaveSettingsFile(const char* path) const {
-    platform::ProfileDocument doc;
+FileLoadResult LoadSettingsFile(CAnaSetting (&records)[2], const std::string& path, CBulkWrite& write) {
+    return LoadBoth(records, path, FileKind::Settings, write, LoadSettingsSection);
+}
+
+FileLoadResult LoadSpeedDialFile(CAnaSetting (&records)[2], const std::string& path, CBulkWrite& write) {
+    return LoadBoth(records, path, FileKind::SpeedDial, write, LoadSpeedDialSection);
+}
+
+bool SaveSettingsFile(const CAnaSetting (&records)[2], const std::string& path) {
+    ProfileDocument doc;
     if (!OpenForWriting(path, &doc)) return false;
     char value[kTextBufferSize];
-    for (int n = 0; n < kSettingCount; ++n) {
-        if (!IsStoredSetting(n)) continue;
-        FormatFileValue(n, value);
-        doc.Set(SectionOf(m_nPort), SettingNameTable[n], value);
+    for (const CAnaSetting& record : records) {
+        for (int n = 0; n < kSettingCount; ++n) {
+            if (!IsStoredSetting(n)) continue;
+            record.FormatFileValue(n, value);
+            doc.Set(PortSection(record.m_nPort), SettingNameTable[n], value);
+        }
     }
     return doc.Save(path);
 }
 
-FileLoadResult CAnaSetting::LoadSettingsFile(const char* path, CTaCommandSender& sender) {
-    platform::ProfileDocument doc;
-    FileLoadResult result;
-    result.refusal = LoadForReading(path, &doc);
-    if (!result.Loaded()) return result;
-    const std::string section = SectionOf(m_nPort);
-    char command[kTextBufferSize];
-    for (int n = 0; n < kSettingCount; ++n) {
-        if (!IsStoredSetting(n)) continue;
-        std::string value;
-        const bool present = doc.Get(section, SettingNameTable[n], &value);
-        // An absent key reads as empty: a number keeps its value, a text is cleared.
-        if (!ParseFileValue(n, value.c_str()) && present) {
-            result.notTaken.push_back(section + " / " + SettingNameTable[n]);
-        }
-        FormatCommand(n, command);
-        sender.SendTaCommand(TA_SEND, command);
-    }
-    return result;
-}
-
-bool CAnaSetting::SaveSpeedDialFile(const char* path) const {
-    platform::ProfileDocument doc;
+bool SaveSpeedDialFile(const CAnaSetting (&records)[2], const std::string& path) {
+    ProfileDocument doc;
     if (!OpenForWriting(path, &doc)) return false;
-    for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
-        doc.Set(SectionOf(m_nPort), SlotKey(slot), m_anaTansyukuNo[slot]);
+    for (const CAnaSetting& record : records) {
+        for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
+            doc.Set(PortSection(record.m_nPort), SpeedDialKey(slot), record.m_anaTansyukuNo[slot]);
+        }
     }
     return doc.Save(path);
-}
-
-FileLoadResult CAnaSetting::LoadSpeedDialFile(const char* path, CTaCommandSender& sender) {
-    platform::ProfileDocument doc;
-    FileLoadResult result;
-    result.refusal = LoadForReading(path, &doc);
-    if (!result.Loaded()) return result;
-    const std::string section = SectionOf(m_nPort);
-    char command[kTextBufferSize];
-    for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
-        std::string value;
-        doc.Get(section, SlotKey(slot), &value);
-        if (FitsTextField(value.c_str(), sizeof m_anaTansyukuNo[slot])) {
-            CopyText(m_anaTansyukuNo[slot], sizeof m_anaTansyukuNo[slot], value.c_str());
-        } else {
-            result.notTaken.push_back(section + " / " + SlotKey(slot));
-        }
-        FormatSpeedDialCommand(slot, command);
-        sender.SendTaCommand(TA_SEND, command);
-    }
-    return result;
 }

@@ -48,20 +48,6 @@ private:
     bool m_bStopped = false;
 };
 
-// Puts every command given to it through a bulk write as a command of port
-// nPort, for code that writes through a CTaCommandSender.
-class CBulkWriteSender : public CTaCommandSender {
-public:
-    CBulkWriteSender(CBulkWrite& write, int nPort) : m_write(write), m_nPort(nPort) {}
-    TaResult SendTaCommand(int nTransaction, const char* text) override {
-        return {m_write.Send({m_nPort, -1, -1, TaAnswer::Error}, text)};
-    }
-
-private:
-    CBulkWrite& m_write;
-    int m_nPort;
-};
-
 // "TEL1 着信転送先: ERROR" (CP932): what failed, for messages and logs.
 std::string TaFailureText(const TaFailure& failure);
 // Its first part, "TEL1 着信転送先" or "TEL2 短縮番号05" (CP932).

@@ -4,23 +4,43 @@
 #include <string>
 #include <vector>
 
+enum class FileKind { Settings, SpeedDial };
+
 enum class FileRefusal {
     None,
-    Unreadable,  // missing, or it could not be read
-    NotOurKind,  // it has neither a "TEL1" nor a "TEL2" section
+    Unreadable,  // missing, or it could not be read (error says why)
+    NotAFile,    // a folder, FIFO, device or socket
+    TooLarge,    // larger than any settings file
+    NotOurKind,  // none of the keys of its kind in a "TEL1" or "TEL2" section
+};
+
+// What a file to be loaded holds, found before anything is sent.
+struct FileCheck {
+    FileRefusal refusal = FileRefusal::None;
+    int error = 0;  // errno for Unreadable
+    // For NotOurKind: whether the file holds keys of the other kind.
+    bool looksLikeOtherKind = false;
+
+    bool Ok() const { return refusal == FileRefusal::None; }
 };
 
 struct FileLoadResult {
     // Anything but None: the file was refused and nothing was sent.
-    FileRefusal refusal = FileRefusal::None;
-    // "TEL<port> / <key>" (CP932), in the order sent, for each value present
-    // in the file but not taken: a number that is not a whole decimal
-    // number, a text that may not go into a command line, or a text too long
-    // for its field. That setting keeps its value, which is sent again.
+    FileCheck check;
+    // "TEL<port> / <key>" (CP932), in file order, for each value present in
+    // the file but not taken: a number that is not a whole decimal number
+    // within the setting's range, a text of characters the setting does not
+    // take or too long for it. That setting keeps the adapter's value and is
+    // not sent.
     std::vector<std::string> notTaken;
+    // The same for keys the file does not hold (also not sent); a whole
+    // section missing is one entry "[TEL<port>]".
+    std::vector<std::string> absent;
+    // The commands the file's values called for, sent or not.
+    int nPlanned = 0;
 
-    bool Loaded() const { return refusal == FileRefusal::None; }
+    bool Loaded() const { return check.Ok(); }
 };
 
-// Why `path` cannot be loaded as a settings or speed-dial file, or None.
-FileRefusal ExamineLoadFile(const char* path);
+// Whether `path` can be loaded as a file of `kind`.
+FileCheck ExamineLoadFile(const std::string& path, FileKind kind);

@@ -48,6 +48,21 @@ enum SettingFlag : uint8_t {
     kMarkedAddress = 1 << 3,
 };
 
+// The characters a text setting's value may hold; its length is that of its
+// field less the terminating NUL.
+enum class TextRule : uint8_t {
+    None,          // not a text setting
+    Digits,        // a telephone number: digits only, possibly empty
+    MarkedDigits,  // digits, optionally behind one leading "*"
+    RemoteCode,    // empty or exactly four digits
+};
+
+// The values the adapter accepts for a number setting.
+struct ValueRange {
+    int min = 0;
+    int max = 0;
+};
+
 struct SettingRow {
     int number;
     char code[5];      // four characters padded with spaces; "    ": no code
@@ -55,8 +70,12 @@ struct SettingRow {
     ValueForm form;
     SettingField field;
     uint8_t flags;
+    ValueRange range;  // number settings
+    TextRule text;     // text settings
 
     bool Has(SettingFlag flag) const { return (flags & flag) != 0; }
+    // The longest text the setting takes, 0 for a number setting.
+    size_t MaxTextLength() const { return field.kind == FieldKind::Text ? field.size - 1 : 0; }
 };
 
 // The row of a setting number, or nullptr outside 0 to 39.
@@ -87,3 +106,14 @@ bool IsTextSetting(int nSetting);
 bool IsStoredSetting(int nSetting);
 bool IsInSettingsList(int nSetting);
 bool HasMemberName(int nSetting);
+
+// Whether the adapter takes a value for a setting that has a field: a number
+// within the setting's range, or a text of the setting's characters that
+// fits its field. False for every other setting.
+bool IsNumberInRange(int nSetting, int value);
+bool IsTextAllowed(int nSetting, const char* text);
+
+// A speed-dial number the program writes: digits and "*", at most
+// kMaxDialLength characters (a "#" would end the command early).
+constexpr size_t kMaxDialLength = 21;
+bool IsDialAllowed(const char* dial);

@@ -1,25 +1,30 @@
 #pragma once
-// The file actions of the settings list on both records, TEL1 first, then
-// TEL2, with the same path. What goes wrong is told in a message box owned by
-// owner that names the file: a file that cannot be written, read or is none
-// of ours (then nothing is sent), and values of a loaded file that were not
-// taken.
+// The file actions of the settings list on both records. What goes wrong is
+// told in one message box owned by owner that names the file.
+//
+// A save reads the adapter first and writes nothing when that read fails;
+// it writes the whole file or leaves the old one as it was. A load refuses a
+// file that cannot be read or is not of its kind before anything is sent,
+// makes a backup, writes what the file says through one bulk write, and
+// reads the adapter again when not every command went through, so that the
+// records hold what the adapter holds.
 #include <string>
 #include <vector>
 
 #include "model/AnaSetting.h"
+#include "model/BulkWrite.h"
+#include "model/FileLoad.h"
 #include "platform/ui/Hwnd.h"
 
 class CTaCommandSender;
 
-enum class FileKind { Settings, SpeedDial };
-
 // Both return whether the file was written.
-bool SaveSettingsOfBoth(platform::Hwnd owner, const CAnaSetting (&records)[2], const std::string& path);
-bool SaveSpeedDialOfBoth(platform::Hwnd owner, const CAnaSetting (&records)[2], const std::string& path);
+bool SaveSettingsOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender,
+                        const std::string& path);
+bool SaveSpeedDialOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender,
+                         const std::string& path);
 
-// Both return whether the file was loaded (its values sent to the adapter),
-// also when some values were not taken.
+// Both return whether the records may have changed (the file was taken).
 bool LoadSettingsOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender,
                         const std::string& path);
 bool LoadSpeedDialOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender,
@@ -27,6 +32,8 @@ bool LoadSpeedDialOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCom
 
 // The message texts (CP932), for the tests.
 std::string CannotWriteMessage(const std::string& path, int error);
-std::string CannotReadMessage(const std::string& path, int error);
-std::string NotOurKindMessage(const std::string& path, FileKind kind);
-std::string NotTakenMessage(const std::string& path, const std::vector<std::string>& keys);
+std::string NotSavedAfterReadMessage(const std::string& path, TaAnswer answer);
+std::string RefusalMessage(const std::string& path, const FileCheck& check, FileKind kind);
+// Empty when everything the file held went through.
+std::string LoadReportMessage(const std::string& path, const CBulkWrite& write, const FileLoadResult& result,
+                              bool rereadFailed);

@@ -4,6 +4,8 @@
 
 #include "common/UiGlobals.h"
 #include "model/AnaSetting.h"
+#include "model/Backups.h"
+#include "platform/dialog/FolderListing.h"
 #include "platform/dialog/FileDialog.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
@@ -64,19 +66,24 @@ void CSettingsListDlg::FillLists() {
     }
 }
 
-bool CSettingsListDlg::AskPath(bool save, const char* filterUtf8, std::string* path) {
+bool CSettingsListDlg::AskPath(bool save, FileKind kind, std::string* path) {
+    const bool settings = kind == FileKind::Settings;
     std::vector<char> file(kPathBufferSize, '\0');
     char title[256] = "";
     platform::OpenFileName ofn;
     ofn.owner = Handle();
-    ofn.filter = platform::Utf8ToCp932(filterUtf8);
+    ofn.filter = platform::Utf8ToCp932(settings ? kSettingsFilter : kSpeedDialFilter);
     ofn.filterIndex = 1;
     ofn.file = file.data();
     ofn.fileSize = file.size();
     ofn.fileTitle = title;
     ofn.fileTitleSize = sizeof title;
     ofn.flags = save ? platform::OFN_OVERWRITEPROMPT : platform::OFN_FILEMUSTEXIST;
-    ofn.defExt = "apd";
+    ofn.defExt = settings ? "apd" : "apn";
+    // The backups are offered where a file is loaded.
+    if (!save && platform::IsFolder(g_szBackupFolder)) {
+        ofn.places.push_back({platform::Cp932Literal("バックアップ"), g_szBackupFolder});
+    }
     const bool chosen = save ? platform::GetSaveFileName(ofn) : platform::GetOpenFileName(ofn);
     if (chosen) *path = file.data();
     return chosen;
@@ -84,34 +91,38 @@ bool CSettingsListDlg::AskPath(bool save, const char* filterUtf8, std::string* p
 
 void CSettingsListDlg::SaveSettings() {
     std::string path;
-    if (!AskPath(true, kSettingsFilter, &path)) return;
-    SaveSettingsOfBoth(Handle(), g_anaSetting, path);
+    if (!AskPath(true, FileKind::Settings, &path)) return;
+    CMainWindowSender sender(Handle());
+    SaveSettingsOfBoth(Handle(), g_anaSetting, sender, path);
+    FillLists();  // read again for the file
 }
 
 void CSettingsListDlg::LoadSettings() {
     std::string path;
-    if (!AskPath(false, kSettingsFilter, &path)) return;
+    if (!AskPath(false, FileKind::Settings, &path)) return;
     CMainWindowSender sender(Handle());
-    if (LoadSettingsOfBoth(Handle(), g_anaSetting, sender, path)) FillLists();
+    LoadSettingsOfBoth(Handle(), g_anaSetting, sender, path);
+    FillLists();
 }
 
 void CSettingsListDlg::FactoryValues() {
     CMainWindowSender sender(Handle());
-    if (LoadSettingsOfBoth(Handle(), g_anaSetting, sender, m_szProgramDir + kFactoryFile)) FillLists();
+    LoadSettingsOfBoth(Handle(), g_anaSetting, sender, m_szProgramDir + kFactoryFile);
+    FillLists();
 }
 
 // The slots are read from the adapter first, so that numbers changed on a
 // telephone since the last read are saved as the adapter has them.
 void CSettingsListDlg::SaveSpeedDial() {
     std::string path;
-    if (!AskPath(true, kSpeedDialFilter, &path)) return;
-    CMainWindowSender(Handle()).SendTaCommand(TA_READ_SPEEDDIAL, "");
-    SaveSpeedDialOfBoth(Handle(), g_anaSetting, path);
+    if (!AskPath(true, FileKind::SpeedDial, &path)) return;
+    CMainWindowSender sender(Handle());
+    SaveSpeedDialOfBoth(Handle(), g_anaSetting, sender, path);
 }
 
 void CSettingsListDlg::LoadSpeedDial() {
     std::string path;
-    if (!AskPath(false, kSpeedDialFilter, &path)) return;
+    if (!AskPath(false, FileKind::SpeedDial, &path)) return;
     CMainWindowSender sender(Handle());
     LoadSpeedDialOfBoth(Handle(), g_anaSetting, sender, path);
 }

@@ -6,6 +6,7 @@
 // are filled again after loading settings and after factory values.
 #include <string>
 
+#include "model/FileLoad.h"
 #include "platform/dialog/Dialog.h"
 
 class CSettingsListDlg : public platform::Dialog {
@@ -23,7 +24,7 @@ protected:
 private:
     void FillLists();
     // The path chosen in the Open or Save As dialog; false on Cancel.
-    bool AskPath(bool save, const char* filterUtf8, std::string* path);
+    bool AskPath(bool save, FileKind kind, std::string* path);
 
     void SaveSettings();
     void LoadSettings();

@@ -16,6 +16,7 @@
 #include "link/Detection.h"
 #include "link/TaTransactions.h"
 #include "model/BulkWrite.h"
+#include "model/SettingsFiles.h"
 #include "platform/serial/SerialPort.h"
 #include "tests/support/TasimProcess.h"
 
@@ -74,17 +75,6 @@ struct LinkOnTasim {
 
 double Seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
-}
-
-// Loads a settings file into both records through one bulk write, each
-// command sent for its record's port.
-bool LoadInto(CAnaSetting* records, const std::string& file, CBulkWrite& write) {
-    bool loaded = true;
-    for (int i = 0; i < 2; ++i) {
-        CBulkWriteSender port(write, records[i].m_nPort);
-        loaded = records[i].LoadSettingsFile(file.c_str(), port).Loaded() && loaded;
-    }
-    return loaded;
 }
 
 void BM_SettingsReadPaced(benchmark::State& state) {
@@ -151,7 +141,7 @@ void BM_SettingsLoadPaced(benchmark::State& state) {
         bool ok = ReadSettingsDump(on.link) == TaAnswer::Ok;
         ok = RunTaCommand(on.link, TA_READ_SPEEDDIAL, "").Ok() && ok;
         CBulkWrite write(sender);
-        ok = LoadInto(on.records, file, write) && ok;
+        ok = LoadSettingsFile(on.records, file, write).Loaded() && ok;
         const double seconds = Seconds(start, std::chrono::steady_clock::now());
         if (!ok || !write.AllOk()) return state.SkipWithError("the load did not go through");
         state.SetIterationTime(seconds);
@@ -180,7 +170,7 @@ void BM_LoadGivesUpOnSilence(benchmark::State& state) {
         ReadSettingsDump(on.link);
         RunTaCommand(on.link, TA_READ_SPEEDDIAL, "");
         CBulkWrite write(sender);
-        LoadInto(on.records, file, write);
+        LoadSettingsFile(on.records, file, write).Loaded();
         state.SetIterationTime(Seconds(start, std::chrono::steady_clock::now()));
         if (!write.Stopped()) return state.SkipWithError("the load did not stop");
         state.counters["commands_sent"] = write.SentCount();
@@ -198,10 +188,10 @@ std::vector<std::string> LoadCommands(const std::string& file) {
         }
         std::vector<std::string> commands;
     } collect;
-    CAnaSetting tel1, tel2;
-    tel2.m_nPort = 2;
-    tel1.LoadSettingsFile(file.c_str(), collect);
-    tel2.LoadSettingsFile(file.c_str(), collect);
+    CAnaSetting records[2];
+    records[1].m_nPort = 2;
+    CBulkWrite write(collect);
+    LoadSettingsFile(records, file, write);
     return collect.commands;
 }
 
@@ -214,8 +204,8 @@ void BM_SettingsFileLoad(benchmark::State& state) {
     CLinkCommandSender sender(on.link);
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        on.records[0].LoadSettingsFile(file.c_str(), sender);
-        on.records[1].LoadSettingsFile(file.c_str(), sender);
+        CBulkWrite write(sender);
+        LoadSettingsFile(on.records, file, write);
         state.SetIterationTime(Seconds(start, std::chrono::steady_clock::now()));
     }
 }

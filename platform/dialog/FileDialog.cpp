@@ -55,7 +55,7 @@ DialogTemplate MakeTemplate(FileDialogKind kind, const std::string& title) {
 class FileDialogWindow : public Dialog {
 public:
     FileDialogWindow(FileDialogKind kind, const OpenFileName& ofn)
-        : m_model(kind, ofn), m_template(MakeTemplate(kind, ofn.title)) {
+        : m_model(kind, ofn), m_template(MakeTemplate(kind, ofn.title)), m_places(ofn.places) {
         SetTemplate(&m_template);
         OnClicked(kUpButton, [this] { ShowFolder(ParentFolder(m_model.Folder())); });
         OnCommand(kFileList, LBN_SELCHANGE, [this] { OnListSelection(); });
@@ -88,6 +88,10 @@ protected:
 
     void OnOK() override {
         if (GetFocus() == GetDlgItem(kFileList)) {
+            if (const FilePlace* place = SelectedPlace()) {
+                ShowFolder(place->folder);
+                return;
+            }
             const FolderEntry* entry = SelectedEntry();
             if (entry && entry->isFolder) {
                 ShowFolder(JoinPath(m_model.Folder(), entry->name));
@@ -98,8 +102,17 @@ protected:
     }
 
 private:
+    // The places come first in the list, then the folder's entries.
+    LResult SelectedRow() const { return SendMessage(GetDlgItem(kFileList), LB_GETCURSEL); }
+
+    const FilePlace* SelectedPlace() const {
+        const LResult row = SelectedRow();
+        if (row < 0 || row >= static_cast<LResult>(m_places.size())) return nullptr;
+        return &m_places[static_cast<size_t>(row)];
+    }
+
     const FolderEntry* SelectedEntry() const {
-        LResult index = SendMessage(GetDlgItem(kFileList), LB_GETCURSEL);
+        const LResult index = SelectedRow() - static_cast<LResult>(m_places.size());
         if (index < 0 || index >= static_cast<LResult>(m_entries.size())) return nullptr;
         return &m_entries[static_cast<size_t>(index)];
     }
@@ -110,6 +123,10 @@ private:
     }
 
     void OnListDoubleClick() {
+        if (const FilePlace* place = SelectedPlace()) {
+            ShowFolder(place->folder);
+            return;
+        }
         const FolderEntry* entry = SelectedEntry();
         if (!entry) return;
         if (entry->isFolder) {
@@ -151,6 +168,10 @@ private:
         m_entries = listing.ok ? std::move(listing.entries) : std::vector<FolderEntry>{};
         Hwnd list = GetDlgItem(kFileList);
         SendMessage(list, LB_RESETCONTENT);
+        for (const FilePlace& place : m_places) {
+            const std::string text = Cp932Literal("→ ") + place.name;
+            SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LParam>(text.c_str()));
+        }
         for (const FolderEntry& e : m_entries) {
             std::string text = e.isFolder ? "[" + DisplayName(e.name) + "]" : DisplayName(e.name);
             SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LParam>(text.c_str()));
@@ -197,6 +218,7 @@ private:
 
     FileDialogModel m_model;
     DialogTemplate m_template;
+    std::vector<FilePlace> m_places;
     std::vector<FolderEntry> m_entries;
     std::string m_chosen;
 };

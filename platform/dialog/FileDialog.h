@@ -4,6 +4,7 @@
 // a file name edit and the filter choice. Paths are bytes as the file system
 // has them (the program's are CP932 when they come from its own texts).
 #include <string>
+#include <vector>
 
 #include "platform/ui/Hwnd.h"
 
@@ -13,6 +14,13 @@ inline constexpr uint32_t OFN_OVERWRITEPROMPT = 0x00000002;  // Save As asks bef
 inline constexpr uint32_t OFN_HIDEREADONLY = 0x00000004;
 inline constexpr uint32_t OFN_PATHMUSTEXIST = 0x00000800;
 inline constexpr uint32_t OFN_FILEMUSTEXIST = 0x00001000;  // Open accepts only an existing file
+
+// A folder offered at the top of the list in every folder, e.g. where the
+// program keeps copies of its files.
+struct FilePlace {
+    std::string name;    // shown as "→ name"
+    std::string folder;  // the path it goes to
+};
 
 struct OpenFileName {
     Hwnd owner;
@@ -28,6 +36,7 @@ struct OpenFileName {
     std::string title;        // empty: "開く" or "名前を付けて保存"
     uint32_t flags = 0;
     std::string defExt;       // added (with '.') to a name typed without extension
+    std::vector<FilePlace> places;
 };
 
 // Control ids of the dialogs, for tests that work them.

@@ -42,25 +42,70 @@ bool KeyValue(const std::string& line, std::string* key, std::string* value) {
     return true;
 }
 
-bool ReadWholeFile(const std::string& path, std::string* data, bool* missing) {
-    *missing = false;
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        *missing = errno == ENOENT || errno == ENOTDIR;
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+
+// The length of the UTF-8 sequence at `p` (at most `left` bytes), or 0 when
+// it is not one.
+size_t Utf8SequenceLength(const unsigned char* p, size_t left) {
+    size_t length;
+    if (p[0] < 0x80) return 1;
+    if (p[0] >= 0xC2 && p[0] <= 0xDF) length = 2;
+    else if (p[0] >= 0xE0 && p[0] <= 0xEF) length = 3;
+    else if (p[0] >= 0xF0 && p[0] <= 0xF4) length = 4;
+    else return 0;
+    if (length > left) return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return 0;
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    if (p[0] == 0xE0 && p[1] < 0xA0) return 0;
+    if (p[0] == 0xED && p[1] >= 0xA0) return 0;
+    if (p[0] == 0xF0 && p[1] < 0x90) return 0;
+    if (p[0] == 0xF4 && p[1] >= 0x90) return 0;
+    return length;
+}
+
+// Whether `target` may be replaced: it is missing, or writable by us and
+// not marked read-only for everyone. Sets errno when not.
+bool MayReplace(const std::string& target, struct stat* info, bool* exists) {
+    *exists = stat(target.c_str(), info) == 0;
+    if (!*exists) return true;
+    if (!S_ISREG(info->st_mode)) {
+        errno = S_ISDIR(info->st_mode) ? EISDIR : EINVAL;
         return false;
     }
-    char buf[8192];
-    for (;;) {
-        ssize_t n = read(fd, buf, sizeof buf);
+    // root may write anything; a file without any write bit is still meant
+    // to stay as it is.
+    if (access(target.c_str(), W_OK) != 0 || (info->st_mode & 0222) == 0) {
+        errno = EACCES;
+        return false;
+    }
+    return true;
+}
+
+// The file a path names, following symbolic links.
+std::string ResolvedTarget(const std::string& path) {
+    struct stat link {};
+    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+    char* real = realpath(path.c_str(), nullptr);
+    if (!real) return path;  // a dangling link: replaced by the new file
+    std::string resolved = real;
+    std::free(real);
+    return resolved;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = write(fd, data.data() + done, data.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            close(fd);
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;
             return false;
         }
-        if (n == 0) break;
-        data->append(buf, static_cast<size_t>(n));
+        done += static_cast<size_t>(n);
     }
-    close(fd);
     return true;
 }
 
@@ -70,11 +115,56 @@ bool ProfileNamesEqual(const std::string& a, const std::string& b) {
     return a.size() == b.size() && Cp932CompareNoCase(a, b) == 0;
 }
 
-ProfileLoad ProfileDocument::Load(const std::string& path) {
+ProfileLoad ReadProfileFile(const std::string& path, std::string* data) {
+    data->clear();
+    // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ProfileLoad::Missing : ProfileLoad::Unreadable;
+    struct stat info {};
+    ProfileLoad result = ProfileLoad::Loaded;
+    if (fstat(fd, &info) != 0) result = ProfileLoad::Unreadable;
+    else if (!S_ISREG(info.st_mode)) result = ProfileLoad::NotAFile;
+    else if (static_cast<unsigned long long>(info.st_size) > kMaxProfileBytes) result = ProfileLoad::TooLarge;
+    char buf[8192];
+    while (result == ProfileLoad::Loaded) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) result = ProfileLoad::Unreadable;
+        if (n <= 0) break;
+        data->append(buf, static_cast<size_t>(n));
+        if (data->size() > kMaxProfileBytes) result = ProfileLoad::TooLarge;  // it grew while read
+    }
+    const int saved = errno;
+    close(fd);
+    errno = saved;
+    if (result != ProfileLoad::Loaded) data->clear();
+    return result;
+}
+
+bool LooksLikeUtf8(const std::string& data) {
+    if (data.compare(0, 3, kUtf8Bom) == 0) return true;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(data.data());
+    bool nonAscii = false;
+    for (size_t i = 0; i < data.size();) {
+        const size_t length = Utf8SequenceLength(p + i, data.size() - i);
+        if (length == 0) return false;
+        nonAscii = nonAscii || length > 1;
+        i += length;
+    }
+    return nonAscii;
+}
+
+ProfileLoad ProfileDocument::Load(const std::string& path, ProfileText text) {
     m_lines.clear();
+    m_bUtf8 = false;
     std::string data;
-    bool missing = false;
-    if (!ReadWholeFile(path, &data, &missing)) return missing ? ProfileLoad::Missing : ProfileLoad::Unreadable;
+    const ProfileLoad result = ReadProfileFile(path, &data);
+    if (result != ProfileLoad::Loaded) return result;
+    if (text == ProfileText::Cp932 && LooksLikeUtf8(data)) {
+        m_bUtf8 = true;
+        if (data.compare(0, 3, kUtf8Bom) == 0) data.erase(0, 3);
+        data = Utf8ToCp932(data);
+    }
     Parse(data);
     return ProfileLoad::Loaded;
 }
@@ -165,26 +255,26 @@ void ProfileDocument::Set(const std::string& section, const std::string& key, co
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& data) {
-    std::string temp = path + ".tmpXXXXXX";
+    const std::string target = ResolvedTarget(path);
+    struct stat info {};
+    bool exists = false;
+    if (!MayReplace(target, &info, &exists)) return false;
+    std::string temp = target + ".tmpXXXXXX";
     int fd = mkstemp(temp.data());
     if (fd < 0) return false;
-    size_t done = 0;
-    bool ok = true;
-    while (ok && done < data.size()) {
-        ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<size_t>(n);
-    }
-    if (ok) ok = fsync(fd) == 0;
-    // mkstemp makes the file 0600; a profile is an ordinary user file.
-    if (ok) {
+    bool ok = WriteAll(fd, data) && fsync(fd) == 0;
+    if (ok && exists) {
+        // Another owner is kept only where the system lets us; the mode always.
+        if (fchown(fd, info.st_uid, info.st_gid) != 0) errno = 0;
+        ok = fchmod(fd, info.st_mode & 07777) == 0;
+    } else if (ok) {
+        // mkstemp makes the file 0600; a new profile is an ordinary user file.
         mode_t mask = umask(0);
         umask(mask);
-        fchmod(fd, 0666 & ~mask);
+        ok = fchmod(fd, 0666 & ~mask) == 0;
     }
     if (close(fd) != 0) ok = false;
-    if (ok) ok = rename(temp.c_str(), path.c_str()) == 0;
+    if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
         int saved = errno;
         unlink(temp.c_str());
@@ -217,7 +307,8 @@ int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
 
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* path) {
     ProfileDocument doc;
-    if (doc.Load(path) == ProfileLoad::Unreadable) return false;
+    const ProfileLoad load = doc.Load(path);
+    if (load != ProfileLoad::Loaded && load != ProfileLoad::Missing) return false;
     doc.Set(section, key, value ? value : "");
     return doc.Save(path);
 }

@@ -6,20 +6,42 @@
 // line ends at CR, LF or CR LF. Files are written with CR LF line ends, into
 // a temporary file beside the target that is then renamed over it, so a
 // crash never leaves half a file.
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-enum class ProfileLoad { Loaded, Missing, Unreadable };
+// Only regular files are read (a FIFO or a device would block or never end),
+// and none larger than this.
+constexpr size_t kMaxProfileBytes = 1024 * 1024;
+
+enum class ProfileLoad {
+    Loaded,
+    Missing,
+    Unreadable,  // errno says why
+    NotAFile,    // a folder, FIFO, device or socket
+    TooLarge,    // more than kMaxProfileBytes
+};
+
+// How the bytes of a file become the document's text.
+enum class ProfileText {
+    AsIs,
+    // The document's text is CP932: a file in UTF-8 (with a byte-order mark,
+    // or valid UTF-8 holding non-ASCII characters) is converted to it.
+    Cp932,
+};
 
 class ProfileDocument {
 public:
-    ProfileLoad Load(const std::string& path);
+    ProfileLoad Load(const std::string& path, ProfileText text = ProfileText::AsIs);
     void Parse(const std::string& text);
     std::string ToText() const;
-    // Writes the whole document atomically; false (errno kept) on failure.
+    // Writes the whole document atomically (see WriteFileAtomically); false
+    // (errno kept) on failure.
     bool Save(const std::string& path) const;
+    // True when the file was read from UTF-8.
+    bool WasUtf8() const { return m_bUtf8; }
 
     bool Get(const std::string& section, const std::string& key, std::string* value) const;
     std::string Get(const std::string& section, const std::string& key, const std::string& defaultValue) const;
@@ -32,7 +54,16 @@ private:
     int SectionEnd(int sectionLine) const;
 
     std::vector<std::string> m_lines;
+    bool m_bUtf8 = false;
 };
+
+// Reads a whole regular file of at most kMaxProfileBytes without ever
+// blocking on it; Loaded or why not (errno kept for Unreadable).
+ProfileLoad ReadProfileFile(const std::string& path, std::string* data);
+
+// True for a text that is valid UTF-8 and holds at least one non-ASCII
+// character, or begins with the UTF-8 byte-order mark.
+bool LooksLikeUtf8(const std::string& data);
 
 // Case-insensitive for ASCII letters, exact for CP932 two-byte characters.
 bool ProfileNamesEqual(const std::string& a, const std::string& b);
@@ -43,7 +74,13 @@ size_t GetPrivateProfileString(const char* section, const char* key, const char*
 int GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* path);
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* path);
 
-// Writes `data` to `path` through a temporary file and rename.
+// Writes `data` to `path` through a temporary file in the same folder,
+// flushed to the disk and then renamed over the target: the target holds
+// either its old bytes or all the new ones. An existing target keeps its
+// mode (and, where allowed, its owner); a symbolic link is followed, so the
+// file it names is replaced. A target that may not be written (no write
+// permission, or no write bit at all) is refused with EACCES. False, errno
+// kept, on any failure; the temporary file is then removed.
 bool WriteFileAtomically(const std::string& path, const std::string& data);
 
 }  // namespace platform

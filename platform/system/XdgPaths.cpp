@@ -39,6 +39,22 @@ std::string XdgConfigHome() {
     return XdgConfigHomeFrom(nullptr, entry ? entry->pw_dir : nullptr);
 }
 
+std::string XdgStateHomeFrom(const char* xdgStateHome, const char* home) {
+    if (xdgStateHome && xdgStateHome[0] == '/') return WithoutTrailingSlashes(xdgStateHome);
+    if (home && home[0] == '/') {
+        const std::string base = WithoutTrailingSlashes(home);
+        return (base == "/" ? "" : base) + "/.local/state";
+    }
+    return {};
+}
+
+std::string XdgStateHome() {
+    std::string found = XdgStateHomeFrom(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    if (!found.empty()) return found;
+    const struct passwd* entry = getpwuid(getuid());
+    return XdgStateHomeFrom(nullptr, entry ? entry->pw_dir : nullptr);
+}
+
 bool MakeFolders(const std::string& path) {
     if (path.empty()) return false;
     for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {

@@ -4,6 +4,7 @@
 #include "common/PrivateMessages.h"
 #include "common/UiGlobals.h"
 #include "link/messwnd/MessWnd.h"
+#include "model/Backups.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/serial/ComPortMap.h"
 #include "platform/system/Tick.h"
@@ -25,6 +26,7 @@ constexpr uint32_t kHoverTimerMs = 500;
 
 CMainWnd::CMainWnd(const ProgramFiles& files, PortOpener openPort)
     : m_szModuleDir(files.dataDir), m_szIniPath(files.iniPath) {
+    g_szBackupFolder = files.stateDir.empty() ? std::string() : BackupFolderIn(files.stateDir);
     ReadIniFile();
 
     g_anaSetting[1].m_nPort = 2;

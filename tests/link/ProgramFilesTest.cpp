@@ -29,13 +29,15 @@ TEST(ProgramFiles, PortableOrInstalledByWhatTheFoldersHold) {
     EXPECT_FALSE(files.installed);
     EXPECT_EQ(files.dataDir, bin);
     EXPECT_EQ(files.iniPath, bin + "Quilmo.ini");
+    EXPECT_EQ(files.stateDir, bin);
 
     // The install tree's data folder holds default.apd: installed.
     ASSERT_TRUE(WriteFile(data + "default.apd", "[TEL1]\r\n"));
-    files = LocateProgramFiles(bin, "../share/quilmo/", config);
+    files = LocateProgramFiles(bin, "../share/quilmo/", config, root.Path() + "/state");
     EXPECT_TRUE(files.installed);
     EXPECT_EQ(files.dataDir, data);
     EXPECT_EQ(files.iniPath, config + "/quilmo/Quilmo.ini");
+    EXPECT_EQ(files.stateDir, root.Path() + "/state/quilmo/");
 
     // Without a configuration folder the copy stays portable.
     EXPECT_FALSE(LocateProgramFiles(bin, "../share/quilmo/", "").installed);
@@ -51,11 +53,11 @@ TEST(ProgramFiles, IniFolderMadePrivateOnlyWhenInstalled) {
     TempFolder root("quilmo-files");
     ASSERT_FALSE(root.Path().empty());
     const std::string portableIni = root.Path() + "/portable/Quilmo.ini";
-    PrepareIniFolder({root.Path() + "/portable/", portableIni, false});
+    PrepareIniFolder({root.Path() + "/portable/", portableIni, false, root.Path() + "/portable/"});
     EXPECT_FALSE(fs::exists(root.Path() + "/portable"));
 
     const std::string folder = root.Path() + "/config/quilmo";
-    PrepareIniFolder({root.Path() + "/data/", folder + "/Quilmo.ini", true});
+    PrepareIniFolder({root.Path() + "/data/", folder + "/Quilmo.ini", true, ""});
     ASSERT_TRUE(fs::is_directory(folder));
     struct stat info {};
     ASSERT_EQ(stat(folder.c_str(), &info), 0);

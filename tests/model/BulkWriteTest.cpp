@@ -7,25 +7,9 @@
 #include "model/AnaSetting.h"
 #include "model/BulkWrite.h"
 #include "platform/text/Cp932.h"
+#include "tests/model/ScriptedSender.h"
 
 namespace {
-
-// Answers each command with the next answer of a script; OK once it is used up.
-class ScriptedSender : public CTaCommandSender {
-public:
-    explicit ScriptedSender(std::deque<TaAnswer> script) : m_script(std::move(script)) {}
-    TaResult SendTaCommand(int, const char* text) override {
-        sent.emplace_back(text);
-        if (m_script.empty()) return {};
-        const TaAnswer answer = m_script.front();
-        m_script.pop_front();
-        return {answer};
-    }
-    std::vector<std::string> sent;
-
-private:
-    std::deque<TaAnswer> m_script;
-};
 
 // Sends settings 0 to 9 of TEL1 through a bulk write.
 void SendTen(CBulkWrite& write) {

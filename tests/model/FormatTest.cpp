@@ -121,16 +121,18 @@ TEST(FileValue, FormatAndParseByKind) {
         bool taken;
         const char* expected;  // number as text, or the field's text
     } cases[] = {
-        {22, "5", true, "5"},
-        {22, " -1 ", true, "-1"},
-        {22, "+7", true, "7"},
+        {22, "3", true, "3"},
+        {22, " +1 ", true, "1"},
+        {22, "0", true, "0"},
+        {22, "4", false, "2"},
+        {22, " -1 ", false, "2"},
         {22, "x", false, "2"},
         {22, "1x", false, "2"},
         {22, "", false, "2"},
         {22, "-", false, "2"},
         {22, "99999999999999999999", false, "2"},
         {22, "2147483648", false, "2"},
-        {22, "-2147483648", true, "-2147483648"},
+        {22, "-2147483648", false, "2"},
         {11, "1234", true, "1234"},
         {11, "12345", false, "1111"},
         {11, "", true, ""},

@@ -8,6 +8,7 @@
 
 #include "model/AnaSetting.h"
 #include "tests/model/TestText.h"
+#include "tools/tasim/SettingTable.h"
 
 namespace {
 
@@ -164,9 +165,44 @@ TEST(SettingRows, FileValuesAreTakenOnlyForStoredSettings) {
     for (const Expected& e : kExpected) {
         CAnaSetting record;
         const std::string before = AllFields(record);
-        EXPECT_EQ(record.ParseFileValue(e.setting, "7"), e.inFile) << e.setting;
+        const char* value = IsTextSetting(e.setting) ? "1234" : "1";
+        EXPECT_EQ(record.ParseFileValue(e.setting, value), e.inFile) << e.setting;
         if (!e.inFile) {
             EXPECT_EQ(AllFields(record), before) << e.setting;
         }
+    }
+}
+
+// The model's rows and the simulated adapter's table describe the same
+// settings: the same code, the same form of command and, for numbers, the
+// same range; texts take the adapter's characters and fit its columns.
+TEST(SettingRows, AgreeWithTheAdaptersOwnTable) {
+    for (const tasim::SettingSpec& spec : tasim::SettingSpecs()) {
+        SCOPED_TRACE(spec.number);
+        const SettingRow& row = *SettingRowOf(spec.number);
+        std::string code(row.code);
+        code.erase(code.find_last_not_of(' ') + 1);
+        const bool blank = HasBlankCode(spec.number);
+        EXPECT_EQ(blank ? std::string() : code, std::string(spec.code));
+        const ValueForm form = row.form;
+        switch (spec.form) {
+            case tasim::ValueForm::Number: EXPECT_EQ(form, ValueForm::Number); break;
+            case tasim::ValueForm::Text: EXPECT_EQ(form, ValueForm::Text); break;
+            case tasim::ValueForm::TextHash: EXPECT_EQ(form, ValueForm::TextHash); break;
+            case tasim::ValueForm::CodeAlone: EXPECT_EQ(form, ValueForm::CodeAlone); break;
+        }
+        if (spec.form == tasim::ValueForm::Number) {
+            EXPECT_EQ(row.range.min, spec.minValue);
+            EXPECT_EQ(row.range.max, spec.maxValue);
+        } else if (spec.form != tasim::ValueForm::CodeAlone) {
+            EXPECT_EQ(static_cast<int>(row.text), static_cast<int>(spec.textRule));
+            EXPECT_LE(row.MaxTextLength(), tasim::kMaxValueLength);
+        }
+    }
+    // What the program sends to a speed-dial slot the adapter takes.
+    EXPECT_EQ(kMaxDialLength, tasim::kMaxDialLength);
+    for (const char* dial : {"0312345678", "*22*3", "123456789012345678901", ""}) {
+        EXPECT_TRUE(IsDialAllowed(dial));
+        EXPECT_TRUE(tasim::IsValidDial(dial));
     }
 }

@@ -1,57 +1,77 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "model/AnaSetting.h"
-#include "model/TaCommandSender.h"
+#include "model/BulkWrite.h"
+#include "model/SettingsFiles.h"
 #include "platform/profile/PrivateProfile.h"
+#include "tests/model/ScriptedSender.h"
 #include "tests/model/TestText.h"
 #include "tests/support/Files.h"
 
 namespace {
 
-class RecordingSender : public CTaCommandSender {
-public:
-    TaResult SendTaCommand(int nTransaction, const char* text) override {
-        commands.push_back(std::to_string(nTransaction) + " " + text);
-        return {};
+// Two records as an adapter reports them: a fresh record holds 0 in two
+// settings whose values start at 1.
+void AsTheAdapterHasThem(CAnaSetting (&records)[2]) {
+    for (CAnaSetting& record : records) {
+        record.m_anaTyakusinnTalkie = 2;
+        record.m_anaKisyu = 2;
     }
-    std::vector<std::string> commands;
-};
+    records[1].m_nPort = 2;
+}
 
 class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(dir.empty());
-        tel2.m_nPort = 2;
+        AsTheAdapterHasThem(records);
     }
 
     std::string Read(const std::string& file) { return testsupport::ReadFile(file); }
     void Write(const std::string& file, const std::string& data) { testsupport::WriteFile(file, data); }
 
+    FileLoadResult LoadSettings(const std::string& file) {
+        CBulkWrite write(sender);
+        return LoadSettingsFile(records, file, write);
+    }
+    FileLoadResult LoadSpeedDial(const std::string& file) {
+        CBulkWrite write(sender);
+        return LoadSpeedDialFile(records, file, write);
+    }
+
     testsupport::TempFolder folder{"quilmo-files"};
     const std::string dir = folder.Path();
     const std::string path = dir + "/settings.apd";
-    CAnaSetting tel1, tel2;
+    CAnaSetting records[2];
+    CAnaSetting& tel1 = records[0];
+    CAnaSetting& tel2 = records[1];
+    ScriptedSender sender;
 };
+
+// A complete settings file of the given records, as the program saves it.
+std::string SavedSettings(const CAnaSetting (&records)[2], const std::string& path) {
+    EXPECT_TRUE(SaveSettingsFile(records, path));
+    return testsupport::ReadFile(path);
+}
 
 }  // namespace
 
 TEST_F(SettingsFile, SavedFileHasBothSectionsWithTwentyEightKeys) {
     std::strcpy(tel1.m_anaGenteiTyakusinn, "*0312345678");
     tel2.m_anaTalkVolume = 3;
-    ASSERT_TRUE(tel1.SaveSettingsFile(path.c_str()));
-    ASSERT_TRUE(tel2.SaveSettingsFile(path.c_str()));
-    const std::string text = Read(path);
+    const std::string text = SavedSettings(records, path);
     EXPECT_EQ(text.find("[TEL1]\r\n" + Sjis("コールバック") + "=0\r\n"), 0u);
     EXPECT_NE(text.find(Sjis("自己アドレス") + "=*0312345678\r\n"), std::string::npos);
-    EXPECT_NE(text.find("[TEL2]\r\n"), std::string::npos);
     EXPECT_NE(text.find(Sjis("電話方式") + "=0\r\n[TEL2]\r\n"), std::string::npos);
     EXPECT_NE(text.find(Sjis("通話ボリューム") + "=3\r\n"), std::string::npos);
     size_t lines = 0;
@@ -61,160 +81,247 @@ TEST_F(SettingsFile, SavedFileHasBothSectionsWithTwentyEightKeys) {
     EXPECT_EQ(text.find('\n', 0), text.find("\r\n") + 1);
 }
 
-TEST_F(SettingsFile, LoadSendsEveryStoredSettingInOrder) {
-    tel1.m_anaTalkVolume = 4;
-    std::strcpy(tel1.m_anaTyakusinnTennsouNo, "0311112222");
-    ASSERT_TRUE(tel1.SaveSettingsFile(path.c_str()));
-    ASSERT_TRUE(tel2.SaveSettingsFile(path.c_str()));
+TEST_F(SettingsFile, LoadSendsEveryStoredSettingInOrderThroughOneWrite) {
+    CAnaSetting saved[2];
+    AsTheAdapterHasThem(saved);
+    saved[0].m_anaTalkVolume = 4;
+    std::strcpy(saved[0].m_anaTyakusinnTennsouNo, "0311112222");
+    SavedSettings(saved, path);
 
-    CAnaSetting fresh1, fresh2;
-    fresh2.m_nPort = 2;
-    RecordingSender sender;
-    const FileLoadResult first = fresh1.LoadSettingsFile(path.c_str(), sender);
-    const FileLoadResult second = fresh2.LoadSettingsFile(path.c_str(), sender);
-    ASSERT_TRUE(first.Loaded() && second.Loaded());
-    EXPECT_TRUE(first.notTaken.empty() && second.notTaken.empty());
-    ASSERT_EQ(sender.commands.size(), 56u);
-    EXPECT_EQ(sender.commands[0], "0 AT\\T1/1*0");
-    EXPECT_EQ(sender.commands[6], "0 AT\\T1/2*20311112222#");
-    EXPECT_EQ(sender.commands[23], "0 AT\\T1/9*30");
-    EXPECT_EQ(sender.commands[25], "0 AT\\T1/9*04");
-    EXPECT_EQ(sender.commands[28], "0 AT\\T2/1*0");
-    EXPECT_EQ(fresh1.m_anaTalkVolume, 4);
-    EXPECT_STREQ(fresh1.m_anaTyakusinnTennsouNo, "0311112222");
+    const FileLoadResult result = LoadSettings(path);
+    ASSERT_TRUE(result.Loaded());
+    EXPECT_TRUE(result.notTaken.empty() && result.absent.empty());
+    EXPECT_EQ(result.nPlanned, 56);
+    ASSERT_EQ(sender.sent.size(), 56u);
+    EXPECT_EQ(sender.sent[0], "AT\\T1/1*0");
+    EXPECT_EQ(sender.sent[6], "AT\\T1/2*20311112222#");
+    EXPECT_EQ(sender.sent[23], "AT\\T1/9*30");
+    EXPECT_EQ(sender.sent[28], "AT\\T2/1*0");
+    EXPECT_EQ(tel1.m_anaTalkVolume, 4);
+    EXPECT_STREQ(tel1.m_anaTyakusinnTennsouNo, "0311112222");
 }
 
-TEST_F(SettingsFile, MissingKeysEmptyTextsAndKeepNumbers) {
-    Write(path, "[tel2]\r\n" + Sjis("通話ボリューム") + "=x\r\n" + Sjis("リモート設定暗証番号") + "=987654\r\n");
+// Only what the file says reaches the adapter: a key the file lacks and a
+// value the adapter would refuse keep the adapter's value, unsent.
+TEST_F(SettingsFile, AbsentKeysAndRefusedValuesAreKeptUnsentAndNamed) {
+    Write(path, "[tel2]\r\n" + Sjis("通話ボリューム") + "=x\r\n" + Sjis("リモート設定暗証番号") + "=987654\r\n" +
+                    Sjis("呼出ベル周波数") + "=2\r\n");
     tel2.m_anaTalkVolume = 3;
     std::strcpy(tel2.m_anaTyakusinnTennsouNo, "0312345678");
     std::strcpy(tel2.m_anaTyakusinnRemoteSetAdr, "1234");
-    RecordingSender sender;
-    const FileLoadResult result = tel2.LoadSettingsFile(path.c_str(), sender);
-    EXPECT_TRUE(result.Loaded());
+    const FileLoadResult result = LoadSettings(path);
+    ASSERT_TRUE(result.Loaded());
+    EXPECT_EQ(sender.sent, std::vector<std::string>{"AT\\T2/9*72"});
     EXPECT_EQ(tel2.m_anaTalkVolume, 3);
-    EXPECT_STREQ(tel2.m_anaTyakusinnTennsouNo, "");
-    EXPECT_STREQ(tel2.m_anaTyakusinnRemoteSetAdr, "1234") << "too long for the field: not taken";
-    EXPECT_EQ(sender.commands[6], "0 AT\\T2/2*2#");
-    // Absent keys are no fault; the two values present and not taken are.
+    EXPECT_STREQ(tel2.m_anaTyakusinnTennsouNo, "0312345678");
+    EXPECT_STREQ(tel2.m_anaTyakusinnRemoteSetAdr, "1234");
     EXPECT_EQ(result.notTaken, (std::vector<std::string>{"TEL2 / " + Sjis("リモート設定暗証番号"),
                                                          "TEL2 / " + Sjis("通話ボリューム")}));
+    ASSERT_EQ(result.absent.size(), 1u + 25u);
+    EXPECT_EQ(result.absent[0], "[TEL1]");
+    EXPECT_EQ(result.absent[1], "TEL2 / " + Sjis("コールバック"));
 }
 
-TEST_F(SettingsFile, OneBadValueIsReportedAndTheOthersSent) {
-    tel1.m_anaTalkVolume = 4;
-    std::strcpy(tel1.m_anaTyakusinnTennsouNo, "0311112222");
-    ASSERT_TRUE(tel1.SaveSettingsFile(path.c_str()));
+// Values are refused when the adapter would not take them: outside a
+// number's range, or a text of other characters or too long.
+TEST_F(SettingsFile, ValuesOutsideWhatTheAdapterTakesAreRefused) {
     const struct {
-        const char* key;
-        const char* bad;
+        int setting;
+        const char* value;
+        bool taken;
     } cases[] = {
-        {"着信転送", "1x"},
-        {"着信転送", "99999999999999999999"},
-        {"着信転送先", "03 1111"},
-        {"着信転送先", "03#1111"},
-        {"着信転送先", "031111222233334444555"},
+        {0, "2", true},      {0, "3", false},     {0, "31", false},   {0, "-1", false},  {0, " +1 ", true},
+        {1, "1", true},      {1, "2", false},     {9, "20", true},    {9, "21", false},  {10, "0", false},
+        {10, "1", true},     {10, "4", true},     {10, "5", false},   {20, "0", false},  {20, "3", true},
+        {15, "5", true},     {15, "6", false},    {30, "4", true},    {30, "5", false},  {7, "1x", false},
+        {7, "99999999999999999999", false},       {8, "0311112222", true},               {8, "03 1111", false},
+        {8, "03#1111", false},                    {8, "03-1111", false},                 {8, "", true},
+        {8, "1234567890123456789", true},         {8, "12345678901234567890", false},
+        {18, "*0312345678", true},                {18, "0312345678", true},              {18, "**03", false},
+        {18, "03*12", false},                     {19, "*", true},                       {11, "1234", true},
+        {11, "123", false},                       {11, "12345", false},                  {11, "", true},
+        {12, "12a4", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + "=" + c.bad);
-        platform::ProfileDocument doc;
-        ASSERT_EQ(doc.Load(path), platform::ProfileLoad::Loaded);
-        doc.Set("TEL1", Sjis(c.key), c.bad);
-        ASSERT_TRUE(doc.Save(dir + "/bad.apd"));
-
-        CAnaSetting fresh;
-        fresh.m_anaTyakusinnTennsou = 1;
-        std::strcpy(fresh.m_anaTyakusinnTennsouNo, "0999");
-        RecordingSender sender;
-        const FileLoadResult result = fresh.LoadSettingsFile((dir + "/bad.apd").c_str(), sender);
-        ASSERT_TRUE(result.Loaded());
-        EXPECT_EQ(result.notTaken, std::vector<std::string>{"TEL1 / " + Sjis(c.key)});
-        ASSERT_EQ(sender.commands.size(), 28u);
-        EXPECT_EQ(fresh.m_anaTalkVolume, 4) << "the other values are taken";
-        // The setting not taken keeps its value and sends it again.
-        const bool numberBad = std::string(c.key) == "着信転送";
-        EXPECT_EQ(sender.commands[5], numberBad ? "0 AT\\T1/2*1" : "0 AT\\T1/2*0");
-        EXPECT_EQ(sender.commands[6], numberBad ? "0 AT\\T1/2*20311112222#" : "0 AT\\T1/2*20999#");
+        SCOPED_TRACE(std::to_string(c.setting) + "=" + c.value);
+        CAnaSetting record;
+        EXPECT_EQ(record.ParseFileValue(c.setting, c.value), c.taken);
     }
 }
 
-// A file with neither a TEL1 nor a TEL2 section is none of ours: loading it
-// would clear every text setting, so nothing is sent.
-TEST_F(SettingsFile, FileOfAnotherKindIsRefusedWithNothingSent) {
-    const std::string kinds[] = {"", "just some text\r\n", "[Ports]\r\nCOM1=/dev/ttyUSB0\r\n", "[TEL3]\r\nNo00=1\r\n"};
-    for (const std::string& text : kinds) {
-        SCOPED_TRACE(text);
-        Write(path, text);
-        std::strcpy(tel1.m_anaTyakusinnTennsouNo, "0311112222");
-        std::strcpy(tel1.m_anaTansyukuNo[0], "117");
-        RecordingSender sender;
-        EXPECT_EQ(tel1.LoadSettingsFile(path.c_str(), sender).refusal, FileRefusal::NotOurKind);
-        EXPECT_EQ(tel1.LoadSpeedDialFile(path.c_str(), sender).refusal, FileRefusal::NotOurKind);
-        EXPECT_EQ(ExamineLoadFile(path.c_str()), FileRefusal::NotOurKind);
-        EXPECT_TRUE(sender.commands.empty());
-        EXPECT_STREQ(tel1.m_anaTyakusinnTennsouNo, "0311112222");
-        EXPECT_STREQ(tel1.m_anaTansyukuNo[0], "117");
+// Every way a file can be wrong, with what is sent and said. The adapter's
+// records hold a forwarding number and a speed-dial number that a wrongful
+// load would clear.
+TEST_F(SettingsFile, HostileFilesSendOnlyWhatTheyHold) {
+    CAnaSetting full[2];
+    AsTheAdapterHasThem(full);
+    std::strcpy(full[1].m_anaTyakusinnTennsouNo, "0399990000");
+    const std::string settings = SavedSettings(full, dir + "/full.apd");
+    ASSERT_TRUE(SaveSpeedDialFile(full, dir + "/full.apn"));
+    const std::string speedDial = Read(dir + "/full.apn");
+    const std::string utf8 = platform::Cp932ToUtf8(settings);
+    std::string large = settings;
+    large.resize(platform::kMaxProfileBytes + 1, ';');
+    mkfifo((dir + "/fifo.apd").c_str(), 0600);
+    std::filesystem::create_directory(dir + "/folder.apd");
+
+    enum Kind { S, N };
+    const struct {
+        const char* name;
+        std::string bytes;  // written to name unless it exists already
+        Kind kind;
+        FileRefusal refusal;
+        bool looksLikeOther;
+        size_t sent;
+        size_t absent;
+    } cases[] = {
+        {"settings as settings", settings, S, FileRefusal::None, false, 56, 0},
+        {"speed-dial as settings", speedDial, S, FileRefusal::NotOurKind, true, 0, 0},
+        {"settings as speed-dial", settings, N, FileRefusal::NotOurKind, true, 0, 0},
+        {"utf-8", utf8, S, FileRefusal::None, false, 56, 0},
+        {"utf-8 with bom", "\xEF\xBB\xBF" + utf8, S, FileRefusal::None, false, 56, 0},
+        {"truncated", settings.substr(0, settings.find(Sjis("着信転送先")) + 4), S, FileRefusal::None, false, 6, 23},
+        {"tel1 only", settings.substr(0, settings.find("[TEL2]")), S, FileRefusal::None, false, 28, 1},
+        {"empty", "", S, FileRefusal::NotOurKind, false, 0, 0},
+        {"sections only", "[TEL1]\r\n[TEL2]\r\n", S, FileRefusal::NotOurKind, false, 0, 0},
+        {"other text", "just some notes\r\n", N, FileRefusal::NotOurKind, false, 0, 0},
+        {"oversized", large, S, FileRefusal::TooLarge, false, 0, 0},
+        {"fifo.apd", "", S, FileRefusal::NotAFile, false, 0, 0},
+        {"folder.apd", "", S, FileRefusal::NotAFile, false, 0, 0},
+        {"/dev/zero", "", S, FileRefusal::NotAFile, false, 0, 0},
+        {"missing", "", S, FileRefusal::Unreadable, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file = c.name[0] == '/' ? c.name : dir + "/" + c.name;
+        if (std::string(c.name) != "missing" && !std::filesystem::exists(file)) Write(file, c.bytes);
+        CAnaSetting adapter[2];
+        adapter[1].m_nPort = 2;
+        std::strcpy(adapter[1].m_anaTyakusinnTennsouNo, "0311112222");
+        std::strcpy(adapter[0].m_anaTansyukuNo[4], "117");
+        ScriptedSender sent;
+        CBulkWrite write(sent);
+        const FileLoadResult result =
+            c.kind == S ? LoadSettingsFile(adapter, file, write) : LoadSpeedDialFile(adapter, file, write);
+        EXPECT_EQ(result.check.refusal, c.refusal);
+        EXPECT_EQ(result.check.looksLikeOtherKind, c.looksLikeOther);
+        EXPECT_EQ(sent.sent.size(), c.sent);
+        EXPECT_EQ(result.absent.size(), c.absent);
+        EXPECT_TRUE(result.notTaken.empty());
+        EXPECT_EQ(ExamineLoadFile(file, c.kind == S ? FileKind::Settings : FileKind::SpeedDial).refusal, c.refusal);
+        const bool tel2Sent = c.sent == 56;
+        EXPECT_STREQ(adapter[1].m_anaTyakusinnTennsouNo, tel2Sent ? "0399990000" : "0311112222");
+        EXPECT_STREQ(adapter[0].m_anaTansyukuNo[4], "117");
     }
-    // One section of either port is enough: TEL1 is loaded from a file with
-    // only TEL2, as before (its texts cleared).
-    Write(path, "[TEL2]\r\n");
-    RecordingSender sender;
-    EXPECT_TRUE(tel1.LoadSettingsFile(path.c_str(), sender).Loaded());
-    EXPECT_EQ(sender.commands.size(), 28u);
-    EXPECT_STREQ(tel1.m_anaTyakusinnTennsouNo, "");
-}
-
-TEST_F(SettingsFile, UnwritableFileIsReported) {
-    const std::string bad = dir + "/no-such-folder/x.apd";
-    EXPECT_FALSE(tel1.SaveSettingsFile(bad.c_str()));
-    EXPECT_FALSE(tel1.SaveSpeedDialFile(bad.c_str()));
-    RecordingSender sender;
-    EXPECT_EQ(tel1.LoadSettingsFile(bad.c_str(), sender).refusal, FileRefusal::Unreadable);
-    EXPECT_EQ(tel1.LoadSpeedDialFile(bad.c_str(), sender).refusal, FileRefusal::Unreadable);
-    EXPECT_TRUE(sender.commands.empty()) << "a file that cannot be read clears nothing on the adapter";
-}
-
-TEST_F(SettingsFile, SavingKeepsOtherContentOfTheFile) {
-    Write(path, "; my notes\r\n[Other]\r\nkey=value\r\n");
-    ASSERT_TRUE(tel1.SaveSettingsFile(path.c_str()));
-    const std::string text = Read(path);
-    EXPECT_EQ(text.find("; my notes\r\n[Other]\r\nkey=value\r\n[TEL1]\r\n"), 0u);
 }
 
 TEST_F(SettingsFile, SpeedDialRoundTripWithEmptySlots) {
     std::strcpy(tel1.m_anaTansyukuNo[0], "0312345678");
     std::strcpy(tel1.m_anaTansyukuNo[39], "117");
-    std::strcpy(tel2.m_anaTansyukuNo[5], "177");
-    ASSERT_TRUE(tel1.SaveSpeedDialFile(path.c_str()));
-    ASSERT_TRUE(tel2.SaveSpeedDialFile(path.c_str()));
+    std::strcpy(tel2.m_anaTansyukuNo[5], "*22*3");
+    ASSERT_TRUE(SaveSpeedDialFile(records, path));
     const std::string text = Read(path);
     EXPECT_NE(text.find("[TEL1]\r\nNo00=0312345678\r\nNo01=\r\n"), std::string::npos);
     EXPECT_NE(text.find("No39=117\r\n[TEL2]"), std::string::npos);
 
-    CAnaSetting a, b;
-    b.m_nPort = 2;
-    std::strcpy(a.m_anaTansyukuNo[1], "stale");
-    RecordingSender sender;
-    a.LoadSpeedDialFile(path.c_str(), sender);
-    b.LoadSpeedDialFile(path.c_str(), sender);
-    ASSERT_EQ(sender.commands.size(), 80u);
-    EXPECT_EQ(sender.commands[0], "0 AT\\T1/0*000312345678#");
-    EXPECT_EQ(sender.commands[1], "0 AT\\T1/0*01#");
-    EXPECT_EQ(sender.commands[45], "0 AT\\T2/0*05177#");
-    EXPECT_STREQ(a.m_anaTansyukuNo[1], "");
+    CAnaSetting fresh[2];
+    fresh[1].m_nPort = 2;
+    std::strcpy(fresh[0].m_anaTansyukuNo[1], "0120");
+    CBulkWrite write(sender);
+    const FileLoadResult result = LoadSpeedDialFile(fresh, path, write);
+    EXPECT_TRUE(result.notTaken.empty() && result.absent.empty());
+    ASSERT_EQ(sender.sent.size(), 80u);
+    EXPECT_EQ(sender.sent[0], "AT\\T1/0*000312345678#");
+    EXPECT_EQ(sender.sent[1], "AT\\T1/0*01#");
+    EXPECT_EQ(sender.sent[45], "AT\\T2/0*05*22*3#");
+    EXPECT_STREQ(fresh[0].m_anaTansyukuNo[1], "");
 }
 
-TEST_F(SettingsFile, SpeedDialValuesTooLongOrUnsafeAreKeptAndReported) {
-    Write(path, "[TEL1]\r\nNo00=123456789012345678901234567890\r\nNo01=12#9*#\r\n"
-                "No02=12345678901234567890123456789\r\n");
-    std::strcpy(tel1.m_anaTansyukuNo[0], "444");
-    std::strcpy(tel1.m_anaTansyukuNo[1], "555");
-    RecordingSender sender;
-    const FileLoadResult result = tel1.LoadSpeedDialFile(path.c_str(), sender);
-    EXPECT_EQ(result.notTaken, (std::vector<std::string>{"TEL1 / No00", "TEL1 / No01"}));
-    EXPECT_STREQ(tel1.m_anaTansyukuNo[0], "444");
-    EXPECT_STREQ(tel1.m_anaTansyukuNo[1], "555");
-    EXPECT_STREQ(tel1.m_anaTansyukuNo[2], "12345678901234567890123456789");
-    EXPECT_EQ(sender.commands[1], "0 AT\\T1/0*01555#");
-    EXPECT_EQ(sender.commands.size(), 40u);
+// A number that cannot go into the slot's command is never sent as a
+// clearing command: the slot keeps the adapter's number. A number the adapter
+// holds already (one with "#", as the adapter's list may hold) stays
+// silently, so a file the program saved survives being loaded again.
+TEST_F(SettingsFile, SpeedDialNumbersThatCannotBeSentKeepTheAdaptersNumber) {
+    Write(path, "[TEL2]\r\nNo05=12 34\r\nNo06=*22#3\r\nNo07=*22#3\r\nNo08=1234567890123456789012\r\nNo09=177\r\n");
+    std::strcpy(tel2.m_anaTansyukuNo[5], "0311112222");
+    std::strcpy(tel2.m_anaTansyukuNo[6], "*22#3");
+    std::strcpy(tel2.m_anaTansyukuNo[7], "0120");
+    std::strcpy(tel2.m_anaTansyukuNo[8], "0570");
+    const FileLoadResult result = LoadSpeedDial(path);
+    EXPECT_EQ(sender.sent, std::vector<std::string>{"AT\\T2/0*09177#"});
+    EXPECT_EQ(result.notTaken, (std::vector<std::string>{"TEL2 / No05", "TEL2 / No07", "TEL2 / No08"}));
+    EXPECT_STREQ(tel2.m_anaTansyukuNo[5], "0311112222");
+    EXPECT_STREQ(tel2.m_anaTansyukuNo[6], "*22#3");
+    EXPECT_STREQ(tel2.m_anaTansyukuNo[7], "0120");
+    EXPECT_STREQ(tel2.m_anaTansyukuNo[8], "0570");
+    EXPECT_EQ(result.absent.size(), 1u + 35u);  // [TEL1] and the other slots of TEL2
+}
+
+TEST_F(SettingsFile, SavingKeepsOtherContentAndWritesBothSectionsAtOnce) {
+    Write(path, "; my notes\r\n[Other]\r\nkey=value\r\n");
+    ASSERT_TRUE(SaveSettingsFile(records, path));
+    const std::string text = Read(path);
+    EXPECT_EQ(text.find("; my notes\r\n[Other]\r\nkey=value\r\n[TEL1]\r\n"), 0u);
+    EXPECT_NE(text.find("[TEL2]\r\n"), std::string::npos);
+}
+
+// A save that cannot be completed leaves the old file as it was: here the
+// file-size limit makes the write fail half-way, as a full disk would.
+TEST_F(SettingsFile, AFailedSaveLeavesTheOldFileWhole) {
+    const std::string old = "[TEL1]\r\n" + Sjis("コールバック") + "=1\r\n";
+    Write(path, old);
+    chmod(path.c_str(), 0640);
+    std::strcpy(tel2.m_anaTyakusinnTennsouNo, "0311112222");
+
+    struct rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 600;  // less than a settings file of both ports
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    errno = 0;
+    const bool written = SaveSettingsFile(records, path);
+    const int error = errno;
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_DFL);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_EQ(Read(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1)
+        << "no temporary file is left behind";
+
+    ASSERT_TRUE(SaveSettingsFile(records, path));
+    struct stat info {};
+    stat(path.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0640u) << "the file keeps its mode";
+}
+
+TEST_F(SettingsFile, AReadOnlyFileIsRefusedAndKept) {
+    Write(path, "[TEL1]\r\n");
+    chmod(path.c_str(), 0444);
+    errno = 0;
+    EXPECT_FALSE(SaveSettingsFile(records, path));
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_FALSE(SaveSpeedDialFile(records, path));
+    EXPECT_EQ(Read(path), "[TEL1]\r\n");
+}
+
+// Saving through a symbolic link replaces the file it names and keeps the link.
+TEST_F(SettingsFile, ALinkKeepsPointingToTheSavedFile) {
+    Write(dir + "/real.apd", "");
+    std::filesystem::create_symlink(dir + "/real.apd", path);
+    ASSERT_TRUE(SaveSettingsFile(records, path));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_NE(Read(dir + "/real.apd").find("[TEL2]"), std::string::npos);
+}
+
+TEST_F(SettingsFile, UnwritableOrUnreadablePathsAreReported) {
+    const std::string bad = dir + "/no-such-folder/x.apd";
+    EXPECT_FALSE(SaveSettingsFile(records, bad));
+    EXPECT_FALSE(SaveSpeedDialFile(records, bad));
+    EXPECT_FALSE(SaveSettingsFile(records, "/dev/null"));
+    EXPECT_EQ(LoadSettings(bad).check.refusal, FileRefusal::Unreadable);
+    EXPECT_EQ(LoadSpeedDial(bad).check.error, ENOENT);
+    EXPECT_TRUE(sender.sent.empty());
 }

@@ -10,6 +10,11 @@
 
 #include "common/PrivateMessages.h"
 #include "common/UiGlobals.h"
+#include "model/Backups.h"
+#include "model/SettingsFiles.h"
+#include "platform/profile/PrivateProfile.h"
+#include "common/MainWindowSender.h"
+#include "settingslist/BackupBeforeWrite.h"
 #include "settingslist/SettingsFileActions.h"
 #include "tests/settingslist/SettingsListFixture.h"
 #include "tests/support/Files.h"
@@ -48,11 +53,17 @@ std::vector<std::string> SpeedDialCommands(const CAnaSetting (&records)[2]) {
 
 // The bytes the model writes for both records.
 std::string WrittenByModel(const std::string& path, bool speedDial) {
-    for (const CAnaSetting& record : g_anaSetting) {
-        if (speedDial) record.SaveSpeedDialFile(path.c_str());
-        else record.SaveSettingsFile(path.c_str());
-    }
+    if (speedDial) SaveSpeedDialFile(g_anaSetting, path);
+    else SaveSettingsFile(g_anaSetting, path);
     return ReadFile(path);
+}
+
+// What a load sends before the file's commands: the reads of its backup.
+const std::vector<std::string> kBackupReads{"AT\\T", "AT\\T1", "AT\\T2"};
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 
 void SetText(char (&field)[20], const char* text) { CopyText(field, sizeof field, text); }
@@ -148,10 +159,8 @@ TEST_F(SettingsListTest, SavedSettingsAreTheModelsBytesAndLoadBackOntoTheAdapter
                   ClickButton(ids::kLoadSettings);
               },
               [&] { ChooseFile(saved); }, [&] { after = Lines(ids::kTel1List); }});
-    std::vector<std::string> expected{"AT\\T"};
     const std::vector<std::string> sent = SettingCommands(g_anaSetting);
-    expected.insert(expected.end(), sent.begin(), sent.end());
-    EXPECT_EQ(TakeCommands(), expected);
+    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), sent));
     EXPECT_EQ(sent.size(), 56u);
     EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
     EXPECT_EQ(engine->State().ports[0].values[18], "*0312345678");
@@ -169,14 +178,11 @@ TEST_F(SettingsListTest, FactoryValuesComeFromDefaultApdBesideTheProgram) {
         SetText(record.m_anaTyakusinnTennsouNo, "");
         record.m_anaTyakusinnCallCnt = 5;
     }
-    for (const CAnaSetting& record : factory) record.SaveSettingsFile((folder + "/default.apd").c_str());
+    SaveSettingsFile(factory, folder + "/default.apd");
     TakeCommands();
     std::vector<std::string> tel2;
     WithList({[] { ClickButton(ids::kFactoryValues); }, [&] { tel2 = Lines(ids::kTel2List); }});
-    std::vector<std::string> expected{"AT\\T"};
-    const std::vector<std::string> sent = SettingCommands(factory);
-    expected.insert(expected.end(), sent.begin(), sent.end());
-    EXPECT_EQ(TakeCommands(), expected);
+    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), SettingCommands(factory)));
     EXPECT_EQ(tel2, ExpectedLines(factory[1]));
     EXPECT_EQ(engine->State().ports[1].values[8], "");
     EXPECT_TRUE(boxes.empty());
@@ -198,7 +204,10 @@ TEST_F(SettingsListTest, FactoryValuesWithoutDefaultApdChangeNothing) {
     EXPECT_EQ(after, before);
     EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
     ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(CannotReadMessage(folder + "/default.apd", ENOENT)));
+    FileCheck missing;
+    missing.refusal = FileRefusal::Unreadable;
+    missing.error = ENOENT;
+    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(RefusalMessage(folder + "/default.apd", missing, FileKind::Settings)));
     EXPECT_EQ(boxes[0], "Quilmo");
 }
 
@@ -209,10 +218,10 @@ TEST_F(SettingsListTest, SpeedDialNumbersAreReadBeforeSavingAndLoadSlotBySlot) {
     engine = std::make_unique<tasim::Engine>(state);
     Start();
     TakeCommands();
-    // The default extension is "apd" for both kinds of file.
+    // A speed-dial file gets its own extension.
     WithList({[] { ClickButton(ids::kSaveSpeedDial); }, [&] { ChooseFile(files + "/numbers"); }});
     EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T", "AT\\T1", "AT\\T2"}));
-    const std::string saved = ReadFile(files + "/numbers.apd");
+    const std::string saved = ReadFile(files + "/numbers.apn");
     EXPECT_EQ(saved, WrittenByModel(files + "/reference.apn", true));
     EXPECT_NE(saved.find("No03=0312345678\r\n"), std::string::npos);
     EXPECT_NE(saved.find("No04=\r\n"), std::string::npos);
@@ -220,12 +229,10 @@ TEST_F(SettingsListTest, SpeedDialNumbersAreReadBeforeSavingAndLoadSlotBySlot) {
     CAnaSetting other[2] = {g_anaSetting[0], g_anaSetting[1]};
     CopyText(other[0].m_anaTansyukuNo[3], sizeof other[0].m_anaTansyukuNo[3], "");
     CopyText(other[1].m_anaTansyukuNo[5], sizeof other[1].m_anaTansyukuNo[5], "0612345678");
-    for (const CAnaSetting& record : other) record.SaveSpeedDialFile((files + "/other.APN").c_str());
+    SaveSpeedDialFile(other, files + "/other.APN");
     WithList({[] { ClickButton(ids::kLoadSpeedDial); }, [&] { ChooseFile(files + "/other.APN"); }});
-    std::vector<std::string> expected{"AT\\T"};
     const std::vector<std::string> sent = SpeedDialCommands(other);
-    expected.insert(expected.end(), sent.begin(), sent.end());
-    EXPECT_EQ(TakeCommands(), expected);
+    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), sent));
     EXPECT_EQ(sent.size(), 80u);
     EXPECT_EQ(engine->State().ports[0].speedDial[3], "");
     EXPECT_EQ(engine->State().ports[1].speedDial[5], "0612345678");
@@ -301,7 +308,10 @@ TEST_F(SettingsListTest, AFileOfAnotherKindIsRefusedAndNothingSent) {
     WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/notes.apd"); }});
     EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
     ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(NotOurKindMessage(files + "/notes.apd", FileKind::Settings)));
+    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(RefusalMessage(files + "/notes.apd", ExamineLoadFile(files + "/notes.apd",
+                                                                                             FileKind::Settings),
+                                                       FileKind::Settings)));
+    EXPECT_NE(boxTexts[0].find("設定ファイルではありません"), std::string::npos);
 }
 
 TEST_F(SettingsListTest, ValuesThatAreNotTakenAreReported) {
@@ -313,7 +323,10 @@ TEST_F(SettingsListTest, ValuesThatAreNotTakenAreReported) {
     EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnCallCnt, count);
     EXPECT_STREQ(g_anaSetting[0].m_anaTyakusinnTennsouNo, "0312345678");
     ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(NotTakenMessage(path, {Sj("TEL1 / 着信転送呼出回数")})));
+    EXPECT_NE(boxTexts[0].find("送らずにＴＡの値のままにしました。\nTEL1 / 着信転送呼出回数\n"), std::string::npos)
+        << boxTexts[0];
+    EXPECT_NE(boxTexts[0].find("次の項目がないため、ＴＡの値のままにしました。\n[TEL2]\nTEL1 / コールバック\n"),
+              std::string::npos);
 }
 
 TEST_F(SettingsListTest, JapaneseFileNamesAreUtf8OnDiskAndShownInTheDialogs) {
@@ -333,7 +346,7 @@ TEST_F(SettingsListTest, JapaneseFileNamesAreUtf8OnDiskAndShownInTheDialogs) {
     CAnaSetting other[2] = {g_anaSetting[0], g_anaSetting[1]};
     SetText(other[0].m_anaTyakusinnTennsouNo, "0355556666");
     const std::string odd = files + "/\xF0\x9F\x93\x9E.apd";  // a telephone receiver emoji
-    for (const CAnaSetting& record : other) record.SaveSettingsFile(odd.c_str());
+    SaveSettingsFile(other, odd);
     std::vector<std::string> shown;
     const std::filesystem::path oldFolder = std::filesystem::current_path();
     std::filesystem::current_path(files);  // where the file dialogs start
@@ -350,4 +363,191 @@ TEST_F(SettingsListTest, JapaneseFileNamesAreUtf8OnDiskAndShownInTheDialogs) {
     EXPECT_NE(std::find(shown.begin(), shown.end(), Sj("設定の控え.apd")), shown.end());
     EXPECT_EQ(engine->State().ports[0].values[8], "0355556666");
     EXPECT_TRUE(boxes.empty());
+}
+
+// A load the adapter partly refuses says so once, and the list shows what
+// the adapter holds afterwards, not the file's values.
+TEST_F(SettingsListTest, ALoadTheAdapterRefusesIsReportedOnceAndTheListShowsTheAdapter) {
+    SetAdapterSetting(1, 8, "0311112222");
+    Start();
+    CAnaSetting wanted[2] = {g_anaSetting[0], g_anaSetting[1]};
+    SetText(wanted[0].m_anaTyakusinnTennsouNo, "0399998888");
+    wanted[1].m_anaTalkVolume = 4;
+    SaveSettingsFile(wanted, files + "/wanted.apd");
+    engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT\\T1/2*2"));
+    TakeCommands();
+    std::vector<std::string> tel1, tel2;
+    WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/wanted.apd"); },
+              [&] {
+                  tel1 = Lines(ids::kTel1List);
+                  tel2 = Lines(ids::kTel2List);
+              }});
+    const std::vector<std::string> commands = TakeCommands();
+    ASSERT_EQ(commands.size(), 1u + 3u + 56u + 1u);
+    EXPECT_EQ(commands.back(), "AT\\T") << "read again after the refusal";
+    EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
+    EXPECT_EQ(engine->State().ports[1].values[30], "4");
+    EXPECT_TRUE(Contains(tel1, "0311112222"));
+    EXPECT_FALSE(Contains(tel1, "0399998888"));
+    EXPECT_EQ(tel2, ExpectedLines(wanted[1]));
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_NE(boxTexts[0].find("TEL1 着信転送先: ERROR"), std::string::npos) << boxTexts[0];
+}
+
+// The speed-dial lists are read before a load: a number the file holds in a
+// form no command can carry leaves the adapter's number in its slot, and is
+// named.
+TEST_F(SettingsListTest, ASpeedDialNumberNotTakenKeepsTheAdaptersNumber) {
+    tasim::AdapterState state = engine->State();
+    state.ports[1].speedDial[5] = "0312345678";
+    engine = std::make_unique<tasim::Engine>(state);
+    Start();
+    WriteFile(files + "/odd.apn", "[TEL2]\r\nNo05=12 34\r\nNo06=177\r\n");
+    TakeCommands();
+    WithList({[] { ClickButton(ids::kLoadSpeedDial); }, [&] { ChooseFile(files + "/odd.apn"); }});
+    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), {"AT\\T2/0*06177#"}));
+    EXPECT_EQ(engine->State().ports[1].speedDial[5], "0312345678");
+    EXPECT_STREQ(g_anaSetting[1].m_anaTansyukuNo[5], "0312345678");
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_NE(boxTexts[0].find("TEL2 / No05"), std::string::npos);
+}
+
+// A save whose read is not answered writes nothing: the old file stays.
+TEST_F(SettingsListTest, ASaveAfterAFailedReadWritesNothing) {
+    Start();
+    WriteFile(files + "/keep.apn", "[TEL1]\r\nNo00=117\r\n");
+    engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT\\T2"));
+    SetMessageBoxShownHook(AnswerYes);
+    WithList({[] { ClickButton(ids::kSaveSpeedDial); }, [&] { ChooseFile(files + "/keep.apn"); }});
+    EXPECT_EQ(ReadFile(files + "/keep.apn"), "[TEL1]\r\nNo00=117\r\n");
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(NotSavedAfterReadMessage(files + "/keep.apn", TaAnswer::Error)));
+}
+
+TEST_F(SettingsListTest, AReadOnlyFileIsNotReplaced) {
+    Start();
+    WriteFile(files + "/locked.apd", "[TEL1]\r\n");
+    chmod((files + "/locked.apd").c_str(), 0444);
+    SetMessageBoxShownHook(AnswerYes);
+    WithList({[] { ClickButton(ids::kSaveSettings); }, [&] { ChooseFile(files + "/locked.apd"); }});
+    EXPECT_EQ(ReadFile(files + "/locked.apd"), "[TEL1]\r\n");
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(CannotWriteMessage(files + "/locked.apd", EACCES)));
+}
+
+// Every load keeps what the adapter held as a backup, which the Open dialog
+// offers as a place and which loads back like any file.
+TEST_F(SettingsListTest, ALoadKeepsABackupThatTheOpenDialogOffers) {
+    SetAdapterSetting(1, 8, "0311112222");
+    Start();
+    CAnaSetting other[2] = {g_anaSetting[0], g_anaSetting[1]};
+    SetText(other[0].m_anaTyakusinnTennsouNo, "0399998888");
+    SaveSettingsFile(other, files + "/other.apd");
+    WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/other.apd"); }});
+    ASSERT_EQ(engine->State().ports[0].values[8], "0399998888");
+    const std::vector<BackupEntry> backups = ListBackups(BackupFolderIn(folder + "/"));
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_NE(ReadFile(backups[0].settingsPath).find("=0311112222\r\n"), std::string::npos);
+
+    std::vector<std::string> top, inside;
+    WithList({[] { ClickButton(ids::kLoadSettings); },
+              [&] {
+                  top.push_back(ListBoxText(Item(kFileDialogList), 0));
+                  DoubleClickListItem(0);
+              },
+              [&] {
+                  const Hwnd list = Item(kFileDialogList);
+                  const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT));
+                  for (int i = 0; i < count; ++i) inside.push_back(ListBoxText(list, i));
+                  DoubleClickListItem(1);
+              }});
+    EXPECT_EQ(top, std::vector<std::string>{Sj("→ バックアップ")});
+    EXPECT_EQ(inside, (std::vector<std::string>{Sj("→ バックアップ"), backups[0].name + ".apd"}));
+    EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
+    EXPECT_EQ(ListBackups(BackupFolderIn(folder + "/")).size(), 2u);
+}
+
+// The backup the dialogs make before their writes: it keeps what the
+// adapter holds and leaves the records as the dialog filled them; without an
+// answer to its reads the write may not go on.
+TEST_F(SettingsListTest, ABackupBeforeADialogsWriteKeepsTheDialogsValues) {
+    SetAdapterSetting(1, 8, "0311112222");
+    Start();
+    SetText(g_anaSetting[0].m_anaTyakusinnTennsouNo, "0399998888");
+    CMainWindowSender sender(main);
+    EXPECT_TRUE(BackUpBeforeWriting(main, sender));
+    EXPECT_STREQ(g_anaSetting[0].m_anaTyakusinnTennsouNo, "0399998888");
+    const std::vector<BackupEntry> backups = ListBackups(BackupFolderIn(folder + "/"));
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_NE(ReadFile(backups[0].settingsPath).find("=0311112222\r\n"), std::string::npos);
+    EXPECT_TRUE(boxes.empty());
+
+    engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT\\T1", 1));
+    EXPECT_FALSE(BackUpBeforeWriting(main, sender));
+    EXPECT_STREQ(g_anaSetting[0].m_anaTyakusinnTennsouNo, "0399998888");
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_EQ(boxTexts[0], "ＴＡの設定を読み込めなかったため（ERROR）、バックアップを作れませんでした。"
+                           "ＴＡには何も書き込んでいません。");
+    EXPECT_EQ(ListBackups(BackupFolderIn(folder + "/")).size(), 1u);
+}
+
+// An adapter that goes away during a load stops it at once; the message says
+// how far it got.
+TEST_F(SettingsListTest, ALoadStopsWhenTheAdapterGoesAway) {
+    Start();
+    SaveSettingsFile(g_anaSetting, files + "/same.apd");
+    tasim::Fault hangUp = tasim::Fault::Make(tasim::FaultKind::HangUp);
+    hangUp.value = 1 + 3 + 10;  // the list's read, the backup's reads and ten commands
+    engine->AddFault(hangUp);
+    TakeCommands();
+    WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/same.apd"); }});
+    const std::vector<std::string> commands = TakeCommands();
+    EXPECT_LE(commands.size(), 1u + 3u + 11u);
+    // The link tells of the lost port on its own; the load's one message ends it.
+    ASSERT_FALSE(boxTexts.empty());
+    EXPECT_NE(boxTexts.back().find("56件のうち10件を送ったところで中止しました。"), std::string::npos)
+        << boxTexts.back();
+    EXPECT_NE(boxTexts.back().find("読み直せなかった"), std::string::npos) << boxTexts.back();
+}
+
+// Hostile files through the list's own buttons: what reaches the adapter and
+// what the user is told.
+TEST_F(SettingsListTest, HostileFilesAreToldAndSendOnlyWhatTheyHold) {
+    SetAdapterSetting(2, 8, "0311112222");
+    Start();
+    const std::string settings = WrittenByModel(files + "/good.apd", false);
+    const std::string speedDial = WrittenByModel(files + "/good.apn", true);
+    WriteFile(files + "/utf8.apd", "\xEF\xBB\xBF" + Cp932ToUtf8(settings));
+    WriteFile(files + "/tel1.apd", settings.substr(0, settings.find("[TEL2]")));
+    std::string large = settings;
+    large.resize(platform::kMaxProfileBytes + 1, ';');
+    WriteFile(files + "/large.apd", large);
+    mkfifo((files + "/fifo.apd").c_str(), 0600);
+    const struct {
+        const char* name;
+        int button;
+        size_t sent;         // commands after the list's own read
+        const char* said;    // part of the one message; "" for none
+    } cases[] = {
+        {"good.apn", ids::kLoadSettings, 0, "は設定ファイルではありません（短縮番号ファイルのようです）。何も設定していません。"},
+        {"good.apd", ids::kLoadSpeedDial, 0, "は短縮番号ファイルではありません（設定ファイルのようです）。"},
+        {"utf8.apd", ids::kLoadSettings, 3 + 56, ""},
+        {"tel1.apd", ids::kLoadSettings, 3 + 28, "に次の項目がないため、ＴＡの値のままにしました。\n[TEL2]"},
+        {"large.apd", ids::kLoadSettings, 0, "は設定ファイルとしては大きすぎるため"},
+        {"fifo.apd", ids::kLoadSettings, 0, "は普通のファイルではないため、読み込みませんでした。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxTexts.clear();
+        TakeCommands();
+        WithList({[&] { ClickButton(c.button); }, [&] { ChooseFile(files + "/" + c.name); }});
+        EXPECT_EQ(TakeCommands().size(), 1u + c.sent);
+        EXPECT_EQ(engine->State().ports[1].values[8], "0311112222");
+        if (c.said[0] == '\0') {
+            EXPECT_TRUE(boxTexts.empty());
+        } else {
+            ASSERT_EQ(boxTexts.size(), 1u);
+            EXPECT_NE(boxTexts[0].find(c.said), std::string::npos) << boxTexts[0];
+        }
+    }
 }

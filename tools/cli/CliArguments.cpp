@@ -5,6 +5,9 @@
 
 #include "link/Detection.h"
 #include "model/AnaSetting.h"
+#include "model/Backups.h"
+#include "model/FileLoad.h"
+#include "tools/cli/FileCommands.h"
 #include "platform/text/Cp932.h"
 
 const char kCliUsage[] =
@@ -20,8 +23,13 @@ const char kCliUsage[] =
     "  speeddial                   the 40 speed-dial numbers of each port\n"
     "  save-settings FILE | load-settings FILE | factory\n"
     "  save-speeddial FILE | load-speeddial FILE\n"
+    "  show FILE                   a settings or speed-dial file as text (no adapter needed)\n"
+    "  diff FILE                   the settings that differ between the adapter and a settings file\n"
+    "  backups                     the backups made before every load, newest first (no adapter needed)\n"
+    "  restore [NAME]              writes a backup back to the adapter (the newest without NAME)\n"
     "  send TEXT                   one command line; prints the reply lines and the result\n"
-    "exit status: 0 done, 1 no adapter or the adapter did not take it, 2 bad argument\n";
+    "exit status: 0 done, 1 no adapter or the adapter did not take it, 2 bad argument\n"
+    "  (diff: 0 equal, 1 different, 2 trouble)\n";
 
 namespace {
 
@@ -29,10 +37,13 @@ constexpr int kMaxComPort = 255;
 
 // Commands and how many words follow them; -1 for an unknown command.
 int ExpectedWords(const std::string& command) {
-    if (command == "detect" || command == "list" || command == "speeddial" || command == "factory") return 0;
+    if (command == "detect" || command == "list" || command == "speeddial" || command == "factory" ||
+        command == "backups")
+        return 0;
     if (command == "set") return 3;
     if (command == "toggle" || command == "save-settings" || command == "load-settings" ||
-        command == "save-speeddial" || command == "load-speeddial" || command == "send")
+        command == "save-speeddial" || command == "load-speeddial" || command == "send" || command == "show" ||
+        command == "diff")
         return 1;
     return -1;
 }
@@ -54,16 +65,23 @@ bool ParseOption(const std::string& name, const std::string& value, CliArguments
     return false;
 }
 
-// A file to load: readable and with a TEL1 or TEL2 section.
-bool CheckLoadFile(const std::string& path, const char* kind, std::string* error) {
-    switch (ExamineLoadFile(path.c_str())) {
-        case FileRefusal::None: return true;
-        case FileRefusal::Unreadable: *error = "cannot read " + path; return false;
-        case FileRefusal::NotOurKind:
-            *error = path + " is not a " + kind + " file (it has neither a [TEL1] nor a [TEL2] section); nothing sent";
-            return false;
-    }
+// A file to load: a readable regular file holding values of its kind.
+bool CheckLoadFile(const std::string& path, FileKind kind, std::string* error) {
+    const FileCheck check = ExamineLoadFile(path, kind);
+    if (check.Ok()) return true;
+    *error = FileRefusalText(path, check, kind) + "; nothing sent";
     return false;
+}
+
+std::string TextRuleText(const SettingRow& row) {
+    const std::string length = std::to_string(row.MaxTextLength());
+    switch (row.text) {
+        case TextRule::Digits: return "up to " + length + " digits";
+        case TextRule::MarkedDigits: return "up to " + length + " digits, optionally behind one leading '*'";
+        case TextRule::RemoteCode: return "four digits, or an empty text";
+        case TextRule::None: break;
+    }
+    return "no text";
 }
 
 }  // namespace
@@ -99,6 +117,11 @@ CliAction ParseCliArguments(int argc, char** argv, CliArguments* args, std::stri
         return CliAction::Refuse;
     }
     const int expected = ExpectedWords(args->words[0]);
+    if (args->words[0] == "restore") {  // NAME is optional
+        if (args->words.size() <= 2) return CliAction::Run;
+        *error = "restore takes at most one argument, the backup's name";
+        return CliAction::Refuse;
+    }
     if (expected < 0) {
         *error = "unknown command '" + args->words[0] + "'";
         return CliAction::Refuse;
@@ -130,16 +153,18 @@ bool ParseSetRequest(const std::vector<std::string>& words, SetRequest* request,
     }
     request->value = platform::Utf8ToCp932(words[2]);
     CAnaSetting probe;
+    const SettingRow& row = *SettingRowOf(request->setting);
     if (probe.NumberField(request->setting)) {
         int number = 0;
-        if (ParseWholeNumber(words[2], 0, 2147483647, &number)) return true;
-        *error = "set: setting " + words[1] + " takes a whole decimal number, not '" + words[2] + "'";
+        if (ParseWholeNumber(words[2], 0, 2147483647, &number) && IsNumberInRange(request->setting, number)) {
+            return true;
+        }
+        *error = "set: setting " + words[1] + " takes a whole decimal number from " + std::to_string(row.range.min) +
+                 " to " + std::to_string(row.range.max) + ", not '" + words[2] + "'";
         return false;
     }
     if (probe.ParseFileValue(request->setting, request->value.c_str())) return true;
-    *error = "set: setting " + words[1] + " takes a text of at most " +
-             std::to_string(probe.FieldOf(request->setting).size - 1) +
-             " ASCII characters without spaces, control characters, '#' or ';', not '" + words[2] + "'";
+    *error = "set: setting " + words[1] + " takes " + TextRuleText(row) + ", not '" + words[2] + "'";
     return false;
 }
 
@@ -164,8 +189,12 @@ bool CheckCommand(const std::vector<std::string>& words, const std::string& prog
         return false;
     }
     if (command == "send") return CheckSendText(words[1], error);
-    if (command == "load-settings") return CheckLoadFile(words[1], "settings", error);
-    if (command == "load-speeddial") return CheckLoadFile(words[1], "speed-dial", error);
-    if (command == "factory") return CheckLoadFile(programDir + "default.apd", "settings", error);
+    if (command == "restore") {
+        BackupEntry entry;
+        return FindBackup(g_szBackupFolder, words.size() > 1 ? words[1] : "", &entry, error);
+    }
+    if (command == "load-settings" || command == "diff") return CheckLoadFile(words[1], FileKind::Settings, error);
+    if (command == "load-speeddial") return CheckLoadFile(words[1], FileKind::SpeedDial, error);
+    if (command == "factory") return CheckLoadFile(programDir + "default.apd", FileKind::Settings, error);
     return true;
 }

@@ -5,9 +5,12 @@
 #include <cstring>
 
 #include "link/TaTransactions.h"
+#include "model/BulkWrite.h"
+#include "model/SettingsFiles.h"
 #include "platform/text/Cp932.h"
 #include "tools/cli/CliArguments.h"
 #include "tools/cli/CliReport.h"
+#include "tools/cli/FileCommands.h"
 
 namespace {
 
@@ -36,42 +39,35 @@ bool ReadOk(TaAnswer answer, const char* command) {
 // (a failed one is told by the caller).
 bool SettingsKnown(const CliContext& ctx) { return ctx.settingsRead == TaAnswer::Ok; }
 
-int SaveBoth(CliContext& ctx, const std::string& path, bool speedDial) {
-    for (int i = 0; i < 2; ++i) {
-        const CAnaSetting& record = ctx.link.m_pRecords[i];
-        bool ok = speedDial ? record.SaveSpeedDialFile(path.c_str()) : record.SaveSettingsFile(path.c_str());
-        if (!ok) {
-            std::fprintf(stderr, "quilmo-cli: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
-            return 1;
-        }
+using SaveFile = bool (*)(const CAnaSetting (&)[2], const std::string&);
+using LoadFile = FileLoadResult (*)(CAnaSetting (&)[2], const std::string&, CBulkWrite&);
+
+// Saves what was just read by `reads`; nothing when that read failed.
+int SaveBoth(const std::string& path, TaAnswer read, const char* reads, SaveFile save) {
+    if (!ReadOk(read, reads)) {
+        std::fprintf(stderr, "quilmo-cli: %s not written\n", path.c_str());
+        return 1;
+    }
+    if (!save(g_anaSetting, path)) {
+        std::fprintf(stderr, "quilmo-cli: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        return 1;
     }
     std::printf("saved %s\n", path.c_str());
     return 0;
 }
 
-int LoadBoth(CliContext& ctx, const std::string& path, bool speedDial) {
+int LoadBoth(CliContext& ctx, const std::string& path, LoadFile load) {
+    if (!BackUpBeforeLoad(ctx)) return 1;
     CReportingSender sender(ctx.link);
     CBulkWrite write(sender);
-    std::vector<std::string> notTaken;
-    for (int i = 0; i < 2; ++i) {
-        CAnaSetting& record = ctx.link.m_pRecords[i];
-        CBulkWriteSender port(write, record.m_nPort);
-        FileLoadResult result =
-            speedDial ? record.LoadSpeedDialFile(path.c_str(), port) : record.LoadSettingsFile(path.c_str(), port);
-        if (!result.Loaded()) {  // changed since it was checked
-            std::fprintf(stderr, "quilmo-cli: %s can no longer be loaded; nothing more sent\n", path.c_str());
-            ReportBulkWrite(write, sender);
-            return 2;
-        }
-        notTaken.insert(notTaken.end(), result.notTaken.begin(), result.notTaken.end());
+    const FileLoadResult result = load(g_anaSetting, path, write);
+    if (!result.Loaded()) {  // changed since it was checked
+        std::fprintf(stderr, "quilmo-cli: %s can no longer be loaded; nothing sent\n", path.c_str());
+        return 2;
     }
-    const int written = ReportBulkWrite(write, sender);
-    if (written == 0) std::printf("loaded %s\n", path.c_str());
-    for (const std::string& key : notTaken) {
-        std::fprintf(stderr, "quilmo-cli: %s: value not taken: %s\n", path.c_str(),
-                     platform::Cp932ToUtf8(key.c_str()).c_str());
-    }
-    return notTaken.empty() ? written : 1;
+    const int code = ReportLoad(path, write, sender, result);
+    if (code == 0) std::printf("loaded %s\n", path.c_str());
+    return code;
 }
 
 }  // namespace
@@ -99,7 +95,7 @@ int CmdSet(CliContext& ctx, const std::vector<std::string>& args) {
         return 2;
     }
     CAnaSetting& record = ctx.link.m_pRecords[request.port - 1];
-    record.ParseFileValue(request.setting, request.value.c_str());
+    if (!record.ParseFileValue(request.setting, request.value.c_str())) return 2;  // checked before
     char command[kTextBufferSize];
     record.FormatCommand(request.setting, command);
     PrintLine(command);
@@ -146,29 +142,18 @@ int CmdSpeedDial(CliContext& ctx) {
 // A save or load starts from what the adapter holds now; without that, nothing
 // is written to the file or the adapter.
 int CmdSaveSettings(CliContext& ctx, const std::string& path) {
-    if (!ReadOk(ReadSettingsDump(ctx.link), "AT\\T")) return 1;
-    return SaveBoth(ctx, path, false);
+    return SaveBoth(path, ReadSettingsDump(ctx.link), "AT\\T", SaveSettingsFile);
 }
 
-int CmdLoadSettings(CliContext& ctx, const std::string& path) {
-    if (!ReadOk(ReadSettingsDump(ctx.link), "AT\\T")) return 1;
-    return LoadBoth(ctx, path, false);
-}
+int CmdLoadSettings(CliContext& ctx, const std::string& path) { return LoadBoth(ctx, path, LoadSettingsFile); }
 
-int CmdFactory(CliContext& ctx) {
-    if (!ReadOk(ReadSettingsDump(ctx.link), "AT\\T")) return 1;
-    return LoadBoth(ctx, ctx.programDir + "default.apd", false);
-}
+int CmdFactory(CliContext& ctx) { return LoadBoth(ctx, ctx.programDir + "default.apd", LoadSettingsFile); }
 
 int CmdSaveSpeedDial(CliContext& ctx, const std::string& path) {
-    if (!ReadOk(RunTaCommand(ctx.link, TA_READ_SPEEDDIAL, "").answer, "AT\\T1, AT\\T2")) return 1;
-    return SaveBoth(ctx, path, true);
+    return SaveBoth(path, RunTaCommand(ctx.link, TA_READ_SPEEDDIAL, "").answer, "AT\\T1, AT\\T2", SaveSpeedDialFile);
 }
 
-int CmdLoadSpeedDial(CliContext& ctx, const std::string& path) {
-    if (!ReadOk(RunTaCommand(ctx.link, TA_READ_SPEEDDIAL, "").answer, "AT\\T1, AT\\T2")) return 1;
-    return LoadBoth(ctx, path, true);
-}
+int CmdLoadSpeedDial(CliContext& ctx, const std::string& path) { return LoadBoth(ctx, path, LoadSpeedDialFile); }
 
 int CmdSend(CliContext& ctx, const std::string& text) {
     std::string error;

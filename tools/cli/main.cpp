@@ -10,6 +10,7 @@
 #include "tools/cli/CliArguments.h"
 #include "tools/cli/CliCommands.h"
 #include "tools/cli/CliReport.h"
+#include "tools/cli/FileCommands.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ int Run(CliContext& ctx, const std::vector<std::string>& w) {
     if (c == "factory") return CmdFactory(ctx);
     if (c == "save-speeddial") return CmdSaveSpeedDial(ctx, w[1]);
     if (c == "load-speeddial") return CmdLoadSpeedDial(ctx, w[1]);
+    if (c == "diff") return CmdDiff(ctx, w[1]);
+    if (c == "restore") return CmdRestore(ctx, w.size() > 1 ? w[1] : "");
     return CmdSend(ctx, w[1]);
 }
 
@@ -58,7 +61,12 @@ int main(int argc, char** argv) {
             return 2;
         case CliAction::Run: break;
     }
-    const std::string programDir = LocateProgramFiles().dataDir;
+    const ProgramFiles files = LocateProgramFiles();
+    const std::string programDir = files.dataDir;
+    g_szBackupFolder = files.stateDir.empty() ? std::string() : BackupFolderIn(files.stateDir);
+    // These need no adapter.
+    if (args.words[0] == "show") return CmdShow(args.words[1]);
+    if (args.words[0] == "backups") return CmdBackups(g_szBackupFolder);
     if (!CheckCommand(args.words, programDir, &error)) {
         std::fprintf(stderr, "quilmo-cli: %s\n", error.c_str());
         return 2;

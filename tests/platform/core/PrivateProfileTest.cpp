@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -75,4 +77,79 @@ TEST_F(Profile, MissingFileReadsDefaultsAndIsCreatedOnWrite) {
     EXPECT_EQ(Get("A", "k", "def"), "def");
     ASSERT_TRUE(platform::WritePrivateProfileString("A", "k", "v", path.c_str()));
     EXPECT_EQ(Read(), "[A]\r\nk=v\r\n");
+}
+
+// Only regular files are read, none larger than the limit, and nothing of
+// this kind blocks or grows without end.
+TEST_F(Profile, OnlyRegularFilesOfBoundedSizeAreRead) {
+    mkfifo((dir + "/fifo").c_str(), 0600);
+    std::filesystem::create_directory(dir + "/folder");
+    std::string large(platform::kMaxProfileBytes + 1, ';');
+    testsupport::WriteFile(dir + "/large", large);
+    large.pop_back();
+    testsupport::WriteFile(dir + "/limit", large);
+    const struct {
+        std::string path;
+        platform::ProfileLoad load;
+    } cases[] = {
+        {dir + "/fifo", platform::ProfileLoad::NotAFile},
+        {dir + "/folder", platform::ProfileLoad::NotAFile},
+        {"/dev/zero", platform::ProfileLoad::NotAFile},
+        {"/dev/null", platform::ProfileLoad::NotAFile},
+        {dir + "/large", platform::ProfileLoad::TooLarge},
+        {dir + "/limit", platform::ProfileLoad::Loaded},
+        {dir + "/missing", platform::ProfileLoad::Missing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        platform::ProfileDocument doc;
+        EXPECT_EQ(doc.Load(c.path), c.load);
+    }
+}
+
+TEST_F(Profile, Utf8FilesAreReadAsCp932WhenAsked) {
+    const struct {
+        std::string bytes;
+        bool utf8;
+    } cases[] = {
+        {"[A]\r\nk=v\r\n", false},
+        {"\xEF\xBB\xBF[A]\r\nk=v\r\n", true},
+        {"[A]\r\n\xE9\x9F\xB3=1\r\n", true},            // 音 in UTF-8
+        {"[A]\r\n\x89\xB9=1\r\n", false},                // 音 in CP932
+        {"[A]\r\n\x95\x5C=1\r\n", false},                // 表, whose second byte is a backslash
+        {"[A]\r\n\xC0\x80=1\r\n", false},                // an overlong form is no UTF-8
+        {"[A]\r\n\xED\xA0\x80=1\r\n", false},            // nor a surrogate
+        {"[A]\r\n\xE9\x9F=1\r\n", false},                // nor a cut sequence
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(platform::LooksLikeUtf8(c.bytes), c.utf8);
+    }
+    Write("\xEF\xBB\xBF[A]\r\n\xE9\x9F\xB3=\xE9\x9F\xB3\r\n");
+    platform::ProfileDocument doc;
+    ASSERT_EQ(doc.Load(path, platform::ProfileText::Cp932), platform::ProfileLoad::Loaded);
+    EXPECT_TRUE(doc.WasUtf8());
+    EXPECT_EQ(doc.Get("A", "\x89\xB9", ""), "\x89\xB9");
+    EXPECT_EQ(doc.ToText(), "[A]\r\n\x89\xB9=\x89\xB9\r\n");
+    ASSERT_EQ(doc.Load(path), platform::ProfileLoad::Loaded);
+    EXPECT_FALSE(doc.WasUtf8()) << "as is unless asked";
+}
+
+// A replaced file keeps its mode; a file without any write permission is
+// not replaced, also for root.
+TEST_F(Profile, ReplacingKeepsTheModeAndRefusesReadOnlyFiles) {
+    Write("[A]\r\n");
+    chmod(path.c_str(), 0604);
+    ASSERT_TRUE(platform::WriteFileAtomically(path, "[B]\r\n"));
+    struct stat info {};
+    stat(path.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+    EXPECT_EQ(Read(), "[B]\r\n");
+
+    chmod(path.c_str(), 0444);
+    errno = 0;
+    EXPECT_FALSE(platform::WriteFileAtomically(path, "[C]\r\n"));
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(Read(), "[B]\r\n");
+    EXPECT_FALSE(platform::WriteFileAtomically(dir, "[C]\r\n")) << "a folder is no file to replace";
 }

@@ -553,3 +553,26 @@ TEST_F(FileDialogWindowTest, AVanishedFolderIsReportedAndDropped) {
     EXPECT_EQ(message, t.Path() + "/Zeta" + Sj(" を開けません。\nパスが存在しません。"));
     EXPECT_EQ(after, (std::vector<std::string>{"[sub]", "a.apd", "B.APD"}));
 }
+
+// A place is listed first in every folder and goes to its folder; Enter on
+// it does the same as a double click.
+TEST_F(FileDialogWindowTest, PlacesComeFirstAndGoToTheirFolder) {
+    ofn.places.push_back({Sj("控え"), t.Path() + "/sub"});
+    std::vector<std::string> first, inside;
+    std::string location;
+    EXPECT_TRUE(Run(false, {
+        [&] {
+            first = ListItems();
+            DoubleClickItem(0);
+        },
+        [&] {
+            location = Location();
+            inside = ListItems();
+            DoubleClickItem(1);  // inner.apd
+        },
+    }));
+    EXPECT_EQ(first, (std::vector<std::string>{Sj("→ 控え"), "[sub]", "[Zeta]", "a.apd", "B.APD"}));
+    EXPECT_EQ(location, t.Path() + "/sub");
+    EXPECT_EQ(inside, (std::vector<std::string>{Sj("→ 控え"), "inner.apd"}));
+    EXPECT_STREQ(file, (t.Path() + "/sub/inner.apd").c_str());
+}

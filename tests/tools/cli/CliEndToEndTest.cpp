@@ -1,6 +1,7 @@
 // quilmo-cli against tasim on a pseudo-terminal, as a user would run them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -38,9 +39,15 @@ CliRun RunShell(const std::string& command) {
 
 class CliAgainstTasim : public ::testing::Test {
 protected:
+    // The tool runs as a portable copy in the test's folder, so that the
+    // backups it makes before each load stay there.
     void SetUp() override {
         ASSERT_FALSE(folder.Path().empty());
         device = kNoDevice;
+        std::filesystem::create_directory(bin);
+        for (const char* file : {"quilmo-cli", "default.apd"}) {
+            std::filesystem::copy_file(kBin + "/" + file, bin + file);
+        }
     }
     void TearDown() override { StopTasim(); }
 
@@ -53,12 +60,13 @@ protected:
 
     CliRun Cli(const std::string& args) {
         return RunShell("QUILMO_COM1='" + device + "' QUILMO_COM2=/nonexistent/2 QUILMO_COM3=/nonexistent/3 "
-                        "QUILMO_COM4=/nonexistent/4 " + kBin + "/quilmo-cli " + args);
+                        "QUILMO_COM4=/nonexistent/4 " + bin + "quilmo-cli " + args);
     }
     std::string CommandLog() { return ReadFile(dir + "/commands.log"); }
 
     testsupport::TempFolder folder{"quilmo-cli"};
     const std::string dir = folder.Path();
+    const std::string bin = dir + "/bin/";
     std::string device;
     TasimProcess tasim;
 };
@@ -211,12 +219,12 @@ TEST_F(CliAgainstTasim, UnansweredWorkIsExitOne) {
     } cases[] = {
         {"silence@AT\\T1/", "load-settings " + good,
          "no answer from the adapter to AT\\T1/1*30\nquilmo-cli: stopped after 0 of 56 commands\n", "loaded"},
-        {"hangup=16", "load-settings " + good, "stopped after 10 of 56 commands\n", "loaded"},
-        {"hangup=6", "factory", "the adapter's port went away at AT\\T1/1*0\n", "loaded"},
+        {"hangup=18", "load-settings " + good, "stopped after 10 of 56 commands\n", "loaded"},
+        {"hangup=8", "factory", "the adapter's port went away at AT\\T1/1*0\n", "loaded"},
         {"silence@AT\\T2/1*", "toggle callback", "TEL2 コールバック: no answer from the adapter to AT\\T2/1*0", ""},
         {"silence@AT\\T2", "speeddial", "no answer from the adapter to AT\\T1, AT\\T2\n", "TEL1"},
         {"silence@AT\\T2", "save-speeddial " + dials, "no answer from the adapter to AT\\T1, AT\\T2\n", "saved"},
-        {"silence@AT\\T2", "load-speeddial " + dials, "no answer from the adapter to AT\\T1, AT\\T2\n", "loaded"},
+        {"silence@AT\\T2", "load-speeddial " + dials, "so no backup was made; nothing sent\n", "loaded"},
         {"silence:1@AT\\T", "list", "no answer from the adapter to ATE1, AT\\T\n", "[TEL1]"},
         {"silence:1@AT\\T", "save-settings " + good, "no answer from the adapter to ATE1, AT\\T\n", ""},
         {"silence@ATE1", "detect", "no answer from the adapter to ATE1, AT\\T\n", "ATE1"},
@@ -291,13 +299,14 @@ TEST_F(CliAgainstTasim, ExitStatusOfEveryCommandWithAndWithoutAdapter) {
         {"detect", 0, 1, ""},
         {"list", 0, 1, ""},
         {"set 1 30 3", 0, 1, ""},
-        {"set 1 30 1x", 2, 2, "set: setting 30 takes a whole decimal number, not '1x'"},
+        {"set 1 30 1x", 2, 2, "set: setting 30 takes a whole decimal number from 0 to 4, not '1x'"},
+        {"set 1 0 31", 2, 2, "set: setting 0 takes a whole decimal number from 0 to 2, not '31'"},
         {"set 1 30 -1", 2, 2, "not '-1'"},
         {"set 1 30 ''", 2, 2, "not ''"},
         {"set 1 30 99999999999999999999", 2, 2, "not '99999999999999999999'"},
         {"set 1x 30 1", 2, 2, "PORT is 1 or 2"},
         {"set 1 99999999999999999999 1", 2, 2, "SETTING is one of"},
-        {"set 1 8 '03#9*#'", 2, 2, "'#' or ';'"},
+        {"set 1 8 '03#9*#'", 2, 2, "takes up to 19 digits"},
         {"toggle relay", 0, 1, ""},
         {"toggle lights", 2, 2, "toggle takes forwarding, relay or callback"},
         {"speeddial", 0, 1, ""},
@@ -306,6 +315,14 @@ TEST_F(CliAgainstTasim, ExitStatusOfEveryCommandWithAndWithoutAdapter) {
         {"load-settings " + dir + "/good.apd", 0, 1, ""},
         {"load-settings " + dir + "/missing.apd", 2, 2, "cannot read " + dir + "/missing.apd"},
         {"load-settings " + dir + "/junk.apd", 2, 2, "is not a settings file"},
+        {"load-settings " + dir + "/good.apn", 2, 2, "is not a settings file (it looks like a speed-dial file)"},
+        {"load-settings /dev/zero", 2, 2, "/dev/zero is not a regular file"},
+        {"show " + dir + "/good.apn", 0, 0, ""},
+        {"show " + dir + "/junk.apd", 2, 2, "is not a settings file"},
+        {"diff " + dir + "/good.apd", 0, 1, ""},
+        {"diff " + dir + "/good.apn", 2, 2, "it looks like a speed-dial file"},
+        {"backups", 0, 0, ""},
+        {"restore no-such-backup", 2, 2, "no backup named 'no-such-backup'"},
         {"load-settings " + dir + "/bad.apd", 1, 1, "bad.apd: value not taken: TEL1 / 着信転送\n"},
         {"factory", 0, 1, ""},
         {"save-speeddial " + dir + "/saved.apn", 0, 1, ""},
@@ -361,12 +378,15 @@ TEST_F(CliAgainstTasim, LoadWithOneBadValueSendsTheOthers) {
     std::ofstream(dir + "/mine.apd", std::ios::binary) << text;
     ASSERT_EQ(Cli("set 1 8 0399998888").code, 0);
 
+    const size_t before = CommandLog().size();
     CliRun run = Cli("load-settings " + dir + "/mine.apd");
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.err, "quilmo-cli: " + dir + "/mine.apd: value not taken: TEL1 / 通話ボリューム\n");
-    const std::string log = CommandLog();
+    const std::string log = CommandLog().substr(before);
+    const size_t reads = log.find("AT\\T\nAT\\T1\nAT\\T2\n");
+    EXPECT_LT(reads, log.find("AT\\T1/")) << "read for the backup first";
     EXPECT_NE(log.find("AT\\T1/2*20311112222#\n"), std::string::npos) << "the other values are sent";
-    EXPECT_NE(log.find("AT\\T1/9*02\n"), std::string::npos) << "the volume keeps the value read before";
+    EXPECT_EQ(log.find("AT\\T1/9*0"), std::string::npos) << "the volume keeps the adapter's value, unsent";
     EXPECT_NE(Cli("list").out.find("着信転送先：0311112222"), std::string::npos);
 }
 
@@ -389,4 +409,61 @@ TEST(ProgramsCommandLine, HelpAndVersion) {
         EXPECT_EQ(version.out, program + " " QUILMO_VERSION "\n");
         EXPECT_EQ(version.err, "");
     }
+}
+
+// A file read as text, compared with the adapter, and the backup that a load
+// leaves, brought back by one command.
+TEST_F(CliAgainstTasim, ShowDiffBackupsAndRestore) {
+    StartTasim();
+    ASSERT_EQ(Cli("set 1 8 0311112222").code, 0);
+    ASSERT_EQ(Cli("save-settings " + dir + "/mine.apd").code, 0);
+    testsupport::WriteFile(dir + "/utf8.apd", platform::Cp932ToUtf8(ReadFile(dir + "/mine.apd")));
+
+    CliRun show = Cli("show " + dir + "/utf8.apd");
+    EXPECT_EQ(show.code, 0);
+    std::vector<std::string> lines = show.Lines();
+    ASSERT_EQ(lines.size(), 1u + 56u);
+    EXPECT_EQ(lines[0], dir + "/utf8.apd: settings file (UTF-8)");
+    EXPECT_EQ(lines[7], "TEL1 着信転送先: 0311112222");
+
+    EXPECT_EQ(Cli("diff " + dir + "/mine.apd").code, 0);
+    ASSERT_EQ(Cli("set 1 8 0399998888").code, 0);
+    ASSERT_EQ(Cli("set 2 30 4").code, 0);
+    CliRun diff = Cli("diff " + dir + "/utf8.apd");
+    EXPECT_EQ(diff.code, 1);
+    EXPECT_EQ(diff.out, "着信転送先 TEL1: adapter 0399998888, file 0311112222\n"
+                        "通話ボリューム TEL2: adapter 4, file 2\n");
+
+    EXPECT_EQ(Cli("backups").out, "");
+    CliRun load = Cli("load-settings " + dir + "/mine.apd");
+    ASSERT_EQ(load.code, 0) << load.err;
+    CliRun backups = Cli("backups");
+    ASSERT_EQ(backups.Lines().size(), 1u);
+    const std::string name = backups.Lines()[0];
+    EXPECT_NE(load.out.find("backup " + name + " made in " + bin + "backups/"), std::string::npos) << load.out;
+    EXPECT_EQ(Cli("diff " + dir + "/mine.apd").code, 0);
+
+    CliRun restore = Cli("restore " + name);
+    EXPECT_EQ(restore.code, 0) << restore.err;
+    EXPECT_NE(Cli("list").out.find("着信転送先：0399998888"), std::string::npos);
+    EXPECT_EQ(Cli("diff " + dir + "/mine.apd").code, 1);
+    lines = Cli("backups").Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], name);
+
+    // Without a name the newest comes back: the one made before the restore.
+    EXPECT_EQ(Cli("restore").code, 0);
+    EXPECT_EQ(Cli("diff " + dir + "/mine.apd").code, 0);
+}
+
+// A load is not started when the adapter cannot be read for its backup.
+TEST_F(CliAgainstTasim, NoLoadWithoutABackup) {
+    StartTasim({"--fault", "error@AT\\T2"});
+    ASSERT_EQ(Cli("save-settings " + dir + "/mine.apd").code, 0);
+    const size_t before = CommandLog().size();
+    CliRun load = Cli("load-settings " + dir + "/mine.apd");
+    EXPECT_EQ(load.code, 1);
+    EXPECT_NE(load.err.find("no backup was made; nothing sent"), std::string::npos) << load.err;
+    EXPECT_EQ(CommandLog().substr(before).find("AT\\T1/"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(bin + "backups"));
 }

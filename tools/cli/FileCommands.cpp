@@ -1,0 +1,231 @@
+#include "tools/cli/FileCommands.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "link/TaTransactions.h"
+#include "model/BulkWrite.h"
+#include "model/SettingsFiles.h"
+#include "platform/profile/PrivateProfile.h"
+#include "platform/text/Cp932.h"
+#include "tools/cli/CliReport.h"
+
+namespace {
+
+std::string Utf8(const std::string& cp932) { return platform::Cp932ToUtf8(cp932); }
+
+void Complain(const std::string& text) { std::fprintf(stderr, "quilmo-cli: %s\n", text.c_str()); }
+
+}  // namespace
+
+std::string FileRefusalText(const std::string& path, const FileCheck& check, FileKind kind) {
+    const char* what = kind == FileKind::Settings ? "settings" : "speed-dial";
+    switch (check.refusal) {
+        case FileRefusal::None: return {};
+        case FileRefusal::Unreadable:
+            return "cannot read " + path + (check.error ? std::string(": ") + std::strerror(check.error) : "");
+        case FileRefusal::NotAFile: return path + " is not a regular file";
+        case FileRefusal::TooLarge: return path + " is larger than 1 MiB, more than any settings file";
+        case FileRefusal::NotOurKind: break;
+    }
+    const char* other = kind == FileKind::Settings ? "speed-dial" : "settings";
+    return path + " is not a " + what + " file" +
+           (check.looksLikeOtherKind ? std::string(" (it looks like a ") + other + " file)"
+                                     : std::string(" (no ") + what + " values in [TEL1] or [TEL2])");
+}
+
+namespace {
+
+// Reads a file for show: the kind it is, or false after saying why.
+bool ReadEitherKind(const std::string& path, platform::ProfileDocument* doc, FileKind* kind) {
+    FileCheck check = ReadLoadFile(path, FileKind::Settings, doc);
+    *kind = FileKind::Settings;
+    if (check.refusal == FileRefusal::NotOurKind && check.looksLikeOtherKind) {
+        *kind = FileKind::SpeedDial;
+        check = ReadLoadFile(path, FileKind::SpeedDial, doc);
+    }
+    if (check.Ok()) return true;
+    Complain(FileRefusalText(path, check, FileKind::Settings));
+    return false;
+}
+
+void ShowSettings(const platform::ProfileDocument& doc) {
+    for (int port = 1; port <= 2; ++port) {
+        CAnaSetting probe;
+        probe.m_nPort = port;
+        const std::string section = PortSection(port);
+        for (int n = 0; n < kSettingCount; ++n) {
+            if (!IsStoredSetting(n)) continue;
+            std::string value;
+            const std::string name = Utf8(SettingNameTable[n]);
+            if (!doc.Get(section, SettingNameTable[n], &value)) {
+                std::printf("%s %s: (not in the file)\n", section.c_str(), name.c_str());
+                continue;
+            }
+            const bool taken = probe.ParseFileValue(n, value.c_str());
+            std::printf("%s %s: %s%s\n", section.c_str(), name.c_str(), Utf8(value).c_str(),
+                        taken ? "" : "  (not taken: the adapter refuses it)");
+        }
+    }
+}
+
+void ShowSpeedDial(const platform::ProfileDocument& doc) {
+    for (int port = 1; port <= 2; ++port) {
+        const std::string section = PortSection(port);
+        for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
+            std::string value;
+            if (!doc.Get(section, SpeedDialKey(slot), &value)) {
+                std::printf("%s %02d: (not in the file)\n", section.c_str(), slot);
+                continue;
+            }
+            std::printf("%s %02d: %s%s\n", section.c_str(), slot, Utf8(value).c_str(),
+                        IsDialAllowed(value.c_str()) ? "" : "  (not written: not a number the adapter takes)");
+        }
+    }
+}
+
+}  // namespace
+
+int CmdShow(const std::string& path) {
+    platform::ProfileDocument doc;
+    FileKind kind;
+    if (!ReadEitherKind(path, &doc, &kind)) return 2;
+    std::printf("%s: %s file%s\n", path.c_str(), kind == FileKind::Settings ? "settings" : "speed-dial",
+                doc.WasUtf8() ? " (UTF-8)" : "");
+    if (kind == FileKind::Settings) ShowSettings(doc);
+    else ShowSpeedDial(doc);
+    return 0;
+}
+
+int CmdBackups(const std::string& folder) {
+    if (folder.empty()) {
+        Complain("no backup folder: neither XDG_STATE_HOME nor a home folder is known");
+        return 1;
+    }
+    const std::vector<BackupEntry> entries = ListBackups(folder);
+    if (entries.empty()) std::fprintf(stderr, "quilmo-cli: no backups in %s\n", folder.c_str());
+    for (const BackupEntry& entry : entries) {
+        const char* missing = entry.settingsPath.empty() ? "  (speed-dial numbers only)"
+                              : entry.speedDialPath.empty() ? "  (settings only)" : "";
+        std::printf("%s%s\n", entry.name.c_str(), missing);
+    }
+    return 0;
+}
+
+bool FindBackup(const std::string& folder, const std::string& name, BackupEntry* entry, std::string* error) {
+    const std::vector<BackupEntry> entries = ListBackups(folder);
+    for (const BackupEntry& candidate : entries) {
+        if (name.empty() || candidate.name == name) {
+            *entry = candidate;
+            return true;
+        }
+    }
+    *error = name.empty() ? "no backups in " + folder : "no backup named '" + name + "' in " + folder;
+    return false;
+}
+
+bool BackUpBeforeLoad(CliContext& ctx) {
+    CLinkCommandSender sender(ctx.link);
+    const BackupResult backup = MakeBackup(sender, g_anaSetting, g_szBackupFolder);
+    switch (backup.status) {
+        case BackupStatus::Written:
+            std::printf("backup %s made in %s\n", backup.name.c_str(), g_szBackupFolder.c_str());
+            return true;
+        case BackupStatus::NoAdapter: return true;
+        case BackupStatus::ReadFailed:
+            Complain(std::string("the adapter's settings could not be read (") + Utf8(TaAnswerText(backup.answer)) +
+                     "), so no backup was made; nothing sent");
+            return false;
+        case BackupStatus::WriteFailed:
+            Complain("the backup could not be written in " + g_szBackupFolder + ": " + std::strerror(backup.error) +
+                     "; nothing sent");
+            return false;
+        case BackupStatus::NoFolder: Complain("no backup folder is known; nothing sent"); return false;
+    }
+    return false;
+}
+
+int ReportLoad(const std::string& path, const CBulkWrite& write, const CReportingSender& sender,
+               const FileLoadResult& result) {
+    const int failed = ReportBulkWrite(write, sender);
+    for (const std::string& key : result.notTaken) {
+        std::fprintf(stderr, "quilmo-cli: %s: value not taken: %s\n", path.c_str(),
+                     Utf8(key).c_str());
+    }
+    for (const std::string& key : result.absent) {
+        std::fprintf(stderr, "quilmo-cli: %s: not in the file: %s\n", path.c_str(),
+                     Utf8(key).c_str());
+    }
+    return failed == 0 && result.notTaken.empty() && result.absent.empty() ? 0 : 1;
+}
+
+int CmdDiff(CliContext& ctx, const std::string& path) {
+    platform::ProfileDocument doc;
+    const FileCheck check = ReadLoadFile(path, FileKind::Settings, &doc);
+    if (!check.Ok()) {
+        Complain(FileRefusalText(path, check, FileKind::Settings));
+        return 2;
+    }
+    const TaAnswer read = ReadSettingsDump(ctx.link);
+    if (read != TaAnswer::Ok) {
+        Complain(std::string("the adapter's settings could not be read: ") + Utf8(TaAnswerText(read)));
+        return 2;
+    }
+    int differing = 0;
+    char held[kTextBufferSize];
+    char wanted[kTextBufferSize];
+    for (int i = 0; i < 2; ++i) {
+        const CAnaSetting& adapter = ctx.link.m_pRecords[i];
+        CAnaSetting fromFile = adapter;
+        const std::string section = PortSection(adapter.m_nPort);
+        for (int n = 0; n < kSettingCount; ++n) {
+            std::string value;
+            if (!IsStoredSetting(n) || !doc.Get(section, SettingNameTable[n], &value)) continue;
+            adapter.FormatFileValue(n, held);
+            const bool taken = fromFile.ParseFileValue(n, value.c_str());
+            if (taken) fromFile.FormatFileValue(n, wanted);
+            if (taken && std::strcmp(held, wanted) == 0) continue;
+            ++differing;
+            std::printf("%s %s: adapter %s, file %s%s\n", Utf8(SettingNameTable[n]).c_str(), section.c_str(),
+                        Utf8(held).c_str(), Utf8(taken ? wanted : value).c_str(), taken ? "" : " (not taken)");
+        }
+    }
+    return differing == 0 ? 0 : 1;
+}
+
+int CmdRestore(CliContext& ctx, const std::string& name) {
+    BackupEntry entry;
+    std::string error;
+    if (!FindBackup(g_szBackupFolder, name, &entry, &error)) {
+        Complain(error);
+        return 2;
+    }
+    if (!BackUpBeforeLoad(ctx)) return 1;
+    CReportingSender sender(ctx.link);
+    CBulkWrite write(sender);
+    std::printf("restoring %s\n", entry.name.c_str());
+    // Both halves go through one write, which stops for good on a silent
+    // adapter; what did not go through is told once.
+    FileLoadResult all;
+    bool refused = false;
+    const struct {
+        const std::string& path;
+        FileKind kind;
+        FileLoadResult (*load)(CAnaSetting (&)[2], const std::string&, CBulkWrite&);
+    } halves[] = {{entry.settingsPath, FileKind::Settings, LoadSettingsFile},
+                  {entry.speedDialPath, FileKind::SpeedDial, LoadSpeedDialFile}};
+    for (const auto& half : halves) {
+        if (half.path.empty()) continue;
+        const FileLoadResult result = half.load(g_anaSetting, half.path, write);
+        if (!result.Loaded()) {
+            Complain(FileRefusalText(half.path, result.check, half.kind));
+            refused = true;
+            continue;
+        }
+        all.nPlanned += result.nPlanned;
+        all.notTaken.insert(all.notTaken.end(), result.notTaken.begin(), result.notTaken.end());
+        all.absent.insert(all.absent.end(), result.absent.begin(), result.absent.end());
+    }
+    const int code = ReportLoad(entry.name, write, sender, all);
+    return refused ? 1 : code;
+}

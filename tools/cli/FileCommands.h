@@ -1,0 +1,38 @@
+#pragma once
+// The commands of quilmo-cli about files: reading a settings or speed-dial
+// file as text, comparing a settings file with the adapter, the backups
+// made before every load, and bringing one back.
+#include <string>
+#include <vector>
+
+#include "model/Backups.h"
+#include "tools/cli/CliCommands.h"
+
+#include "model/FileLoad.h"
+
+class CBulkWrite;
+class CReportingSender;
+
+// Why a file cannot be loaded as `kind`, for standard error.
+std::string FileRefusalText(const std::string& path, const FileCheck& check, FileKind kind);
+
+// Without an adapter. Each returns the exit code.
+int CmdShow(const std::string& path);
+int CmdBackups(const std::string& folder);
+
+// The backup that `restore` writes back: the one named, or the newest.
+// False with the reason in `error`.
+bool FindBackup(const std::string& folder, const std::string& name, BackupEntry* entry, std::string* error);
+
+// With the adapter.
+int CmdDiff(CliContext& ctx, const std::string& path);
+int CmdRestore(CliContext& ctx, const std::string& name);
+
+// Makes the backup before a load; false, after saying why on standard
+// error, when the load must not go on.
+bool BackUpBeforeLoad(CliContext& ctx);
+
+// The lines on standard error after a load: failures, values not taken,
+// keys absent. Returns the exit code: 0 when all went through.
+int ReportLoad(const std::string& path, const CBulkWrite& write, const CReportingSender& sender,
+               const FileLoadResult& result);
