@@ -210,7 +210,7 @@ TEST_F(CliAgainstTasim, UnansweredWorkIsExitOne) {
     StopTasim();
     const std::string dialsBefore = ReadFile(dials);
 
-    // Detection sends five commands (AT, ATE0V1, ATI3, ATE1, AT\T); a load reads AT\T once more.
+    // Detection sends five commands (AT, ATE0V1, ATI3, ATE1, AT\T); a load's backup reads AT\T, AT\T1 and AT\T2.
     const struct {
         const char* fault;
         std::string args;
