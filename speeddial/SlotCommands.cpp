@@ -2,21 +2,20 @@
 
 #include <cstdio>
 
-#include "common/PrivateMessages.h"
+#include "common/MainWindowSender.h"
 #include "model/CommandText.h"
-#include "model/TaCommandSender.h"
+#include "platform/dialog/MessageBox.h"
 #include "platform/dialog/ControlRefs.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/WindowApi.h"
 
-void ReadSpeedDialNumbers(platform::Hwnd dialog) {
-    platform::SendMessage(platform::GetRootOwner(dialog), UM_TACOMMAND, TA_READ_SPEEDDIAL, 0);
-}
-
-void SendTaCommand(platform::Hwnd dialog, const std::string& command) {
-    platform::SendMessage(platform::GetRootOwner(dialog), UM_TACOMMAND, TA_SEND,
-                          reinterpret_cast<platform::LParam>(command.c_str()));
+bool ReadSpeedDialNumbers(platform::Hwnd dialog) {
+    const TaAnswer answer = CMainWindowSender(dialog).SendTaCommand(TA_READ_SPEEDDIAL, "").answer;
+    if (answer == TaAnswer::Ok || answer == TaAnswer::NoAdapter) return true;
+    const std::string text = platform::Cp932Literal("ＴＡから短縮番号を読み込めませんでした。") + std::string("(") +
+                             TaAnswerText(answer) + ")";
+    platform::MessageBox(dialog, text, "Quilmo", platform::MB_ICONWARNING | platform::MB_OK);
+    return false;
 }
 
 std::string SpeedDialCommand(int nPort, int nSlot, const std::string& text) {
@@ -25,7 +24,7 @@ std::string SpeedDialCommand(int nPort, int nSlot, const std::string& text) {
     return prefix + text + "#";
 }
 
-int SendChangedSlots(platform::Hwnd dialog, const CAnaSetting& record, int firstSlot,
+int SendChangedSlots(CAdapterWrite& write, const CAnaSetting& record, int firstSlot,
                      std::span<const std::string> texts) {
     int sent = 0;
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -34,7 +33,7 @@ int SendChangedSlots(platform::Hwnd dialog, const CAnaSetting& record, int first
         record.FormatSpeedDialCommand(slot, stored);
         const std::string command = SpeedDialCommand(record.m_nPort, slot, texts[i]);
         if (command == stored) continue;
-        SendTaCommand(dialog, command);
+        write.SendSlot(record.m_nPort, slot, command);
         ++sent;
     }
     return sent;
