@@ -14,6 +14,13 @@
 #include "model/BulkWrite.h"
 #include "platform/ui/Hwnd.h"
 
+// Before a write of many commands (the forwarding block, the wizard's
+// finish, the OK of the speed-dial dialogs): the one place where the
+// adapter's values are kept as a backup first. Returns whether the write may
+// go on. Each caller calls it before it changes a record, since a backup
+// reads the records afresh.
+bool BackUpBeforeBulkWrite(platform::Hwnd window);
+
 class CAdapterWrite {
 public:
     // window: the window that writes; its top-level window owns the message.

@@ -239,7 +239,7 @@ void CForwardingDlg::OnOK() {
     m_pageTalkie.Take();
     m_pageRemote.Take();
     m_pageFreeControl.Take();
-    if (!CodesAcceptable() || !Confirmed()) return;
+    if (!CodesAcceptable() || !Confirmed() || !BackUpBeforeBulkWrite(Handle())) return;
     CAdapterWrite write(Handle());
     Store();
     for (int port = 0; port < 2; ++port) {

@@ -34,6 +34,7 @@ bool CPrivateCallNoDlg::OnInitDialog() {
 // adapter did not take is said before the dialog closes.
 void CPrivateCallNoDlg::OnOK() {
     if (!UpdateData(true)) return;
+    if (ChangedSlotCount(RecordOf(m_nPortIndex), 0, m_strSlot) > 0 && !BackUpBeforeBulkWrite(Handle())) return;
     CAdapterWrite write(Handle());
     SendChangedSlots(write, RecordOf(m_nPortIndex), 0, m_strSlot);
     write.Finish();

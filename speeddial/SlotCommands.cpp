@@ -24,15 +24,32 @@ std::string SpeedDialCommand(int nPort, int nSlot, const std::string& text) {
     return prefix + text + "#";
 }
 
+namespace {
+
+bool SlotChanged(const CAnaSetting& record, int nSlot, const std::string& command) {
+    char stored[kTextBufferSize];
+    record.FormatSpeedDialCommand(nSlot, stored);
+    return command != stored;
+}
+
+}  // namespace
+
+int ChangedSlotCount(const CAnaSetting& record, int firstSlot, std::span<const std::string> texts) {
+    int changed = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const int slot = firstSlot + static_cast<int>(i);
+        if (SlotChanged(record, slot, SpeedDialCommand(record.m_nPort, slot, texts[i]))) ++changed;
+    }
+    return changed;
+}
+
 int SendChangedSlots(CAdapterWrite& write, const CAnaSetting& record, int firstSlot,
                      std::span<const std::string> texts) {
     int sent = 0;
     for (size_t i = 0; i < texts.size(); ++i) {
         const int slot = firstSlot + static_cast<int>(i);
-        char stored[kTextBufferSize];
-        record.FormatSpeedDialCommand(slot, stored);
         const std::string command = SpeedDialCommand(record.m_nPort, slot, texts[i]);
-        if (command == stored) continue;
+        if (!SlotChanged(record, slot, command)) continue;
         write.SendSlot(record.m_nPort, slot, command);
         ++sent;
     }

@@ -23,6 +23,9 @@ std::string SpeedDialCommand(int nPort, int nSlot, const std::string& text);
 // Without an adapter it returns true, and the records keep what they hold.
 bool ReadSpeedDialNumbers(platform::Hwnd dialog);
 
+// How many slots SendChangedSlots would send.
+int ChangedSlotCount(const CAnaSetting& record, int firstSlot, std::span<const std::string> texts);
+
 // Sends, for slot firstSlot + i of record, the command of texts[i] when it
 // differs from the record's own command for that slot. Returns how many
 // were sent.

@@ -46,6 +46,11 @@ bool CSlotPairDlg::OnInitDialog() {
 void CSlotPairDlg::OnOK() {
     if (!UpdateData(true)) return;
     const std::span<const std::string> slots(m_strSlot);
+    int changed = 0;
+    for (int port = 0; port < 2; ++port) {
+        changed += ChangedSlotCount(g_anaSetting[port], kFirstSlot, slots.subspan(port * kSlotsPerPort, kSlotsPerPort));
+    }
+    if (changed > 0 && !BackUpBeforeBulkWrite(Handle())) return;
     CAdapterWrite write(Handle());
     for (int port = 0; port < 2; ++port) {
         SendChangedSlots(write, g_anaSetting[port], kFirstSlot, slots.subspan(port * kSlotsPerPort, kSlotsPerPort));

@@ -56,6 +56,9 @@ void CTansyukuDlg::OnOK() {
         ShowPage(port);
         return;
     }
+    int changed = 0;
+    for (int port = 0; port < 2; ++port) changed += ChangedSlotCount(g_anaSetting[port], 0, m_page[port].m_strSlot);
+    if (changed > 0 && !BackUpBeforeBulkWrite(Handle())) return;
     SendChangedSlots();
     EndDialog(platform::IDOK);
 }

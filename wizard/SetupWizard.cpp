@@ -146,7 +146,7 @@ void CSetupWizard::OnBack() {
 void CSetupWizard::OnOK() {
     m_pageDialIn.UpdateData(true);
     m_pageCatchBoth.UpdateData(true);
-    if (RefuseNumberThatDoesNotFit()) return;
+    if (RefuseNumberThatDoesNotFit() || !BackUpBeforeBulkWrite(Handle())) return;
     CAdapterWrite write(Handle());
     m_pWrite = &write;
 
