@@ -1,20 +1,15 @@
 #include "link/ComLink.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "platform/serial/ComPortMap.h"
 #include "link/ProgramFiles.h"
-#include "platform/system/Tick.h"
-#include "platform/text/Cp932.h"
 
 namespace {
 
 std::unique_ptr<platform::SerialPort> OpenConfiguredComPort(int nComPort, platform::PortStatus& status) {
     return OpenProgramComPort(nComPort, LocateProgramFiles().iniPath, status);
 }
-
-bool Contains(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
 
 }  // namespace
 
@@ -44,7 +39,10 @@ int CComLink::OpenPort() {
         }
     }
     m_bPortOpen = result != 0;
-    m_bSendRefused = false;
+    m_sendState = SendState::Sent;
+    m_bOutOfStep = false;
+    m_bEchoOn = false;
+    m_bAwaitEcho = false;
     m_bVanishReported = false;
     if (m_pUi) m_pUi->EndWaitCursor();
     return result;
@@ -77,105 +75,31 @@ void CComLink::ReleaseLink() {
 }
 
 bool CComLink::SendLine(const char* text) {
+    m_sendState = SendState::Refused;
+    m_bAwaitEcho = false;
     if (!m_bLinkActive || !m_hComm) return false;
-    if (std::strpbrk(text, "\r\n")) {
-        m_bSendRefused = true;
-        return false;
-    }
+    if (std::strpbrk(text, "\r\n")) return false;
+    m_bReadErrorShown = false;
+    const bool sent = !Vanished() && (!m_bOutOfStep || Resynchronise()) && SendNow(text);
+    m_sendState = sent ? SendState::Sent : SendState::OutOfStep;
+    return sent;
+}
+
+bool CComLink::SendNow(const char* text) {
+    DropPending();
+    if (WriteCommand(text)) return true;
+    m_bOutOfStep = true;
+    return false;
+}
+
+bool CComLink::WriteCommand(const char* text) {
     // The line and its CR go to the driver in one write: the same bytes in
     // the same order on the wire, without a system call per byte. Each byte
     // keeps its own second to be accepted.
     std::string line(text);
     line += '\r';
-    m_hComm->Write(line.data(), line.size(), static_cast<uint32_t>(kByteWriteTimeoutMs * line.size()));
-    return true;
-}
-
-void CComLink::OnReplyLine(const char* line) {
-    const char* cr = std::strchr(line, '\r');
-    const size_t length = std::min<size_t>(cr ? static_cast<size_t>(cr - line) : std::strlen(line),
-                                           kTextBufferSize - 1);
-    if (length == 0) return;
-    std::memcpy(m_szPrevLine, m_szLastLine, sizeof m_szPrevLine);
-    std::memcpy(m_szLastLine, line, length);
-    m_szLastLine[length] = '\0';
-    if (m_pLog) m_pLog->AppendLogLine(m_szLastLine);
-}
-
-// Classifies a completed line: a result code to return, or -1 to go on.
-int CComLink::ExamineLine(const std::string& line, const char* expected) {
-    if (Contains(line, expected)) {
-        OnReplyLine(line.c_str());
-        return REPLY_OK;
-    }
-    if (Contains(line, "ERROR")) return REPLY_ERROR;
-    if (Contains(line, "NO CARRIER")) return REPLY_NO_CARRIER;
-    if (Contains(line, "CD")) m_bCdSeen = true;
-    OnReplyLine(line.c_str());
-    std::string cut = line.substr(0, std::min<size_t>(line.find('\r'), kTextBufferSize - 1));
-    if (!cut.empty()) {
-        if (m_bParseDump) {
-            m_pRecords[0].ParseDumpLine(cut.c_str());
-            m_pRecords[1].ParseDumpLine(cut.c_str());
-        }
-        if (m_nParseSpeedDial == 1) m_pRecords[0].ParseSpeedDialLine(cut.c_str());
-        if (m_nParseSpeedDial == 2) m_pRecords[1].ParseSpeedDialLine(cut.c_str());
-        if (m_bParseDate) m_pRecords[0].ParseDateLine(cut.c_str());
-    }
-    return -1;
-}
-
-void CComLink::ReportReadError() {
-    if (m_bReadErrorShown) return;
-    m_bReadErrorShown = true;
-    if (m_pUi) m_pUi->ShowReadError(platform::Cp932Literal("ＣＯＭポートのリードエラー"));
-}
-
-int CComLink::WaitReply(const char* expected) {
-    if (!m_bLinkActive || !m_hComm) return REPLY_ERROR;
-    if (m_bSendRefused) {
-        m_bSendRefused = false;
-        return REPLY_ERROR;
-    }
-    platform::Clock& clock = platform::CurrentClock();
-    const uint64_t start = clock.NowMs();
-    m_bReadErrorShown = false;
-    std::string line;
-    bool crSeen = false;
-    char chunk[kReadChunk];
-    for (;;) {
-        if (m_hComm->HasVanished()) {
-            if (!m_bVanishReported) ReportReadError();
-            m_bVanishReported = true;
-            return REPLY_TIMEOUT;
-        }
-        const int count = m_hComm->Read(chunk, sizeof chunk);
-        if (count < 0 && !m_hComm->HasVanished()) {
-            ReportReadError();
-            clock.SleepMs(10);  // a failing driver must not make this loop spin
-        }
-        for (int i = 0; i < count; ++i) {
-            // A line that has filled the buffer without ending is dropped.
-            if (line.size() >= kTextBufferSize) {
-                line.clear();
-                crSeen = false;
-            }
-            const char byte = chunk[i];
-            line += byte;
-            if (byte == '\r') crSeen = true;
-            if (byte != '\n' || !crSeen) continue;
-            const int result = ExamineLine(line, expected);
-            if (result >= 0) return result;
-            line.clear();
-            crSeen = false;
-        }
-        const uint64_t elapsed = clock.NowMs() - start;
-        if (elapsed > kReplyTimeoutMs) return REPLY_TIMEOUT;
-        if (count == 0) {
-            if (m_hComm->WaitReadable(static_cast<uint32_t>(kReplyTimeoutMs + 1 - elapsed)) ==
-                platform::WaitResult::Vanished) {
-                continue;  // reported at the top of the loop
-            }
-        }
-    }
+    m_sentLine = text;
+    m_bAwaitEcho = m_bEchoOn;
+    return m_hComm->Write(line.data(), line.size(), static_cast<uint32_t>(kByteWriteTimeoutMs * line.size())) ==
+           line.size();
 }

@@ -2,6 +2,14 @@
 // The serial link to the terminal adapter: opens and configures the port,
 // sends one command line, and collects the reply lines until the reply is
 // complete, handing them to the parsers the caller has switched on.
+//
+// The link keeps each reply with its own command. Before a command it drops
+// whatever is still waiting on the port. While the adapter echoes commands
+// (after a successful "ATE1" or "ATZ"), the lines before the command's echo
+// belong to an earlier reply and are passed over. After a wait that ended
+// without a conclusive line the adapter may still be answering: the next
+// command is preceded by a bare "AT" that must be answered, after which the
+// line must fall quiet; until that succeeds no command is sent.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,13 +22,19 @@
 enum WaitReplyResult {
     REPLY_ERROR = 0,       // "ERROR", or no link
     REPLY_OK = 1,          // the expected text arrived
-    REPLY_TIMEOUT = 2,     // nothing conclusive within 3000 ms, or the device vanished
+    REPLY_TIMEOUT = 2,     // nothing conclusive within 3000 ms, or the command was not sent
+                           // because the link could not get back in step
     REPLY_NO_CARRIER = 3,  // "NO CARRIER"
+    REPLY_DEVICE_GONE = 4, // the device vanished (hang-up, EIO): ends the wait at once
 };
 
 constexpr uint32_t kReplyTimeoutMs = 3000;
 constexpr uint32_t kByteWriteTimeoutMs = 1000;
 constexpr size_t kReadChunk = 100;
+// After the answer to the resynchronising "AT", the line counts as quiet once
+// no byte has come for this long; a line that does not fall quiet within
+// kReplyTimeoutMs stays out of step.
+constexpr uint32_t kQuietMs = 100;
 
 // Receives every non-empty reply line; the AT command window implements it.
 class CReplyLog {
@@ -56,8 +70,13 @@ public:
     void ClosePort();
     void ReleaseLink();
 
-    // Sends the text and a CR. Refuses a text with a CR or LF inside; the
-    // next WaitReply then fails at once.
+    // Sends the text and a CR, after dropping what is waiting on the port and,
+    // when the last wait ended without an answer, after resynchronising
+    // (up to 3000 ms for the "AT" and up to 3000 ms for the line to fall
+    // quiet). Returns false when nothing was sent: a text with a CR or LF
+    // inside, no link, a vanished device, or a resynchronisation that failed;
+    // the next WaitReply then ends at once (REPLY_ERROR for a refused text,
+    // REPLY_TIMEOUT when out of step, REPLY_DEVICE_GONE).
     bool SendLine(const char* text);
     // Waits at most 3000 ms for a line containing `expected`; see WaitReplyResult.
     int WaitReply(const char* expected);
@@ -73,6 +92,7 @@ public:
     int m_nParseSpeedDial = 0;
     bool m_bParseDate = false;
     bool m_bCdSeen = false;
+    bool m_bEchoOn = false;  // the adapter echoes command lines (learnt from ATE1, ATE0, ATZ)
     char m_szPrevLine[kTextBufferSize] = {};
     char m_szLastLine[kTextBufferSize] = {};
 
@@ -82,11 +102,24 @@ public:
     PortOpener m_openPort;
     platform::PortStatus m_openStatus;  // why the last OpenPort failed
 
+    // True while the link must resynchronise before the next command.
+    bool IsOutOfStep() const { return m_bOutOfStep; }
+
 private:
     int ExamineLine(const std::string& line, const char* expected);
     void ReportReadError();
+    bool Vanished();
+    bool SendNow(const char* text);
+    bool WriteCommand(const char* text);
+    bool DropPending();
+    bool Resynchronise();
+    bool DrainUntilQuiet();
 
-    bool m_bSendRefused = false;
-    bool m_bReadErrorShown = false;
+    enum class SendState { Sent, Refused, OutOfStep };
+    SendState m_sendState = SendState::Sent;
+    bool m_bOutOfStep = false;
+    bool m_bAwaitEcho = false;      // lines before the echo of m_sentLine are passed over
+    std::string m_sentLine;         // the command whose reply is awaited
+    bool m_bReadErrorShown = false; // once per command, resynchronisation included
     bool m_bVanishReported = false;
 };

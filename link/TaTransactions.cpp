@@ -1,17 +1,18 @@
 #include "link/TaTransactions.h"
 
+#include <iterator>
+
 namespace {
 
 // The first answer that is not OK of a transaction of several commands.
 TaAnswer Worst(TaAnswer first, TaAnswer second) { return first != TaAnswer::Ok ? first : second; }
 
 TaResult SendForwardingBlock(CComLink& link) {
-    static const int kTel1Settings[] = {8, 14, 9, 13, 10, 11, 12, 2};
-    static const int kTel2Settings[] = {8, 14, 9, 13, 10, 11, 12};
-    TaResult result;
-    for (int n : kTel1Settings) result.answer = Worst(result.answer, SendSetting(link, link.m_pRecords[0], n));
-    for (int n : kTel2Settings) result.answer = Worst(result.answer, SendSetting(link, link.m_pRecords[1], n));
-    return result;
+    CLinkCommandSender sender(link);
+    CBulkWrite write(sender);
+    WriteForwardingBlock(write, link.m_pRecords);
+    if (write.Failures().empty()) return {};
+    return {write.Failures().front().answer};
 }
 
 TaResult ReadSpeedDialNumbers(CComLink& link) {
@@ -34,12 +35,45 @@ TaResult ReadClock(CComLink& link) {
 
 int BitsOf(int tel1, int tel2) { return (tel1 != 0 ? 1 : 0) + 2 * (tel2 != 0 ? 1 : 0); }
 
-// Stores the state, shows it, and writes the setting for TEL1 then TEL2.
-int ApplyToggle(CComLink& link, CToggleDisplay* display, int nToggle, int nSetting, int nState) {
-    if (display) display->ShowToggle(nToggle, nState, true);
-    SendSetting(link, link.m_pRecords[0], nSetting);
-    SendSetting(link, link.m_pRecords[1], nSetting);
-    return nState;
+// One toggle's field in both records.
+struct ToggleField {
+    int nToggle;
+    int nSetting;
+    int CAnaSetting::*field;
+};
+
+constexpr ToggleField kForwardingField{TOGGLE_FORWARDING, 7, &CAnaSetting::m_anaTyakusinnTennsou};
+constexpr ToggleField kRelayField{TOGGLE_RELAY, 1, &CAnaSetting::m_anaTyuukei};
+constexpr ToggleField kCallBackField{TOGGLE_CALLBACK, 0, &CAnaSetting::m_anaCallBack};
+
+// Shows the state the records hold, and writes the setting for TEL1 then
+// TEL2; on a failure, brings the records back to what the adapter holds.
+// `previous` are the field's values before the new state was stored.
+ToggleResult ApplyToggle(CComLink& link, CToggleDisplay* display, const ToggleField& toggle, const int previous[2]) {
+    CAnaSetting* records = link.m_pRecords;
+    ToggleResult result;
+    result.nState = BitsOf(records[0].*toggle.field, records[1].*toggle.field);
+    if (display) display->ShowToggle(toggle.nToggle, result.nState, true);
+    if (!link.m_bLinkActive || !link.m_hComm) {
+        result.result.answer = TaAnswer::NoAdapter;
+        return result;
+    }
+    CLinkCommandSender sender(link);
+    CBulkWrite write(sender);
+    write.SendSetting(records[0], toggle.nSetting);
+    write.SendSetting(records[1], toggle.nSetting);
+    if (write.AllOk()) return result;
+    result.failures = write.Failures();
+    result.result.answer = result.failures.front().answer;
+    result.bReadBack = !write.Stopped() && ReadSettingsDump(link) == TaAnswer::Ok;
+    if (!result.bReadBack) {
+        for (const TaFailure& failure : result.failures) {
+            records[failure.nPort - 1].*toggle.field = previous[failure.nPort - 1];
+        }
+    }
+    result.nState = BitsOf(records[0].*toggle.field, records[1].*toggle.field);
+    if (display) display->ShowToggle(toggle.nToggle, result.nState, true);
+    return result;
 }
 
 }  // namespace
@@ -47,9 +81,7 @@ int ApplyToggle(CComLink& link, CToggleDisplay* display, int nToggle, int nSetti
 TaAnswer SendAndWait(CComLink& link, const char* text) {
     if (!link.m_bLinkActive || !link.m_hComm) return TaAnswer::NoAdapter;
     link.SendLine(text);
-    const int reply = link.WaitReply("OK");
-    if (reply == REPLY_TIMEOUT && link.m_hComm && link.m_hComm->HasVanished()) return TaAnswer::DeviceGone;
-    return static_cast<TaAnswer>(reply);
+    return static_cast<TaAnswer>(link.WaitReply("OK"));
 }
 
 TaAnswer SendSetting(CComLink& link, const CAnaSetting& record, int nSetting) {
@@ -88,10 +120,19 @@ TaResult RunTaCommand(CComLink& link, int nTransaction, const char* text) {
     }
 }
 
-int ToggleForwarding(CComLink& link, CToggleDisplay* display) {
+int WriteForwardingBlock(CBulkWrite& write, const CAnaSetting* records) {
+    static const int kTel1Settings[] = {8, 14, 9, 13, 10, 11, 12, 2};
+    static const int kTel2Settings[] = {8, 14, 9, 13, 10, 11, 12};
+    for (int n : kTel1Settings) write.SendSetting(records[0], n);
+    for (int n : kTel2Settings) write.SendSetting(records[1], n);
+    return static_cast<int>(std::size(kTel1Settings) + std::size(kTel2Settings));
+}
+
+ToggleResult ToggleForwarding(CComLink& link, CToggleDisplay* display) {
     CAnaSetting& tel1 = link.m_pRecords[0];
     CAnaSetting& tel2 = link.m_pRecords[1];
-    const int state = BitsOf(tel1.m_anaTyakusinnTennsou, tel2.m_anaTyakusinnTennsou);
+    const int previous[2] = {tel1.m_anaTyakusinnTennsou, tel2.m_anaTyakusinnTennsou};
+    const int state = BitsOf(previous[0], previous[1]);
     const bool perPort = tel1.HasSelfAddress() || tel2.HasSelfAddress() || tel1.m_anaPrivateCall != 0 ||
                          tel2.m_anaPrivateCall != 0;
     int next;
@@ -99,16 +140,17 @@ int ToggleForwarding(CComLink& link, CToggleDisplay* display) {
     else next = tel1.m_anaTyakusinnTennsou != 0 ? 0 : 3;
     tel1.m_anaTyakusinnTennsou = (next & 1) ? 1 : 0;
     tel2.m_anaTyakusinnTennsou = (next & 2) ? 1 : 0;
-    return ApplyToggle(link, display, TOGGLE_FORWARDING, 7, next);
+    return ApplyToggle(link, display, kForwardingField, previous);
 }
 
-int ToggleRelay(CComLink& link, CToggleDisplay* display) {
+ToggleResult ToggleRelay(CComLink& link, CToggleDisplay* display) {
     CAnaSetting& tel1 = link.m_pRecords[0];
     CAnaSetting& tel2 = link.m_pRecords[1];
+    const int previous[2] = {tel1.m_anaTyuukei, tel2.m_anaTyuukei};
     const bool free1 = tel1.m_anaCallBack == 0 && tel1.m_anaTyakusinnTennsou == 0;
     const bool free2 = tel2.m_anaCallBack == 0 && tel2.m_anaTyakusinnTennsou == 0;
     int next = 0;
-    switch (BitsOf(tel1.m_anaTyuukei, tel2.m_anaTyuukei)) {
+    switch (BitsOf(previous[0], previous[1])) {
         case 0: next = free1 ? 1 : (free2 ? 2 : 0); break;
         case 1: next = free2 ? 2 : 0; break;
         case 2: next = (free1 && free2) ? 3 : 0; break;
@@ -116,14 +158,15 @@ int ToggleRelay(CComLink& link, CToggleDisplay* display) {
     }
     tel1.m_anaTyuukei = (next & 1) ? 1 : 0;
     tel2.m_anaTyuukei = (next & 2) ? 1 : 0;
-    return ApplyToggle(link, display, TOGGLE_RELAY, 1, next);
+    return ApplyToggle(link, display, kRelayField, previous);
 }
 
-int ToggleCallBack(CComLink& link, CToggleDisplay* display) {
+ToggleResult ToggleCallBack(CComLink& link, CToggleDisplay* display) {
     CAnaSetting& tel1 = link.m_pRecords[0];
     CAnaSetting& tel2 = link.m_pRecords[1];
-    const int next = (BitsOf(tel1.m_anaCallBack, tel2.m_anaCallBack) + 1) % 4;
+    const int previous[2] = {tel1.m_anaCallBack, tel2.m_anaCallBack};
+    const int next = (BitsOf(previous[0], previous[1]) + 1) % 4;
     tel1.m_anaCallBack = (next & 1) ? tel1.m_nCallBackOnValue : 0;
     tel2.m_anaCallBack = (next & 2) ? tel2.m_nCallBackOnValue : 0;
-    return ApplyToggle(link, display, TOGGLE_CALLBACK, 0, next);
+    return ApplyToggle(link, display, kCallBackField, previous);
 }

@@ -2,7 +2,10 @@
 // The adapter transactions that the rest of the program asks for, and the
 // three on/off toggles of the main screen. Each runs synchronously; with no
 // adapter accepted, each sends nothing and returns at once.
+#include <vector>
+
 #include "link/ComLink.h"
+#include "model/BulkWrite.h"
 #include "model/TaCommandSender.h"
 
 // The body of UM_TACOMMAND: wParam selects the transaction. An unknown
@@ -26,10 +29,28 @@ public:
 
 enum ToggleNumber { TOGGLE_FORWARDING = 0, TOGGLE_RELAY = 1, TOGGLE_CALLBACK = 2 };
 
-// Each returns the new display state.
-int ToggleForwarding(CComLink& link, CToggleDisplay* display);
-int ToggleRelay(CComLink& link, CToggleDisplay* display);
-int ToggleCallBack(CComLink& link, CToggleDisplay* display);
+// What a toggle did. When a write was not answered with "OK", the records
+// are read again from the adapter (bReadBack); when that read fails too, a
+// port whose write failed gets its previous value back. Either way nState
+// is the state the records hold afterwards, and the toggle is shown in it.
+// Without an adapter the records keep the new state and answer is NoAdapter.
+struct ToggleResult {
+    int nState = 0;
+    TaResult result;                 // the first answer that was not "OK"
+    std::vector<TaFailure> failures; // every write that failed
+    bool bReadBack = false;
+
+    bool Ok() const { return result.Ok(); }
+};
+
+ToggleResult ToggleForwarding(CComLink& link, CToggleDisplay* display);
+ToggleResult ToggleRelay(CComLink& link, CToggleDisplay* display);
+ToggleResult ToggleCallBack(CComLink& link, CToggleDisplay* display);
+
+// The forwarding block: settings 8, 14, 9, 13, 10, 11, 12 and 2 of TEL1,
+// then 8, 14, 9, 13, 10, 11 and 12 of TEL2, through `write` (which stops
+// after two unanswered commands). Returns the number of commands planned.
+int WriteForwardingBlock(CBulkWrite& write, const CAnaSetting* records);
 
 // Sends the command of one setting for one record and waits for "OK".
 TaAnswer SendSetting(CComLink& link, const CAnaSetting& record, int nSetting);

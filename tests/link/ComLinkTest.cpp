@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 
 #include "tests/link/LinkFixture.h"
@@ -89,12 +90,63 @@ TEST_F(ComLink, SilenceTimesOutAfterThreeSeconds) {
 }
 
 TEST_F(ComLink, TheLimitCountsFromTheStartNotFromTheLastByte) {
-    peer.script["AT"] = {{1000, "a\r\n"}, {2000, "b\r\n"}, {2900, "c\r\n"}, {3500, "OK\r\n"}};
-    EXPECT_EQ(Transact("AT"), REPLY_TIMEOUT);
+    peer.script["ATA"] = {{1000, "a\r\n"}, {2000, "b\r\n"}, {2900, "c\r\n"}, {3500, "OK\r\n"}};
+    EXPECT_EQ(Transact("ATA"), REPLY_TIMEOUT);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"a", "b", "c"}));
-    // What came late is there for the next wait.
+    EXPECT_TRUE(link.IsOutOfStep());
+}
+
+// What comes after the wait belongs to no later command: the next one is
+// preceded by a bare "AT", and what is waiting is dropped.
+TEST_F(ComLink, ALateReplyIsNotTakenForTheNextOne) {
+    peer.script["ATA"] = {{3500, "OK\r\n"}};
+    peer.Reply("ATX", "ERROR\r\n");
+    EXPECT_EQ(Transact("ATA"), REPLY_TIMEOUT);
     clockScope.clock.Advance(1000);
-    EXPECT_EQ(link.WaitReply("OK"), REPLY_OK);
+    EXPECT_EQ(Transact("ATX"), REPLY_ERROR);
+    EXPECT_FALSE(link.IsOutOfStep());
+    EXPECT_EQ(peer.received, (std::vector<std::string>{"ATA", "AT", "ATX"}));
+    EXPECT_EQ(Transact("ATY"), REPLY_OK);
+    EXPECT_EQ(peer.received.back(), "ATY") << "in step: no second resynchronisation";
+}
+
+// Once the adapter echoes, the lines before a command's echo are the tail
+// of an earlier reply, whatever they say.
+TEST_F(ComLink, WithEchoTheLinesBeforeTheEchoArePassedOver) {
+    ASSERT_EQ(Transact("ATE1"), REPLY_OK);
+    ASSERT_TRUE(link.m_bEchoOn);
+    auto list = [](const char* dial0, const char* dial20) {
+        std::string line(52, ' ');
+        line.replace(0, 2, "00").replace(3, std::strlen(dial0), dial0);
+        line.replace(28, 2, "20").replace(31, std::strlen(dial20), dial20);
+        return line + "\r\n";
+    };
+    peer.echo = false;  // the echo comes in the scripted reply, after an earlier reply's tail
+    peer.Reply("AT\\T2", list("0311", "0322") + "OK\r\nAT\\T2\r\r\n" + list("0999", "") + "\r\nOK\r\n");
+    link.m_nParseSpeedDial = 2;
+    EXPECT_EQ(Transact("AT\\T2"), REPLY_OK);
+    EXPECT_STREQ(records[1].m_anaTansyukuNo[0], "0999");
+    EXPECT_STREQ(records[1].m_anaTansyukuNo[20], "");
+    EXPECT_EQ(log.lines.size(), 4u) << "OK of ATE1, the echo, the list line, OK";
+}
+
+// Echo follows the basic commands that set it, once they are answered.
+TEST_F(ComLink, EchoIsLearntFromTheCommandsThatSetIt) {
+    const struct {
+        const char* command;
+        bool echoAfter;
+    } cases[] = {{"ATE1", true},  {"ATE0V1", false}, {"ATZ", true},   {"ATE", false},
+                 {"ate1", true},  {"AT&E0", true},   {"ATI3", true},  {"ATV1E0", false}};
+    for (const auto& c : cases) {
+        peer.echo = link.m_bEchoOn;
+        EXPECT_EQ(Transact(c.command), REPLY_OK) << c.command;
+        EXPECT_EQ(link.m_bEchoOn, c.echoAfter) << c.command;
+    }
+    ASSERT_EQ(Transact("ATE1"), REPLY_OK);
+    peer.Reply("ATE0", "ERROR\r\n");
+    peer.echo = true;
+    EXPECT_EQ(Transact("ATE0"), REPLY_ERROR);
+    EXPECT_TRUE(link.m_bEchoOn) << "a refused command changes nothing";
 }
 
 TEST_F(ComLink, OverlongLinesAreDroppedWithoutHarm) {
@@ -170,8 +222,8 @@ TEST_F(ComLink, AFailingReadIsShownOncePerWait) {
 TEST_F(ComLink, AVanishedDeviceEndsTheWaitAndLaterOnesAtOnce) {
     peer.hungUp = true;
     const uint64_t start = Now();
-    EXPECT_EQ(Transact("AT"), REPLY_TIMEOUT);
-    EXPECT_EQ(Transact("AT"), REPLY_TIMEOUT);
+    EXPECT_EQ(Transact("AT"), REPLY_DEVICE_GONE);
+    EXPECT_EQ(Transact("AT"), REPLY_DEVICE_GONE);
     EXPECT_EQ(Now(), start);
     EXPECT_EQ(ui.messages.size(), 1u);
 }

@@ -7,6 +7,8 @@
 
 #include "link/ComLink.h"
 #include "tests/link/ScriptedPeer.h"
+#include "tools/tasim/AdapterPeer.h"
+#include "tools/tasim/Engine.h"
 
 class RecordingLog : public CReplyLog {
 public:
@@ -54,4 +56,43 @@ protected:
     RecordingLinkUi ui;
     platform::SimulatedPort* port = nullptr;
     int adapterPort = 1;
+};
+
+// The same link with the simulated adapter at the far end, as detection
+// leaves it: echo on, so each reply follows its command's echo.
+class TasimLinkFixture : public LinkFixture {
+protected:
+    void SetUp() override {
+        LinkFixture::SetUp();
+        link.m_openPort = [this](int, platform::PortStatus&) -> std::unique_ptr<platform::SerialPort> {
+            auto simulated = std::make_unique<platform::SimulatedPort>(adapter);
+            port = simulated.get();
+            return simulated;
+        };
+        Open();
+        link.SendLine("ATE1");
+        ASSERT_EQ(link.WaitReply("OK"), REPLY_OK);
+        ASSERT_TRUE(link.m_bEchoOn);
+        engine.SetCommandLog([this](std::string_view line) { commands.emplace_back(line); });
+    }
+    void EchoOff() {
+        link.SendLine("ATE0");
+        ASSERT_EQ(link.WaitReply("OK"), REPLY_OK);
+        ASSERT_FALSE(link.m_bEchoOn);
+    }
+    void AddFault(const std::string& spec) {
+        tasim::Fault fault;
+        std::string error;
+        ASSERT_TRUE(tasim::ParseFault(spec, fault, error)) << error;
+        engine.AddFault(fault);
+    }
+    // The commands the adapter received since the fixture's own.
+    std::vector<std::string> commands;
+    tasim::Engine engine{[] {
+        tasim::AdapterState state = tasim::AdapterState::Factory();
+        state.ports[0].speedDial[5] = "0311112222";
+        state.ports[1].speedDial[5] = "0622223333";
+        return state;
+    }()};
+    tasim::AdapterPeer adapter{engine};
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A far end for the simulated port that answers each command line with
-// scripted bytes, optionally in pieces at later times.
+// scripted bytes, optionally in pieces at later times, after the line's echo
+// while echo is on ("ATE1" switches it on, "ATE0" off).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -23,6 +24,9 @@ public:
                 continue;
             }
             received.push_back(m_line);
+            if (echo) Emit(m_line + "\r\n", nowMs);
+            if (m_line.starts_with("ATE0")) echo = false;
+            if (m_line.starts_with("ATE1")) echo = true;
             auto it = script.find(m_line);
             if (it != script.end()) {
                 for (const Piece& piece : it->second) Emit(piece.bytes, nowMs + piece.delayMs);
@@ -57,6 +61,7 @@ public:
     std::string defaultReply = "\r\nOK\r\n";
     bool silent = false;
     bool hungUp = false;
+    bool echo = false;  // echoes each command line, as after "ATE1"
     std::vector<std::string> received;
 
 private:

@@ -60,6 +60,19 @@ TEST_F(Transactions, ForwardingBlockOrder) {
                                         "AT\\T2/2*30", "AT\\T2/2*70", "AT\\T2/2*40", "AT\\T2/2*5", "AT\\T2/2*6"}));
 }
 
+TEST_F(Transactions, ForwardingBlockStopsAtARefusalsEndOnlyWhenSilent) {
+    peer.Reply("AT\\T1/2*30", "ERROR\r\n");
+    EXPECT_EQ(RunTaCommand(link, TA_FORWARDING, nullptr).answer, TaAnswer::Error);
+    EXPECT_EQ(peer.received.size(), 15u) << "a refusal does not stop the block";
+    peer.received.clear();
+    peer.silent = true;
+    const uint64_t start = Now();
+    EXPECT_EQ(RunTaCommand(link, TA_FORWARDING, nullptr).answer, TaAnswer::NoAnswer);
+    EXPECT_EQ(peer.received, (std::vector<std::string>{"AT\\T1/2*2#", "AT"}))
+        << "the second command waits for a resynchronisation that is not answered";
+    EXPECT_LT(Now() - start, 7000u);
+}
+
 TEST_F(Transactions, SpeedDialReadFillsBothPorts) {
     peer.Reply("AT\\T1", SpeedDialLine("00", "0311112222", "01", "0322223333") + "\r\nOK\r\n");
     peer.Reply("AT\\T2", SpeedDialLine("39", "0644445555", "38", "117") + "\r\nOK\r\n");
@@ -82,10 +95,10 @@ TEST_F(Transactions, ClockReadFillsTel1Only) {
 
 TEST_F(Transactions, ForwardingToggleForBothPortsTogether) {
     const int expected[] = {3, 0, 3};
-    for (int state : expected) EXPECT_EQ(ToggleForwarding(link, &display), state);
+    for (int state : expected) EXPECT_EQ(ToggleForwarding(link, &display).nState, state);
     records[0].m_anaTyakusinnTennsou = 0;
     records[1].m_anaTyakusinnTennsou = 1;  // TEL2 only: goes to both
-    EXPECT_EQ(ToggleForwarding(link, &display), 3);
+    EXPECT_EQ(ToggleForwarding(link, &display).nState, 3);
     EXPECT_EQ(display.shown, (std::vector<std::string>{"0:3!", "0:0!", "0:3!", "0:3!"}));
     EXPECT_EQ(peer.received[0], "AT\\T1/2*1");
     EXPECT_EQ(peer.received[1], "AT\\T2/2*1");
@@ -93,10 +106,10 @@ TEST_F(Transactions, ForwardingToggleForBothPortsTogether) {
 
 TEST_F(Transactions, ForwardingTogglePerPortWithAnOwnAddress) {
     std::strcpy(records[0].m_anaGenteiTyakusinn, "0311");
-    for (int state : {1, 2, 3, 0}) EXPECT_EQ(ToggleForwarding(link, &display), state);
+    for (int state : {1, 2, 3, 0}) EXPECT_EQ(ToggleForwarding(link, &display).nState, state);
     records[0].m_anaGenteiTyakusinn[0] = '\0';
     records[1].m_anaPrivateCall = 1;
-    EXPECT_EQ(ToggleForwarding(link, &display), 1);
+    EXPECT_EQ(ToggleForwarding(link, &display).nState, 1);
 }
 
 TEST_F(Transactions, RelayToggleTable) {
@@ -114,7 +127,7 @@ TEST_F(Transactions, RelayToggleTable) {
         records[1].m_anaTyuukei = c.relay2;
         records[0].m_anaCallBack = c.free1 ? 0 : 1;
         records[1].m_anaTyakusinnTennsou = c.free2 ? 0 : 1;
-        EXPECT_EQ(ToggleRelay(link, nullptr), c.expected) << c.relay1 << c.relay2 << c.free1 << c.free2;
+        EXPECT_EQ(ToggleRelay(link, nullptr).nState, c.expected) << c.relay1 << c.relay2 << c.free1 << c.free2;
         EXPECT_EQ(records[0].m_anaTyuukei, c.expected & 1);
         EXPECT_EQ(records[1].m_anaTyuukei, (c.expected >> 1) & 1);
     }
@@ -122,20 +135,20 @@ TEST_F(Transactions, RelayToggleTable) {
 
 TEST_F(Transactions, CallbackToggleUsesTheOnValues) {
     records[0].m_nCallBackOnValue = 2;
-    EXPECT_EQ(ToggleCallBack(link, &display), 1);
+    EXPECT_EQ(ToggleCallBack(link, &display).nState, 1);
     EXPECT_EQ(records[0].m_anaCallBack, 2);
     EXPECT_EQ(peer.received, (std::vector<std::string>{"AT\\T1/1*2", "AT\\T2/1*0"}));
-    EXPECT_EQ(ToggleCallBack(link, &display), 2);
+    EXPECT_EQ(ToggleCallBack(link, &display).nState, 2);
     EXPECT_EQ(records[0].m_anaCallBack, 0);
     EXPECT_EQ(records[1].m_anaCallBack, 1);
-    EXPECT_EQ(ToggleCallBack(link, &display), 3);
-    EXPECT_EQ(ToggleCallBack(link, &display), 0);
+    EXPECT_EQ(ToggleCallBack(link, &display).nState, 3);
+    EXPECT_EQ(ToggleCallBack(link, &display).nState, 0);
 }
 
 TEST_F(Transactions, WithoutAnAdapterTogglesChangeRecordsButSendNothing) {
     link.m_bLinkActive = false;
     const uint64_t start = Now();
-    EXPECT_EQ(ToggleCallBack(link, &display), 1);
+    EXPECT_EQ(ToggleCallBack(link, &display).nState, 1);
     EXPECT_EQ(records[0].m_anaCallBack, 1);
     EXPECT_TRUE(peer.received.empty());
     EXPECT_EQ(Now(), start);

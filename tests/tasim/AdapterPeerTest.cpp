@@ -45,6 +45,26 @@ TEST(AdapterPeer, PacedBytesFollowTheLineRate) {
     EXPECT_EQ(peer.NextOutputTimeMs(), UINT64_MAX);
 }
 
+// The line is first in, first out: what an adapter says after a late reply
+// reaches the host only after it.
+TEST(AdapterPeer, RepliesQueueBehindALateOne) {
+    platform::VirtualClock clock;
+    Engine engine;
+    Fault fault = Fault::Make(FaultKind::Late, "ATI3", 1);
+    fault.value = 5000;
+    engine.AddFault(fault);
+    AdapterPeer peer(engine);
+    const uint64_t start = clock.NowMs();
+    peer.OnHostBytes("ATI3\r", start);
+    EXPECT_EQ(peer.TakeOutput(clock.NowMs()), "ATI3\r");
+    clock.Advance(3100);
+    peer.OnHostBytes("AT\r", clock.NowMs());
+    EXPECT_EQ(peer.TakeOutput(clock.NowMs()), "");
+    EXPECT_EQ(peer.NextOutputTimeMs(), start + 5000);
+    clock.Advance(1900);
+    EXPECT_EQ(peer.TakeOutput(clock.NowMs()), "\r\n5R50\r\n\r\nOK\r\nAT\r\r\nOK\r\n");
+}
+
 // A long reply must take exactly its line time: a per-byte rounding would
 // drift by whole milliseconds over a settings dump.
 TEST(AdapterPeer, PacedDumpTakesExactlyItsLineTime) {

@@ -40,13 +40,15 @@ INSTANTIATE_TEST_SUITE_P(
                     SpecCase{"overlong=400", FaultKind::Overlong, 400, Fault::kForever, ""},
                     SpecCase{"split=50@AT\\T", FaultKind::Split, 50, Fault::kForever, "AT\\T"},
                     SpecCase{"hangup=3", FaultKind::HangUp, 3, Fault::kForever, ""},
+                    SpecCase{"late", FaultKind::Late, 4000, Fault::kForever, ""},
+                    SpecCase{"late=5000:1@AT\\T1", FaultKind::Late, 5000, 1, "AT\\T1"},
                     SpecCase{"error@AT:x=1", FaultKind::Error, 0, Fault::kForever, "AT:x=1"}),
     [](const testing::TestParamInfo<SpecCase>& info) { return test::CaseName(info.index, info.param.spec); });
 
 TEST(FaultSpecs, RefuseWhatIsNotAFault) {
     const char* const bad[] = {"",          "bogus",        "error=3",    "hangup:2", "overlong=256",
                                "split=x",   "split=-1",     "error:0",    "error:",   "garbage=",
-                               "silence:1x", "garbage=5000", "Error"};
+                               "silence:1x", "garbage=5000", "Error",    "late=0",   "late=600001"};
     for (const char* spec : bad) {
         Fault fault;
         std::string error;
@@ -126,6 +128,22 @@ TEST(Faults, SplitDeliversTheFirstLineInTwoPartsWithAPause) {
     EXPECT_EQ(chunks[0].delayMs, 0u);
     EXPECT_EQ(chunks[1].bytes, "50\r\n\r\nOK\r\n");
     EXPECT_EQ(chunks[1].delayMs, 150u);
+}
+
+TEST(Faults, LateHoldsBackTheReplyButNotTheEchoOrTheCommand) {
+    Engine engine;
+    Fault fault = Fault::Make(FaultKind::Late, "AT\\T1/", 1);
+    fault.value = 4500;
+    engine.AddFault(fault);
+    engine.OnHostBytes("AT\\T1/1*1\r");
+    std::vector<OutputChunk> chunks = engine.TakeOutput();
+    ASSERT_EQ(chunks.size(), 2u);
+    EXPECT_EQ(chunks[0].bytes, "AT\\T1/1*1\r");
+    EXPECT_EQ(chunks[0].delayMs, 0u);
+    EXPECT_EQ(chunks[1].bytes, "\r\nOK\r\n");
+    EXPECT_EQ(chunks[1].delayMs, 4500u);
+    EXPECT_EQ(engine.State().ports[0].values[0], "1");
+    EXPECT_EQ(Send(engine, "AT\\T1/1*0"), "AT\\T1/1*0\r\r\nOK\r\n");
 }
 
 TEST(Faults, HangUpAfterTheNthMatchingCommand) {

@@ -101,9 +101,9 @@ int CmdSet(CliContext& ctx, const std::vector<std::string>& args) {
 
 int CmdToggle(CliContext& ctx, const std::string& which) {
     int state;
-    if (which == "forwarding") state = ToggleForwarding(ctx.link, nullptr);
-    else if (which == "relay") state = ToggleRelay(ctx.link, nullptr);
-    else if (which == "callback") state = ToggleCallBack(ctx.link, nullptr);
+    if (which == "forwarding") state = ToggleForwarding(ctx.link, nullptr).nState;
+    else if (which == "relay") state = ToggleRelay(ctx.link, nullptr).nState;
+    else if (which == "callback") state = ToggleCallBack(ctx.link, nullptr).nState;
     else {
         std::fprintf(stderr, "quilmo-cli: toggle forwarding|relay|callback\n");
         return 2;

@@ -77,6 +77,11 @@ void Engine::OnCommandLine(CommandLine&& line) {
         case FaultKind::Split:
             QueueSplit(echo + Answer(line), fault->value);
             break;
+        case FaultKind::Late:
+            // Carried out at once; only the reply after the echo is held back.
+            m_output.push_back(OutputChunk{echo, 0});
+            m_output.push_back(OutputChunk{Answer(line), static_cast<uint32_t>(fault->value)});
+            break;
         }
     }
     if (!bytes.empty()) m_output.push_back(OutputChunk{std::move(bytes), 0});

@@ -21,6 +21,7 @@ constexpr KindInfo kKinds[] = {
     {"garbage", FaultKind::Garbage, 32, 1, 4096},
     {"overlong", FaultKind::Overlong, 300, 257, 4096},
     {"split", FaultKind::Split, 200, 0, 60000},
+    {"late", FaultKind::Late, 4000, 1, 600000},
     {"hangup", FaultKind::HangUp, 1, 1, 1000000},
 };
 

@@ -1,10 +1,11 @@
 #pragma once
 // A fault the simulated adapter injects into its replies, and the text form
 // used on the command line: KIND[=VALUE][:COUNT][@PREFIX]
-//   KIND    silence | error | nocarrier | garbage | overlong | split | hangup
+//   KIND    silence | error | nocarrier | garbage | overlong | split | late | hangup
 //   VALUE   garbage: bytes sent before the reply (default 32)
 //           overlong: length of the long line (default 300, more than 256)
 //           split: pause in ms between the two parts (default 200)
+//           late: ms between the echo and the rest of the reply (default 4000)
 //           hangup: hang up after this many commands (default 1)
 //   COUNT   how many commands the fault applies to (default: every one)
 //   PREFIX  only commands that start with this text (default: all)
@@ -13,7 +14,7 @@
 
 namespace tasim {
 
-enum class FaultKind { Silence, Error, NoCarrier, Garbage, Overlong, Split, HangUp };
+enum class FaultKind { Silence, Error, NoCarrier, Garbage, Overlong, Split, Late, HangUp };
 
 struct Fault {
     static constexpr int kForever = -1;
