@@ -45,11 +45,18 @@ void CAdapterWrite::RestoreSetting(CAnaSetting& record, int nSetting) {
     }
 }
 
+void SayWriteFailures(platform::Hwnd window, const std::string& report, bool bReadBack) {
+    std::string text = report;
+    if (!bReadBack) {
+        text += std::string("\n") + platform::Cp932Literal("ＴＡから設定を読み直せなかったため、画面の表示はＴＡの設定と違うことがあります。");
+    }
+    platform::MessageBox(platform::GetTopLevel(window), text, "Quilmo", platform::MB_ICONWARNING | platform::MB_OK);
+}
+
 bool CAdapterWrite::Finish() {
     if (m_bOffline || m_write.AllOk()) return true;
     const bool readOk = !ReadBackFailed();
-    const platform::Hwnd owner = platform::GetTopLevel(m_window);
-    platform::MessageBox(owner, Message(readOk), "Quilmo", platform::MB_ICONWARNING | platform::MB_OK);
+    SayWriteFailures(m_window, BulkWriteReport(m_write, m_nPlanned), readOk);
     return false;
 }
 
@@ -62,12 +69,4 @@ bool CAdapterWrite::ReadBackFailed() {
     if (m_bSlotFailed && !failed) failed = !m_sender.SendTaCommand(TA_READ_SPEEDDIAL, "").Ok();
     m_bReadBack = !failed;
     return failed;
-}
-
-std::string CAdapterWrite::Message(bool bReadOk) const {
-    std::string text = BulkWriteReport(m_write, m_nPlanned);
-    if (!bReadOk) {
-        text += std::string("\n") + platform::Cp932Literal("ＴＡから設定を読み直せなかったため、画面の表示はＴＡの設定と違うことがあります。");
-    }
-    return text;
 }

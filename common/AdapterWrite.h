@@ -21,6 +21,11 @@
 // reads the records afresh.
 bool BackUpBeforeBulkWrite(platform::Hwnd window);
 
+// Says in one message box captioned "Quilmo", owned by window's top-level
+// window, what the adapter did not take (report), and, when the records
+// could not be read back, that the screen may differ from the adapter.
+void SayWriteFailures(platform::Hwnd window, const std::string& report, bool bReadBack);
+
 class CAdapterWrite {
 public:
     // window: the window that writes; its top-level window owns the message.
@@ -51,7 +56,6 @@ public:
 private:
     void RestoreSetting(CAnaSetting& record, int nSetting);
     bool ReadBackFailed();
-    std::string Message(bool bReadOk) const;
 
     platform::Hwnd m_window;
     CMainWindowSender m_sender;

@@ -152,6 +152,7 @@ private:
     void OnPress(platform::Point pt);
     void OnRelease(platform::Point pt);
     void OnSpotClicked(int nSpot);
+    void ReportToggle(const ToggleResult& result);
     void ToggleBalloonHelp();
     void ShowSettingsList();
     void RunHistoryViewer();

@@ -2,6 +2,7 @@
 // actions, the status lamps and the balloon-help switch.
 #include "clock/AlarmDlg.h"
 #include "clock/DateTimeDlg.h"
+#include "common/AdapterWrite.h"
 #include "common/UiGlobals.h"
 #include "forwarding/ForwardingDlg.h"
 #include "platform/ui/WindowApi.h"
@@ -151,13 +152,13 @@ void CMainWnd::OnSpotClicked(int nSpot) {
         OpenSpeedDial();
         break;
     case SPOT_TOGGLE_FORWARDING:
-        ToggleForwarding(m_link, this);
+        ReportToggle(ToggleForwarding(m_link, this));
         break;
     case SPOT_TOGGLE_RELAY:
-        ToggleRelay(m_link, this);
+        ReportToggle(ToggleRelay(m_link, this));
         break;
     case SPOT_TOGGLE_CALLBACK:
-        ToggleCallBack(m_link, this);
+        ReportToggle(ToggleCallBack(m_link, this));
         break;
     case SPOT_BALLOON_HELP:
         ToggleBalloonHelp();
@@ -217,6 +218,15 @@ void CMainWnd::RefreshTopView() {
 void CMainWnd::ShowToggle(int nToggle, int nState, bool bRedrawNow) {
     DrawStatusLamps(nToggle, nState, true);
     if (bRedrawNow) UpdateWindow(Handle());
+}
+
+// A toggle's writes the adapter did not take are named; the lamps already
+// show what the records hold afterwards.
+void CMainWnd::ReportToggle(const ToggleResult& result) {
+    if (result.Ok() || result.result.answer == TaAnswer::NoAdapter) return;
+    std::string report;
+    for (const TaFailure& failure : result.failures) report += (report.empty() ? "" : "\n") + TaFailureText(failure);
+    SayWriteFailures(Handle(), report, result.bReadBack);
 }
 
 void CMainWnd::ToggleBalloonHelp() {

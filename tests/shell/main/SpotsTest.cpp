@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/UiGlobals.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
 #include "tests/shell/main/MainWindowFixture.h"
@@ -92,6 +93,44 @@ TEST_F(Spots, TogglesWriteBothPortsAndLightTheLamps) {
     EXPECT_TRUE(AreaEquals(client, Picture("TOPVIEW"), CMainWnd::kLampRect[0][1]));
     EXPECT_TRUE(AreaEquals(client, Picture("TOPVIEW"), CMainWnd::kLampRect[1][0]));
     EXPECT_TRUE(AreaEquals(client, Picture("TOPVIEW2"), CMainWnd::kLampRect[1][1]));
+}
+
+// A toggle whose write the adapter refuses or does not answer names the
+// port, the setting and the answer, and the lamps show what the adapter
+// holds; without an adapter the toggle works offline and says nothing.
+TEST_F(Spots, ATogglesFailureIsSaidAndTheLampsShowTheAdapter) {
+    const struct {
+        tasim::FaultKind fault;
+        const char* answer;
+    } cases[] = {
+        {tasim::FaultKind::Error, "ERROR"},
+        {tasim::FaultKind::Silence, "応答なし"},
+    };
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        engine->ClearFaults();
+        engine->AddFault(tasim::Fault::Make(c.fault, "AT\\T1/1*3"));
+        boxes.clear();
+        boxTexts.clear();
+        ClickSpot(SPOT_TOGGLE_RELAY);  // TEL1 on
+        ASSERT_EQ(boxTexts.size(), 1u);
+        EXPECT_EQ(boxes[0], "Quilmo");
+        EXPECT_NE(boxTexts[0].find("TEL1 " + Cp932ToUtf8(SettingNameTable[1]) + ": " + c.answer), std::string::npos)
+            << boxTexts[0];
+        EXPECT_EQ(g_anaSetting[0].m_anaTyuukei, 0);
+        EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW"), CMainWnd::kLampRect[1][0]));
+    }
+}
+
+TEST_F(Spots, OfflineATogglesLampsChangeAndNothingIsSaid) {
+    adapterPort = 0;
+    Start();
+    boxTexts.clear();
+    ClickSpot(SPOT_TOGGLE_RELAY);
+    EXPECT_TRUE(boxTexts.empty());
+    EXPECT_EQ(g_anaSetting[0].m_anaTyuukei, 1);
+    EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW2"), CMainWnd::kLampRect[1][0]));
 }
 
 TEST_F(Spots, LampsAtStartFollowTheAdapter) {
