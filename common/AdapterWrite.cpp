@@ -60,10 +60,10 @@ bool CAdapterWrite::Finish() {
     return false;
 }
 
-// A device that has gone answers nothing more: it is not asked.
+// An adapter that stopped the write (silent twice in a row, or gone) is not
+// asked again: the settings it did not take already have their old values.
 bool CAdapterWrite::ReadBackFailed() {
-    const std::vector<TaFailure>& failures = m_write.Failures();
-    if (!failures.empty() && failures.back().answer == TaAnswer::DeviceGone) return true;
+    if (m_write.Stopped()) return true;
     bool failed = false;
     if (m_bSettingFailed) failed = !m_sender.SendTaCommand(TA_READ_SETTINGS, "").Ok();
     if (m_bSlotFailed && !failed) failed = !m_sender.SendTaCommand(TA_READ_SPEEDDIAL, "").Ok();

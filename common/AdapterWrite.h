@@ -48,7 +48,7 @@ public:
 
     // Ends the action. When a command did not get "OK" (and an adapter is
     // there): reads back what failed (settings, speed-dial lists) unless the
-    // device has gone, and shows one message box captioned "Quilmo" with the
+    // write stopped, and shows one message box captioned "Quilmo" with the
     // failures and, when the write stopped, how far it got. Returns true when
     // every command got "OK" or the program works offline.
     bool Finish();

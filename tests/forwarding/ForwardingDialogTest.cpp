@@ -413,7 +413,7 @@ TEST_F(ForwardingBlockFailures, ARefusedSettingIsNamedAndTheAdaptersValueKept) {
 
 TEST_F(ForwardingBlockFailures, ASilentAdapterStopsTheBlockAfterTwoCommands) {
     const std::vector<std::string> sent = ChangeTalkieAndConfirm(tasim::FaultKind::Silence, "AT\\T1/2*");
-    EXPECT_EQ(sent, (std::vector<std::string>{"AT\\T3", "AT\\T1/2*2#", "AT\\T1/2*8#", "AT\\T"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"AT\\T3", "AT\\T1/2*2#", "AT\\T1/2*8#"}));
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_NE(boxTexts[0].find("15件のうち2件を送ったところで中止しました。"), std::string::npos) << boxTexts[0];
     EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTalkie, 2);

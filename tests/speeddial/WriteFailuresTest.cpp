@@ -42,7 +42,8 @@ TEST_F(WriteFailures, ARefusedSlotIsNamedAndTheListsAreReadBack) {
     EXPECT_STREQ(g_anaSetting[0].m_anaTansyukuNo[3], "0459998888");
 }
 
-// Two commands in a row without an answer end the write at once.
+// Two commands in a row without an answer end the write at once; the
+// adapter is not asked again, and the message says the screen may differ.
 TEST_F(WriteFailures, ASilentAdapterStopsTheWriteAfterTwoCommands) {
     AddFault(tasim::FaultKind::Silence, "AT\\T1/0*");
     CTansyukuDlg dialog(Host());
@@ -50,11 +51,11 @@ TEST_F(WriteFailures, ASilentAdapterStopsTheWriteAfterTwoCommands) {
         for (int slot : {1, 2, 3}) TypeInto(dialog.Page(0).GetDlgItem(ids::kSlotEdit + slot), "11" + std::to_string(slot));
         ClickItem(dialog.GetDlgItem(platform::IDOK));
     });
-    EXPECT_EQ(WithoutResync(sent), (Commands{"AT\\T1", "AT\\T2", "AT\\T1/0*01111#", "AT\\T1/0*02112#", "AT\\T1",
-                                             "AT\\T2"}));
+    EXPECT_EQ(WithoutResync(sent), (Commands{"AT\\T1", "AT\\T2", "AT\\T1/0*01111#", "AT\\T1/0*02112#"}));
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_TRUE(Has(boxTexts[0], "3件のうち2件を送ったところで中止しました。")) << boxTexts[0];
     EXPECT_TRUE(Has(boxTexts[0], "TEL1 短縮番号02: 応答なし")) << boxTexts[0];
+    EXPECT_TRUE(Has(boxTexts[0], "画面の表示はＴＡの設定と違うことがあります。")) << boxTexts[0];
 }
 
 // A dialog that could not read the lists has nothing true to show.

@@ -5,10 +5,10 @@
 
 namespace testsupport {
 
-// The commands without the bare "AT" with which the link may find its step
-// again after a time-out.
+// The commands without the "AT" or "ATE1" with which the link finds its
+// step again after a time-out.
 inline std::vector<std::string> WithoutResync(std::vector<std::string> commands) {
-    std::erase(commands, "AT");
+    std::erase_if(commands, [](const std::string& command) { return command == "AT" || command == "ATE1"; });
     return commands;
 }
 

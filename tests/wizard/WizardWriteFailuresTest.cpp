@@ -34,7 +34,7 @@ TEST_F(WizardWriteFailures, ASilentAdapterStopsAfterTwoCommandsAndSaysSo) {
     engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Silence, "AT\\T2/"));
     TakeCommands();
     ASSERT_TRUE(FinishBothPorts());
-    EXPECT_EQ(WithoutResync(TakeCommands()), (Commands{"AT\\T1/5*#", "AT\\T2/5*#", "AT\\T"}));
+    EXPECT_EQ(WithoutResync(TakeCommands()), (Commands{"AT\\T1/5*#", "AT\\T2/5*#"}));
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_NE(boxTexts[0].find("5件のうち2件を送ったところで中止しました。"), std::string::npos) << boxTexts[0];
     EXPECT_EQ(boxes[0], "Quilmo");
