@@ -67,6 +67,5 @@ bool CAdapterWrite::ReadBackFailed() {
     bool failed = false;
     if (m_bSettingFailed) failed = !m_sender.SendTaCommand(TA_READ_SETTINGS, "").Ok();
     if (m_bSlotFailed && !failed) failed = !m_sender.SendTaCommand(TA_READ_SPEEDDIAL, "").Ok();
-    m_bReadBack = !failed;
     return failed;
 }

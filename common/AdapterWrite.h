@@ -41,11 +41,6 @@ public:
     // Sends the command that stores a speed-dial slot of port nPort (1, 2).
     TaAnswer SendSlot(int nPort, int nSlot, const std::string& command);
 
-    bool AllOk() const { return m_write.AllOk(); }
-    bool Offline() const { return m_bOffline; }
-    // After Finish: whether the records were read back from the adapter.
-    bool ReadBack() const { return m_bReadBack; }
-
     // Ends the action. When a command did not get "OK" (and an adapter is
     // there): reads back what failed (settings, speed-dial lists) unless the
     // write stopped, and shows one message box captioned "Quilmo" with the
@@ -65,5 +60,4 @@ private:
     bool m_bOffline = false;
     bool m_bSettingFailed = false;
     bool m_bSlotFailed = false;
-    bool m_bReadBack = false;
 };

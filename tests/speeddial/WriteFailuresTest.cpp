@@ -58,6 +58,20 @@ TEST_F(WriteFailures, ASilentAdapterStopsTheWriteAfterTwoCommands) {
     EXPECT_TRUE(Has(boxTexts[0], "画面の表示はＴＡの設定と違うことがあります。")) << boxTexts[0];
 }
 
+// A device that goes away ends the write at once and is named as the answer.
+TEST_F(WriteFailures, AVanishedDeviceEndsTheWriteAtOnce) {
+    AddFault(tasim::FaultKind::HangUp, "AT\\T1/0*");
+    CTansyukuDlg dialog(Host());
+    const Commands sent = RunModal(dialog, [&] {
+        for (int slot : {1, 2, 3}) TypeInto(dialog.Page(0).GetDlgItem(ids::kSlotEdit + slot), "11" + std::to_string(slot));
+        ClickItem(dialog.GetDlgItem(platform::IDOK));
+    });
+    EXPECT_EQ(WithoutResync(sent), (Commands{"AT\\T1", "AT\\T2", "AT\\T1/0*01111#"}));
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_TRUE(Has(boxTexts[0], "3件のうち2件を送ったところで中止しました。")) << boxTexts[0];
+    EXPECT_TRUE(Has(boxTexts[0], "TEL1 短縮番号02: ＣＯＭポートが外れました")) << boxTexts[0];
+}
+
 // A dialog that could not read the lists has nothing true to show.
 TEST_F(WriteFailures, AFailedReadAtOpeningIsSaidAndTheDialogCloses) {
     AddFault(tasim::FaultKind::Error, "AT\\T2", 1);
