@@ -5,6 +5,8 @@
 #include "common/AdapterWrite.h"
 #include "common/UiGlobals.h"
 #include "forwarding/ForwardingDlg.h"
+#include "platform/dialog/MessageBox.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "settingslist/SettingsListDlg.h"
 #include "shell/main/ForwardingCaption.h"
@@ -241,9 +243,17 @@ void CMainWnd::ToggleBalloonHelp() {
     }
 }
 
-// Both records are read again before the list shows them.
+// Both records are read again before the list shows them; a read the
+// adapter does not answer is said first, since the list may then show
+// values the adapter does not hold.
 void CMainWnd::ShowSettingsList() {
-    ReadSettingsDump(m_link);
+    const TaAnswer answer = ReadSettingsDump(m_link);
+    if (answer != TaAnswer::Ok && answer != TaAnswer::NoAdapter) {
+        const std::string text = Cp932Literal("ＴＡから設定を読み込めませんでした。") + std::string("(") +
+                                 TaAnswerText(answer) + ")\n" +
+                                 Cp932Literal("一覧の表示はＴＡの設定と違うことがあります。");
+        MessageBox(Handle(), text, "Quilmo", MB_ICONWARNING | MB_OK);
+    }
     CSettingsListDlg dialog(m_szModuleDir);
     dialog.DoModal(Handle());
 }

@@ -197,4 +197,15 @@ TEST_F(Spots, SettingsListReadsTheAdapterAgain) {
     EXPECT_EQ(g_anaSetting[1].m_anaDialFinishTimer, 9);
 }
 
+// A read the adapter refuses is said before the list opens.
+TEST_F(Spots, SettingsListSaysWhenTheReadFailed) {
+    Start();
+    engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT\\T", 1));
+    boxTexts.clear();
+    headless::WhenIdle([] { headless::PressKey(VK_ESCAPE); });
+    ClickSpot(SPOT_SETTINGS_LIST);
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_EQ(boxTexts[0], "ＴＡから設定を読み込めませんでした。(ERROR)\n一覧の表示はＴＡの設定と違うことがあります。");
+}
+
 }  // namespace
