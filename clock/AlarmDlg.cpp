@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "clock/ClockTexts.h"
+#include "common/AdapterWrite.h"
 #include "model/AnaSetting.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/ui/WindowApi.h"
 #include "res/dialogs/ClockControlIds.h"
 #include "res/dialogs/ClockDialogs.h"
-#include "common/MainWindowSender.h"
 
 namespace {
 
@@ -82,19 +82,17 @@ platform::LResult CAlarmDlg::OnDeltaPos(int editId, platform::NmHdr& header) {
 
 void CAlarmDlg::OnOK() {
     if (!UpdateData(true)) return;
-    CMainWindowSender sender(Handle());
-    char command[kTextBufferSize];
+    CAdapterWrite write(Handle());
     for (int port = 0; port < 2; ++port) {
         CAnaSetting& record = g_anaSetting[port];
         record.m_anaMornningCall = m_nChoice[port];
-        record.FormatCommand(kAlarmSetting, command);
-        sender.SendTaCommand(TA_SEND, command);
+        write.SendSetting(record, kAlarmSetting);
         char time[16];
         std::snprintf(time, sizeof time, "%02d%02d", LeadingNumber(m_strHour[port]), LeadingNumber(m_strMinute[port]));
         CopyText(record.m_anaMornningCallTime, sizeof record.m_anaMornningCallTime, time);
-        record.FormatCommand(kAlarmTimeSetting, command);
-        sender.SendTaCommand(TA_SEND, command);
+        write.SendSetting(record, kAlarmTimeSetting);
     }
+    write.Finish();
     EndDialog(platform::IDOK);
 }
 

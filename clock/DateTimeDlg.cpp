@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "clock/ClockTexts.h"
+#include "common/AdapterWrite.h"
+#include "common/MainWindowSender.h"
 #include "model/AnaSetting.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/system/LocalTime.h"
 #include "res/dialogs/ClockControlIds.h"
 #include "res/dialogs/ClockDialogs.h"
-#include "common/MainWindowSender.h"
 
 namespace {
 
@@ -63,11 +64,11 @@ void CDateTimeDlg::OnPcTime() {
 
 void CDateTimeDlg::OnOK() {
     if (!UpdateData(true)) return;
+    CAdapterWrite write(Handle());
     StoreSetTime(LeadingNumber(m_strYear), LeadingNumber(m_strMonth), LeadingNumber(m_strDay),
                  LeadingNumber(m_strHour), LeadingNumber(m_strMinute));
-    char command[kTextBufferSize];
-    g_anaSetting[0].FormatCommand(kSetTimeSetting, command);
-    CMainWindowSender(Handle()).SendTaCommand(TA_SEND, command);
+    write.SendSetting(g_anaSetting[0], kSetTimeSetting);
+    write.Finish();
     EndDialog(platform::IDOK);
 }
 

@@ -1,7 +1,6 @@
 #include "common/MainWindowSender.h"
 
 #include "common/PrivateMessages.h"
-#include "model/AnaSetting.h"
 #include "platform/ui/WindowApi.h"
 
 TaResult CMainWindowSender::SendTaCommand(int nTransaction, const char* text) {
@@ -9,10 +8,4 @@ TaResult CMainWindowSender::SendTaCommand(int nTransaction, const char* text) {
     return UnpackTaResult(static_cast<intptr_t>(platform::SendMessage(main, UM_TACOMMAND,
                                                                       static_cast<platform::WParam>(nTransaction),
                                                                       reinterpret_cast<platform::LParam>(text))));
-}
-
-TaAnswer CMainWindowSender::SendSetting(const CAnaSetting& record, int nSetting) {
-    char command[kTextBufferSize];
-    record.FormatCommand(nSetting, command);
-    return SendTaCommand(TA_SEND, command).answer;
 }

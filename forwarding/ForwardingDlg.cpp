@@ -2,13 +2,14 @@
 
 #include <cstring>
 
-#include "common/PrivateMessages.h"
+#include "common/AdapterWrite.h"
+#include "common/MainWindowSender.h"
 #include "common/UiGlobals.h"
 #include "forwarding/ConfirmDlg.h"
 #include "forwarding/ForwardingRules.h"
 #include "model/AnaSetting.h"
 #include "model/CommandText.h"
-#include "common/MainWindowSender.h"
+#include "model/ForwardingBlock.h"
 #include "model/TaCommandSender.h"
 #include "platform/dialog/ControlRefs.h"
 #include "platform/dialog/MessageBox.h"
@@ -32,10 +33,16 @@ constexpr std::array kPrivateRows = {ids::kTel1Private, ids::kTel2Private};
 
 const char* const kTabTitles[4] = {" 転送設定 ", " 転送トーキ ", " リモート設定 ", " フリー転送制御 "};
 
-// Copies a number typed by the user into a record field when it fits and
-// can go into a command line; else the field keeps what it held.
+// Whether a number typed by the user fits a record field and can go into a
+// command line.
+bool NumberFits(size_t size, const std::string& text) {
+    return text.size() < size && IsSafeCommandText(text.c_str());
+}
+
+// Copies a number typed by the user into a record field when it fits;
+// else the field keeps what it held.
 bool CopyNumber(char* field, size_t size, const std::string& text) {
-    if (text.size() >= size || !IsSafeCommandText(text.c_str())) return false;
+    if (!NumberFits(size, text)) return false;
     std::memcpy(field, text.c_str(), text.size() + 1);
     return true;
 }
@@ -70,6 +77,7 @@ bool CForwardingDlg::OnInitDialog() {
     CheckContract();
     ShowIndicators();
     for (int port = 0; port < 2; ++port) {
+        m_nPrivateAtOpening[port] = g_anaSetting[port].m_anaPrivateCall;
         m_nPrivate[port] = g_anaSetting[port].m_anaPrivateCall != 0 ? 1 : 0;
         CheckRadioButton(kPrivateRows[port][0], kPrivateRows[port][1], kPrivateRows[port][m_nPrivate[port]]);
     }
@@ -124,7 +132,7 @@ void CForwardingDlg::ShowPage(int n) {
 }
 
 void CForwardingDlg::CheckContract() {
-    m_nNoContract = SendTaCommand(TA_CONTRACT_CHECK, "AT\\T3").cdSeen ? 0 : 1;
+    m_nNoContract = CheckContractAnswer().cdSeen ? 0 : 1;
     SetDlgItemText(ids::kContractText, m_nNoContract == 1
                                            ? Cp932Literal("着信転送契約がされていないのでフリー転送を設定します。")
                                            : Cp932Literal("着信転送契約が確認されました。"));
@@ -163,45 +171,66 @@ void CForwardingDlg::EnablePageControls() {
 
 // A port is switched on only with a destination, from its record or else
 // from the page: forwarding with nowhere to forward to would look set and
-// do nothing. Such a port stays off, and the user is shown the field.
+// do nothing. The button steps over a state that needs such a port, and the
+// user is told which port and shown its field.
 void CForwardingDlg::OnSetRelease() {
-    const int state = NextForwardingState(g_anaSetting[0].m_anaTyakusinnTennsou, g_anaSetting[1].m_anaTyakusinnTennsou,
-                                          m_bCommonMode);
-    int missing = -1;
-    for (int port = 0; port < 2; ++port) {
-        const bool on = (state & (1 << port)) != 0;
-        SwitchPort(port, on);
-        if (on && g_anaSetting[port].m_anaTyakusinnTennsou == 0 && missing < 0) missing = port;
-    }
-    if (missing < 0) return;
-    ShowPage(PAGE_DESTINATION);
-    MessageBox(Handle(), Cp932Literal("転送先番号を入力してください。"), Cp932Literal("設定エラー"), MB_OK);
-    m_pageDestination.GotoDlgCtrl(m_pageDestination.GetDlgItem(destination_ids::kDestinationEdits[missing]));
+    const ForwardingStep step =
+        NextForwardingStep(g_anaSetting[0].m_anaTyakusinnTennsou, g_anaSetting[1].m_anaTyakusinnTennsou,
+                           m_bCommonMode, HasDestination(0), HasDestination(1));
+    CAdapterWrite write(Handle());
+    for (int port = 0; port < 2; ++port) SwitchPort(write, port, (step.nState & (1 << port)) != 0);
+    write.Finish();
+    ShowIndicators();
+    if (step.nMissingPorts != 0) SayDestinationMissing(step.nMissingPorts);
 }
 
-void CForwardingDlg::SwitchPort(int nPort, bool bOn) {
+bool CForwardingDlg::HasDestination(int nPort) const {
+    const CAnaSetting& record = g_anaSetting[nPort];
+    if (record.m_anaTyakusinnTennsouNo[0] != '\0') return true;
+    const std::string typed = m_pageDestination.GetDlgItemText(destination_ids::kDestinationEdits[nPort]);
+    return !typed.empty() && NumberFits(sizeof record.m_anaTyakusinnTennsouNo, typed);
+}
+
+void CForwardingDlg::SayDestinationMissing(int nMissingPorts) {
+    const int first = (nMissingPorts & 1) != 0 ? 0 : 1;
+    std::string ports = (nMissingPorts & 1) != 0 ? "ＴＥＬ１" : "";
+    if ((nMissingPorts & 2) != 0) ports += ports.empty() ? "ＴＥＬ２" : "、ＴＥＬ２";
+    const std::string text = "転送先番号のない" + ports + "はセットできません。転送先番号を入力してください。";
+    ShowPage(PAGE_DESTINATION);
+    MessageBox(Handle(), Utf8ToCp932(text), Cp932Literal("設定エラー"), MB_OK);
+    m_pageDestination.GotoDlgCtrl(m_pageDestination.GetDlgItem(destination_ids::kDestinationEdits[first]));
+}
+
+void CForwardingDlg::SwitchPort(CAdapterWrite& write, int nPort, bool bOn) {
     CAnaSetting& record = g_anaSetting[nPort];
-    const int indicator = ids::kIndicators[nPort];
     if (bOn && record.m_anaTyakusinnTennsouNo[0] == '\0') {
         const std::string typed = m_pageDestination.GetDlgItemText(destination_ids::kDestinationEdits[nPort]);
         if (!typed.empty() && CopyNumber(record.m_anaTyakusinnTennsouNo, sizeof record.m_anaTyakusinnTennsouNo, typed)) {
-            SendSetting(nPort, kDestinationSetting);
+            write.SendSetting(record, kDestinationSetting);
         }
     }
     const bool on = bOn && record.m_anaTyakusinnTennsouNo[0] != '\0';
-    SetDlgItemText(indicator, on ? PortName(nPort) : "");
+    SetDlgItemText(ids::kIndicators[nPort], on ? PortName(nPort) : "");
     record.m_anaTyakusinnTennsou = on ? 1 : 0;
-    SendSetting(nPort, kForwardingSetting);
+    write.SendSetting(record, kForwardingSetting);
 }
 
+// The switch itself reaches the adapter only with the block on OK; until
+// then Cancel takes it back.
 void CForwardingDlg::OnPrivateCall(int nPort, int nValue) {
     m_nPrivate[nPort] = nValue;
-    g_anaSetting[nPort].m_anaPrivateCall = nValue;
-    SendSetting(nPort, kForwardingSetting);
+    CAnaSetting& record = g_anaSetting[nPort];
+    record.m_anaPrivateCall = nValue;
+    CAdapterWrite write(Handle());
+    write.SendSetting(record, kForwardingSetting);
+    write.Finish();
+    ShowIndicators();
     ComputeModes();
     EnablePageControls();
 }
 
+// The block is written whole; what the adapter did not take is said and
+// read back before the dialog closes, so the main screen shows the truth.
 void CForwardingDlg::OnOK() {
     if (!m_pageDestination.Take()) {
         ShowPage(PAGE_DESTINATION);
@@ -210,10 +239,21 @@ void CForwardingDlg::OnOK() {
     m_pageTalkie.Take();
     m_pageRemote.Take();
     m_pageFreeControl.Take();
-    if (!CodesAcceptable() || !Confirmed()) return;
+    if (!CodesAcceptable() || !Confirmed() || !BackUpBeforeBulkWrite(Handle())) return;
+    CAdapterWrite write(Handle());
     Store();
-    SendTaCommand(TA_FORWARDING, nullptr);
+    for (int port = 0; port < 2; ++port) {
+        for (int nSetting : ForwardingBlockSettings(port)) write.SendSetting(g_anaSetting[port], nSetting);
+    }
+    write.Finish();
     EndDialog(IDOK);
+}
+
+// What the set/release button sent stays; the private-call switches, which
+// only the block writes, go back to what the records held at opening.
+void CForwardingDlg::OnCancel() {
+    for (int port = 0; port < 2; ++port) g_anaSetting[port].m_anaPrivateCall = m_nPrivateAtOpening[port];
+    EndDialog(IDCANCEL);
 }
 
 bool CForwardingDlg::CodesAcceptable() {
@@ -265,16 +305,10 @@ void CForwardingDlg::Store() {
     }
 }
 
-void CForwardingDlg::SendSetting(int nPort, int nSetting) {
-    char command[kTextBufferSize];
-    g_anaSetting[nPort].FormatCommand(nSetting, command);
-    SendTaCommand(TA_SEND, command);
-}
-
-// The transactions run in the main window, the top of the dialog's owners.
-TaResult CForwardingDlg::SendTaCommand(int nTransaction, const char* text) {
+// The contract check runs in the main window, the top of the dialog's owners.
+TaResult CForwardingDlg::CheckContractAnswer() {
     if (GetRootOwner(Handle()) == Handle()) return {TaAnswer::NoAdapter};
-    return CMainWindowSender(Handle()).SendTaCommand(nTransaction, text);
+    return CMainWindowSender(Handle()).SendTaCommand(TA_CONTRACT_CHECK, "AT\\T3");
 }
 
 void CForwardingDlg::ShowHelp(const std::vector<std::string>& lines) {

@@ -7,6 +7,7 @@
 // transactions go to the owner given to DoModal (the main window).
 #include <memory>
 
+#include "common/AdapterWrite.h"
 #include "forwarding/DestinationPage.h"
 #include "forwarding/FreeControlPage.h"
 #include "forwarding/HelpCaption.h"
@@ -35,6 +36,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
 private:
     enum { PAGE_DESTINATION = 0, PAGE_TALKIE = 1, PAGE_REMOTE = 2, PAGE_FREE_CONTROL = 3, PAGE_COUNT = 4 };
@@ -48,18 +50,20 @@ private:
     void LoadPages();
     void EnablePageControls();
     void OnSetRelease();
-    void SwitchPort(int nPort, bool bOn);
+    bool HasDestination(int nPort) const;
+    void SayDestinationMissing(int nMissingPorts);
+    void SwitchPort(CAdapterWrite& write, int nPort, bool bOn);
     void OnPrivateCall(int nPort, int nValue);
     bool CodesAcceptable();
     bool Confirmed();
     void Store();
-    void SendSetting(int nPort, int nSetting);
-    TaResult SendTaCommand(int nTransaction, const char* text);
+    TaResult CheckContractAnswer();
     void ShowHelp(const std::vector<std::string>& lines);
     void OnPointerAt(platform::Hwnd hwnd, platform::Point client);
 
     int m_nNoContract = 1;
     int m_nPrivate[2] = {};
+    int m_nPrivateAtOpening[2] = {};
     int m_nPrivateCombined = 0;
     bool m_bCommonMode = false;
     int m_nCurrentPage = PAGE_DESTINATION;

@@ -35,6 +35,18 @@ int NextForwardingState(int nTel1On, int nTel2On, bool bCommonMode) {
     return (tel1 + 2 * tel2 + 1) % 4;
 }
 
+ForwardingStep NextForwardingStep(int nTel1On, int nTel2On, bool bCommonMode, bool bTel1HasDestination,
+                                  bool bTel2HasDestination) {
+    const int reachable = (bTel1HasDestination ? 1 : 0) | (bTel2HasDestination ? 2 : 0);
+    ForwardingStep step{NextForwardingState(nTel1On, nTel2On, bCommonMode), 0};
+    // State 0 needs no destination, so the steps end there at the latest.
+    while ((step.nState & ~reachable) != 0) {
+        step.nMissingPorts |= step.nState & ~reachable;
+        step.nState = bCommonMode ? 0 : (step.nState + 1) % 4;
+    }
+    return step;
+}
+
 bool IsAcceptableRemoteCode(const char* code) {
     const size_t length = std::strlen(code);
     if (length == 0) return true;

@@ -28,6 +28,17 @@ int TalkieStoredFromIndex(int nIndex);
 // the two forwarding fields. In common mode both ports follow TEL1.
 int NextForwardingState(int nTel1On, int nTel2On, bool bCommonMode);
 
+// The state the button moves to when a port can only be switched on with a
+// destination: a state that would switch on a port without one is skipped
+// (in common mode the ports stay off instead). nMissingPorts has bit 0 for
+// TEL1 and bit 1 for TEL2 when a skipped state needed that port.
+struct ForwardingStep {
+    int nState;
+    int nMissingPorts;
+};
+ForwardingStep NextForwardingStep(int nTel1On, int nTel2On, bool bCommonMode, bool bTel1HasDestination,
+                                  bool bTel2HasDestination);
+
 // A remote code is taken when empty or exactly four digits: the code goes
 // into an AT command line, so nothing but digits may reach it.
 bool IsAcceptableRemoteCode(const char* code);

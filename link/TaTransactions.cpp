@@ -1,6 +1,6 @@
 #include "link/TaTransactions.h"
 
-#include <iterator>
+#include "model/ForwardingBlock.h"
 
 namespace {
 
@@ -128,11 +128,14 @@ TaResult RunTaCommand(CComLink& link, int nTransaction, const char* text) {
 }
 
 int WriteForwardingBlock(CBulkWrite& write, const CAnaSetting* records) {
-    static const int kTel1Settings[] = {8, 14, 9, 13, 10, 11, 12, 2};
-    static const int kTel2Settings[] = {8, 14, 9, 13, 10, 11, 12};
-    for (int n : kTel1Settings) write.SendSetting(records[0], n);
-    for (int n : kTel2Settings) write.SendSetting(records[1], n);
-    return static_cast<int>(std::size(kTel1Settings) + std::size(kTel2Settings));
+    int planned = 0;
+    for (int port = 0; port < 2; ++port) {
+        for (int nSetting : ForwardingBlockSettings(port)) {
+            write.SendSetting(records[port], nSetting);
+            ++planned;
+        }
+    }
+    return planned;
 }
 
 ToggleResult ToggleForwarding(CComLink& link, CToggleDisplay* display) {

@@ -51,9 +51,9 @@ ToggleResult ToggleForwarding(CComLink& link, CToggleDisplay* display);
 ToggleResult ToggleRelay(CComLink& link, CToggleDisplay* display);
 ToggleResult ToggleCallBack(CComLink& link, CToggleDisplay* display);
 
-// The forwarding block: settings 8, 14, 9, 13, 10, 11, 12 and 2 of TEL1,
-// then 8, 14, 9, 13, 10, 11 and 12 of TEL2, through `write` (which stops
-// after two unanswered commands). Returns the number of commands planned.
+// The forwarding block (model/ForwardingBlock.h) of both records, TEL1
+// first, through `write` (which stops after two unanswered commands).
+// Returns the number of commands planned.
 int WriteForwardingBlock(CBulkWrite& write, const CAnaSetting* records);
 
 // Sends the command of one setting for one record and waits for "OK".

@@ -79,7 +79,7 @@ void CAlfaLcrPage::Store() {
         record.m_anaAlfaLcr = m_nAlfaLcr;
         CopyText(record.m_anaAlfaLcrNo, sizeof record.m_anaAlfaLcrNo, m_strAlfaLcrNo.c_str());
     }
-    for (const CAnaSetting& record : g_anaSetting) {
+    for (CAnaSetting& record : g_anaSetting) {
         SendSetting(record, kUseSetting);
         SendSetting(record, kNumberSetting);
     }

@@ -72,7 +72,7 @@ void CHookTimePage::Store() {
             *g_anaSetting[port].FieldOf(kSettings[setting]).number = Box(kBoxIds[setting][port]).GetCurSel();
         }
     }
-    for (const CAnaSetting& record : g_anaSetting) {
+    for (CAnaSetting& record : g_anaSetting) {
         for (int setting : kSettings) SendSetting(record, setting);
     }
 }

@@ -1,8 +1,9 @@
 #include "pages/SettingPage.h"
 
+#include <optional>
+
 #include "common/PrivateMessages.h"
 #include "common/UiGlobals.h"
-#include "model/TaCommandSender.h"
 #include "platform/ui/WindowApi.h"
 #include "res/dialogs/PageDialogs.h"
 
@@ -14,10 +15,9 @@ bool CSettingPage::CreatePage(int /*nTemplateId*/, platform::Hwnd parent) {
     return CreateIndirect(*tmpl, parent);
 }
 
-void CSettingPage::SendSetting(const CAnaSetting& record, int nSetting) {
-    char command[kTextBufferSize];
-    record.FormatCommand(nSetting, command);
-    platform::SendMessage(platform::GetRootOwner(Handle()), UM_TACOMMAND, TA_SEND, reinterpret_cast<platform::LParam>(command));
+TaAnswer CSettingPage::SendSetting(CAnaSetting& record, int nSetting) {
+    if (!m_pWrite) return TaAnswer::Error;
+    return m_pWrite->SendSetting(record, nSetting);
 }
 
 void CSettingPage::SendSettingForBothPorts(int nSetting) {
@@ -33,8 +33,14 @@ void CSettingPage::OnPageLoad(std::function<void()> load) {
 }
 
 void CSettingPage::OnPageStore(std::function<void()> store) {
-    OnMessage(UM_PAGESTORE, [store = std::move(store)](platform::WParam, platform::LParam) -> platform::LResult {
+    OnMessage(UM_PAGESTORE, [this, store = std::move(store)](platform::WParam, platform::LParam lParam) -> platform::LResult {
+        auto* visit = reinterpret_cast<CAdapterWrite*>(lParam);
+        std::optional<CAdapterWrite> own;
+        if (!visit) visit = &own.emplace(Handle());
+        m_pWrite = visit;
         store();
+        m_pWrite = nullptr;
+        if (own) own->Finish();
         return 1;
     });
 }

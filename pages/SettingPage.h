@@ -5,8 +5,13 @@
 // visit ends, UM_PAGESTORE (records from the controls, then every setting of
 // the page is written for TEL1 and then TEL2). Enter and Esc inside a page
 // neither close nor hide it.
+//
+// The host passes the visit's CAdapterWrite as lParam of UM_PAGESTORE, so
+// that the stores of one visit end in one message; a store sent without one
+// writes and reports on its own.
 #include <functional>
 
+#include "common/AdapterWrite.h"
 #include "model/AnaSetting.h"
 #include "platform/dialog/Dialog.h"
 
@@ -26,9 +31,10 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
 
-    // Writes one setting of one record to the adapter through the main
-    // window's UM_TACOMMAND; the result is not looked at.
-    void SendSetting(const CAnaSetting& record, int nSetting);
+    // Writes one setting of one record (g_anaSetting) to the adapter as part
+    // of the store; a setting the adapter does not take gets its old value
+    // back in the record. Only while a store runs.
+    TaAnswer SendSetting(CAnaSetting& record, int nSetting);
     // Sends one setting from both records: TEL1, then TEL2.
     void SendSettingForBothPorts(int nSetting);
     // Both host messages answer 1.
@@ -37,6 +43,7 @@ protected:
 
 private:
     int m_nTemplateId;
+    CAdapterWrite* m_pWrite = nullptr;
 };
 
 // The point size of the pages on large-font displays.

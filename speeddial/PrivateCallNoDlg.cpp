@@ -18,7 +18,10 @@ CPrivateCallNoDlg::CPrivateCallNoDlg(platform::Hwnd parent)
     : Dialog(res::SpeedDialDialogTemplate(res::IDD_PRIVATECALLNO)), m_parent(parent) {}
 
 bool CPrivateCallNoDlg::OnInitDialog() {
-    ReadSpeedDialNumbers(Handle());
+    if (!ReadSpeedDialNumbers(Handle())) {
+        EndDialog(platform::IDCANCEL);
+        return true;
+    }
     for (int slot = 0; slot < kSlotCount; ++slot) {
         m_strSlot[slot] = RecordOf(m_nPortIndex).m_anaTansyukuNo[slot];
         LimitSlotEdit(GetDlgItem(ids::kPrivateEdit + slot));
@@ -27,10 +30,14 @@ bool CPrivateCallNoDlg::OnInitDialog() {
     return true;
 }
 
-// The slots are written only once every text passed its check.
+// The slots are written only once every text passed its check. What the
+// adapter did not take is said before the dialog closes.
 void CPrivateCallNoDlg::OnOK() {
     if (!UpdateData(true)) return;
-    SendChangedSlots(Handle(), RecordOf(m_nPortIndex), 0, m_strSlot);
+    if (ChangedSlotCount(RecordOf(m_nPortIndex), 0, m_strSlot) > 0 && !BackUpBeforeBulkWrite(Handle())) return;
+    CAdapterWrite write(Handle());
+    SendChangedSlots(write, RecordOf(m_nPortIndex), 0, m_strSlot);
+    write.Finish();
     EndDialog(platform::IDOK);
 }
 

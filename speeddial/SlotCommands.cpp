@@ -2,21 +2,20 @@
 
 #include <cstdio>
 
-#include "common/PrivateMessages.h"
+#include "common/MainWindowSender.h"
 #include "model/CommandText.h"
-#include "model/TaCommandSender.h"
+#include "platform/dialog/MessageBox.h"
 #include "platform/dialog/ControlRefs.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/WindowApi.h"
 
-void ReadSpeedDialNumbers(platform::Hwnd dialog) {
-    platform::SendMessage(platform::GetRootOwner(dialog), UM_TACOMMAND, TA_READ_SPEEDDIAL, 0);
-}
-
-void SendTaCommand(platform::Hwnd dialog, const std::string& command) {
-    platform::SendMessage(platform::GetRootOwner(dialog), UM_TACOMMAND, TA_SEND,
-                          reinterpret_cast<platform::LParam>(command.c_str()));
+bool ReadSpeedDialNumbers(platform::Hwnd dialog) {
+    const TaAnswer answer = CMainWindowSender(dialog).SendTaCommand(TA_READ_SPEEDDIAL, "").answer;
+    if (answer == TaAnswer::Ok || answer == TaAnswer::NoAdapter) return true;
+    const std::string text = platform::Cp932Literal("ＴＡから短縮番号を読み込めませんでした。") + std::string("(") +
+                             TaAnswerText(answer) + ")";
+    platform::MessageBox(dialog, text, "Quilmo", platform::MB_ICONWARNING | platform::MB_OK);
+    return false;
 }
 
 std::string SpeedDialCommand(int nPort, int nSlot, const std::string& text) {
@@ -25,16 +24,33 @@ std::string SpeedDialCommand(int nPort, int nSlot, const std::string& text) {
     return prefix + text + "#";
 }
 
-int SendChangedSlots(platform::Hwnd dialog, const CAnaSetting& record, int firstSlot,
+namespace {
+
+bool SlotChanged(const CAnaSetting& record, int nSlot, const std::string& command) {
+    char stored[kTextBufferSize];
+    record.FormatSpeedDialCommand(nSlot, stored);
+    return command != stored;
+}
+
+}  // namespace
+
+int ChangedSlotCount(const CAnaSetting& record, int firstSlot, std::span<const std::string> texts) {
+    int changed = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const int slot = firstSlot + static_cast<int>(i);
+        if (SlotChanged(record, slot, SpeedDialCommand(record.m_nPort, slot, texts[i]))) ++changed;
+    }
+    return changed;
+}
+
+int SendChangedSlots(CAdapterWrite& write, const CAnaSetting& record, int firstSlot,
                      std::span<const std::string> texts) {
     int sent = 0;
     for (size_t i = 0; i < texts.size(); ++i) {
         const int slot = firstSlot + static_cast<int>(i);
-        char stored[kTextBufferSize];
-        record.FormatSpeedDialCommand(slot, stored);
         const std::string command = SpeedDialCommand(record.m_nPort, slot, texts[i]);
-        if (command == stored) continue;
-        SendTaCommand(dialog, command);
+        if (!SlotChanged(record, slot, command)) continue;
+        write.SendSlot(record.m_nPort, slot, command);
         ++sent;
     }
     return sent;

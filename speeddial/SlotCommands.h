@@ -1,10 +1,11 @@
 #pragma once
-// What every speed-dial dialog does with the adapter: read both speed-dial
-// lists through the main window, and write the slots whose text differs
-// from what the record holds, one command per slot in ascending order.
+// What every speed-dial dialog does with the adapter: write the slots whose
+// text differs from what the record holds, one command per slot in
+// ascending order, as part of the dialog's write.
 #include <span>
 #include <string>
 
+#include "common/AdapterWrite.h"
 #include "model/AnaSetting.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/ui/Hwnd.h"
@@ -13,18 +14,22 @@
 constexpr int kSlotTextLimit = 21;
 
 
-// Asks the main window to read both speed-dial lists into the records.
-void ReadSpeedDialNumbers(platform::Hwnd dialog);
-// Asks the main window to send one command line and wait for the adapter.
-void SendTaCommand(platform::Hwnd dialog, const std::string& command);
-
 // The command that stores text in slot nSlot of port nPort (1 or 2).
 std::string SpeedDialCommand(int nPort, int nSlot, const std::string& text);
+
+// Reads both speed-dial lists into the records through the main window.
+// When the adapter is there but the read fails, says so in a message box
+// and returns false: the dialog then has nothing true to show and closes.
+// Without an adapter it returns true, and the records keep what they hold.
+bool ReadSpeedDialNumbers(platform::Hwnd dialog);
+
+// How many slots SendChangedSlots would send.
+int ChangedSlotCount(const CAnaSetting& record, int firstSlot, std::span<const std::string> texts);
 
 // Sends, for slot firstSlot + i of record, the command of texts[i] when it
 // differs from the record's own command for that slot. Returns how many
 // were sent.
-int SendChangedSlots(platform::Hwnd dialog, const CAnaSetting& record, int firstSlot,
+int SendChangedSlots(CAdapterWrite& write, const CAnaSetting& record, int firstSlot,
                      std::span<const std::string> texts);
 
 // Makes an edit take only the characters a slot command can carry (the

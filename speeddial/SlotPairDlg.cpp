@@ -26,7 +26,10 @@ bool CSlotPairDlg::OnInitDialog() {
     for (int port = 0; port < 2; ++port) {
         if (IsOn(g_anaSetting[port])) ShowState(port, true);
     }
-    ReadSpeedDialNumbers(Handle());
+    if (!ReadSpeedDialNumbers(Handle())) {
+        EndDialog(platform::IDCANCEL);
+        return true;
+    }
     for (int port = 0; port < 2; ++port) {
         for (int i = 0; i < kSlotsPerPort; ++i) {
             m_strSlot[port * kSlotsPerPort + i] = g_anaSetting[port].m_anaTansyukuNo[kFirstSlot + i];
@@ -37,13 +40,22 @@ bool CSlotPairDlg::OnInitDialog() {
     return true;
 }
 
-// The slots are written only once every text passed its check.
+// The slots are written only once every text passed its check. What the
+// adapter did not take is said before the dialog closes; the next opening
+// reads the lists again.
 void CSlotPairDlg::OnOK() {
     if (!UpdateData(true)) return;
     const std::span<const std::string> slots(m_strSlot);
+    int changed = 0;
     for (int port = 0; port < 2; ++port) {
-        SendChangedSlots(Handle(), g_anaSetting[port], kFirstSlot, slots.subspan(port * kSlotsPerPort, kSlotsPerPort));
+        changed += ChangedSlotCount(g_anaSetting[port], kFirstSlot, slots.subspan(port * kSlotsPerPort, kSlotsPerPort));
     }
+    if (changed > 0 && !BackUpBeforeBulkWrite(Handle())) return;
+    CAdapterWrite write(Handle());
+    for (int port = 0; port < 2; ++port) {
+        SendChangedSlots(write, g_anaSetting[port], kFirstSlot, slots.subspan(port * kSlotsPerPort, kSlotsPerPort));
+    }
+    write.Finish();
     EndDialog(platform::IDOK);
 }
 
@@ -56,18 +68,20 @@ void CSlotPairDlg::DoDataExchange(platform::DataExchange& dx) {
     }
 }
 
-// The records change before the commands go out and stay changed whatever
-// the adapter answers; both ports are written, TEL1 first.
+// The records change before the commands go out; both ports are written,
+// TEL1 first. A port whose command the adapter did not take keeps, in its
+// record and its label, what the adapter holds.
 void CSlotPairDlg::SetRelease() {
     const int next = NextState();
+    CAdapterWrite write(Handle());
     for (int port = 0; port < 2; ++port) {
         const bool on = (next & (1 << port)) != 0;
         ShowState(port, on);
         Switch(g_anaSetting[port], on);
-        char command[kTextBufferSize];
-        g_anaSetting[port].FormatCommand(SettingNumber(), command);
-        SendTaCommand(Handle(), command);
+        write.SendSetting(g_anaSetting[port], SettingNumber());
     }
+    if (write.Finish()) return;
+    for (int port = 0; port < 2; ++port) ShowState(port, IsOn(g_anaSetting[port]));
 }
 
 void CSlotPairDlg::ShowState(int nPortIndex, bool bOn) {

@@ -32,7 +32,10 @@ bool CTansyukuDlg::OnInitDialog() {
                                platform::SWP_NOSIZE | platform::SWP_NOZORDER);
     }
     ShowPage(0);
-    ReadSpeedDialNumbers(Handle());
+    if (!ReadSpeedDialNumbers(Handle())) {
+        EndDialog(platform::IDCANCEL);
+        return true;
+    }
     for (CTansyukuPage& page : m_page) page.LoadFromRecord();
     return true;
 }
@@ -45,6 +48,7 @@ void CTansyukuDlg::ShowPage(int nPortIndex) {
 
 // Nothing is written until both pages' texts pass their checks; a failed
 // check shows its tab with the focus on the edit and keeps the dialog open.
+// What the adapter did not take is said before the dialog closes.
 void CTansyukuDlg::OnOK() {
     for (int port = 0; port < 2; ++port) {
         if (m_page[port].UpdateData(true)) continue;
@@ -52,10 +56,15 @@ void CTansyukuDlg::OnOK() {
         ShowPage(port);
         return;
     }
+    int changed = 0;
+    for (int port = 0; port < 2; ++port) changed += ChangedSlotCount(g_anaSetting[port], 0, m_page[port].m_strSlot);
+    if (changed > 0 && !BackUpBeforeBulkWrite(Handle())) return;
     SendChangedSlots();
     EndDialog(platform::IDOK);
 }
 
 void CTansyukuDlg::SendChangedSlots() {
-    for (int port = 0; port < 2; ++port) ::SendChangedSlots(Handle(), g_anaSetting[port], 0, m_page[port].m_strSlot);
+    CAdapterWrite write(Handle());
+    for (int port = 0; port < 2; ++port) ::SendChangedSlots(write, g_anaSetting[port], 0, m_page[port].m_strSlot);
+    write.Finish();
 }

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "common/PrivateMessages.h"
-#include "model/TaCommandSender.h"
+#include "common/AdapterWrite.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
@@ -141,10 +140,15 @@ void CSetupWizard::OnBack() {
     ShowStep();
 }
 
+// What the adapter did not take is said, and the records read back, before
+// the wizard closes: the main screen then shows what the adapter holds. A
+// silent adapter stops the writing after two commands.
 void CSetupWizard::OnOK() {
     m_pageDialIn.UpdateData(true);
     m_pageCatchBoth.UpdateData(true);
-    if (RefuseNumberThatDoesNotFit()) return;
+    if (RefuseNumberThatDoesNotFit() || !BackUpBeforeBulkWrite(Handle())) return;
+    CAdapterWrite write(Handle());
+    m_pWrite = &write;
 
     CopyText(g_szWizNumber1, kWizNumberSize, m_pageDialIn.m_szNumber1);
     CopyText(g_szWizNumber2, kWizNumberSize, m_pageDialIn.m_szNumber2);
@@ -154,22 +158,24 @@ void CSetupWizard::OnOK() {
     }
     if (g_nWizDialIn == 1) FinishDialIn();
     else FinishWithoutDialIn();
+    m_pWrite = nullptr;
+    write.Finish();
     EndDialog(platform::IDOK);
 }
 
-// The numbers of a dial-in contract go into the own addresses, which hold
-// 19 characters with the "*" in front, and into the adapter's command line.
-// One that is not all digits or too long is refused before anything is
-// written: the user is shown the number and can put it right.
+// The numbers of a dial-in contract go into the own addresses and into the
+// adapter's command line. One that is not all digits or too long is refused
+// before anything is written: the user is shown the number and can put it
+// right.
 bool CSetupWizard::RefuseNumberThatDoesNotFit() {
     if (g_nWizDialIn != 1) return false;
     const WizOwnAddresses addresses = WizOwnAddressesFor(g_nWizGlobalCall, g_nWizRingStyle);
     for (const WizOwnAddress& address : {addresses.tel1, addresses.tel2}) {
         if (address.number == 0) continue;
         const char* number = address.number == 1 ? m_pageDialIn.m_szNumber1 : m_pageDialIn.m_szNumber2;
-        if (WizNumberFits(number, address.marker)) continue;
+        if (WizNumberFits(number)) continue;
         const std::string text = std::string(address.number == 1 ? "ＴＥＬ１" : "ＴＥＬ２") + "の番号は、" +
-                                 std::to_string(WizNumberLimit(address.marker)) +
+                                 std::to_string(kWizNumberDigits) +
                                  "けたまでの数字で入力してください。";
         m_nStep = STEP_DIAL_IN;
         ShowStep();
@@ -236,8 +242,6 @@ void CSetupWizard::FinishWithoutDialIn() {
     }
 }
 
-void CSetupWizard::SendSetting(const CAnaSetting& record, int nSetting) {
-    char command[kTextBufferSize];
-    record.FormatCommand(nSetting, command);
-    platform::SendMessage(platform::GetRootOwner(Handle()), UM_TACOMMAND, TA_SEND, reinterpret_cast<platform::LParam>(command));
+void CSetupWizard::SendSetting(CAnaSetting& record, int nSetting) {
+    if (m_pWrite) m_pWrite->SendSetting(record, nSetting);
 }

@@ -6,6 +6,7 @@
 // types (15) and, with both ports in use, TEL2's additional ringing delay
 // (16) to the records and the adapter, and keeps the two numbers in both
 // records. Cancel, Esc and the close box write nothing.
+#include "common/AdapterWrite.h"
 #include "platform/dialog/Dialog.h"
 #include "wizard/WizardPages.h"
 
@@ -49,5 +50,8 @@ private:
     bool RefuseNumberThatDoesNotFit();
     void FinishDialIn();
     void FinishWithoutDialIn();
-    void SendSetting(const CAnaSetting& record, int nSetting);
+    // A setting as part of the finish's write.
+    void SendSetting(CAnaSetting& record, int nSetting);
+
+    CAdapterWrite* m_pWrite = nullptr;
 };

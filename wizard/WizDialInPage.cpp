@@ -35,7 +35,7 @@ bool CWizDialInPage::OnInitDialog() {
         platform::EditRef edit;
         edit.Attach(GetDlgItem(id));
         edit.SetAllowedChars(kNumberChars);
-        edit.LimitText(static_cast<int>(WizNumberLimit(true)));
+        edit.LimitText(static_cast<int>(kWizNumberDigits));
     }
     return result;
 }

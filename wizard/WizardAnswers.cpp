@@ -49,6 +49,10 @@ constexpr TypePair kCatchBothTel1RingsTypes[] = {{1, 1}, {5, 1}, {0, 0}, {0, 0},
 
 const char* AfterMarker(const char* address) { return address[0] ? address + 1 : address; }
 
+// A lone "*" is the marker of a number left empty, not a number: not in an
+// own address written without its marker, nor in a number kept from it.
+const char* WithoutLoneMarker(const char* address) { return std::strcmp(address, "*") == 0 ? "" : address; }
+
 }  // namespace
 
 void WizAnswersFromRecords(const CAnaSetting& tel1Record, const CAnaSetting& tel2Record) {
@@ -66,7 +70,7 @@ void WizAnswersFromRecords(const CAnaSetting& tel1Record, const CAnaSetting& tel
         g_nWizGlobalCall = 0;
         g_nWizRingStyle = 1;
         CopyText(g_szWizNumber1, kWizNumberSize, AfterMarker(tel1));
-        CopyText(g_szWizNumber2, kWizNumberSize, tel1Record.m_anaSubDialNo);
+        CopyText(g_szWizNumber2, kWizNumberSize, WithoutLoneMarker(tel1Record.m_anaSubDialNo));
     } else if (!tel1IsMarker && tel1[0] == '*' && tel2[0] == '*') {
         g_nWizGlobalCall = 0;
         g_nWizRingStyle = 0;
@@ -80,8 +84,8 @@ void WizAnswersFromRecords(const CAnaSetting& tel1Record, const CAnaSetting& tel
     } else {
         g_nWizGlobalCall = 1;
         g_nWizRingStyle = 1;
-        CopyText(g_szWizNumber1, kWizNumberSize, tel1Record.m_anaDialNo);
-        CopyText(g_szWizNumber2, kWizNumberSize, tel2);
+        CopyText(g_szWizNumber1, kWizNumberSize, WithoutLoneMarker(tel1Record.m_anaDialNo));
+        CopyText(g_szWizNumber2, kWizNumberSize, WithoutLoneMarker(tel2));
     }
 }
 
@@ -139,11 +143,9 @@ WizOwnAddresses WizOwnAddressesFor(int globalCall, int ringStyle) {
     return {{true, 0}, {false, 2}};
 }
 
-size_t WizNumberLimit(bool marker) { return sizeof(CAnaSetting::m_anaGenteiTyakusinn) - 1 - (marker ? 1 : 0); }
-
-bool WizNumberFits(const char* number, bool marker) {
+bool WizNumberFits(const char* number) {
     const size_t length = std::strlen(number);
-    if (length > WizNumberLimit(marker)) return false;
+    if (length > kWizNumberDigits) return false;
     for (size_t i = 0; i < length; ++i) {
         if (number[i] < '0' || number[i] > '9') return false;
     }
@@ -153,7 +155,7 @@ bool WizNumberFits(const char* number, bool marker) {
 bool WizSetOwnAddress(const WizOwnAddress& address, const char* number1, const char* number2, char* field,
                       size_t size) {
     const char* number = address.number == 1 ? number1 : address.number == 2 ? number2 : "";
-    if (!WizNumberFits(number, address.marker)) return false;
+    if (!WizNumberFits(number)) return false;
     const std::string text = std::string(address.marker ? "*" : "") + number;
     if (text.size() >= size) return false;
     std::memcpy(field, text.c_str(), text.size() + 1);

@@ -49,11 +49,12 @@ struct WizOwnAddresses {
 };
 WizOwnAddresses WizOwnAddressesFor(int globalCall, int ringStyle);
 
-// The longest number an own address takes with or without its marker.
-size_t WizNumberLimit(bool marker);
-// Whether a number may go into an own address: digits only, short enough
-// to fit the field together with the marker.
-bool WizNumberFits(const char* number, bool marker);
+// The longest number the wizard takes: what an own address holds behind its
+// "*" marker. The edits, the check at the finish and its message share it.
+constexpr size_t kWizNumberDigits = sizeof(CAnaSetting::m_anaGenteiTyakusinn) - 2;
+// Whether a number may go into an own address: digits only, at most
+// kWizNumberDigits of them.
+bool WizNumberFits(const char* number);
 // Writes an own address into a field of the record; false, field left
 // alone, when the number may not go there.
 bool WizSetOwnAddress(const WizOwnAddress& address, const char* number1, const char* number2, char* field,

@@ -20,6 +20,7 @@
 #include "shell/balloon/CaptionWnd.h"
 #include "shell/main/PictureCache.h"
 
+class CAdapterWrite;
 class CMessWnd;
 class CMiniMess;
 class CMiniMess2;
@@ -151,6 +152,7 @@ private:
     void OnPress(platform::Point pt);
     void OnRelease(platform::Point pt);
     void OnSpotClicked(int nSpot);
+    void ReportToggle(const ToggleResult& result);
     void ToggleBalloonHelp();
     void ShowSettingsList();
     void RunHistoryViewer();
@@ -166,6 +168,7 @@ private:
     void OnMottoSpot(int nSpot);
     void OnSaraniSpot(int nSpot);
     void ShowPage(CSettingPage* page, int& bLoaded);
+    void StorePage(CSettingPage* page, CAdapterWrite& visit);
     void HideMottoPages();
     void HideSaraniPages();
     void HidePages(int nFirst, int nEnd);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/AdapterWrite.h"
 #include "common/PrivateMessages.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
@@ -45,9 +46,11 @@ void CMainWnd::OnMottoSpot(int nSpot) {
     if (g_nMottoPage == kMottoAlfaLcr && !m_pages.m_pageAlfaLcr.CheckLineNumber(Handle())) return;
     g_nMottoPage = nSpot;
     if (nSpot == kMottoBack) {
+        CAdapterWrite visit(Handle());
         for (int n = 0; n < kMottoPageCount; ++n) {
-            if (m_bMottoLoaded[n]) SendMessage(m_pages.MottoPage(n)->Handle(), UM_PAGESTORE);
+            if (m_bMottoLoaded[n]) StorePage(m_pages.MottoPage(n), visit);
         }
+        visit.Finish();
         ReturnToTopView();
         return;
     }
@@ -58,9 +61,11 @@ void CMainWnd::OnMottoSpot(int nSpot) {
 
 void CMainWnd::OnSaraniSpot(int nSpot) {
     if (nSpot == kSaraniBack) {
+        CAdapterWrite visit(Handle());
         for (int n = 0; n < kSaraniPageCount; ++n) {
-            if (m_bSaraniLoaded[n]) SendMessage(m_pages.SaraniPage(n)->Handle(), UM_PAGESTORE);
+            if (m_bSaraniLoaded[n]) StorePage(m_pages.SaraniPage(n), visit);
         }
+        visit.Finish();
         InvalidateAll();
         ReturnToTopView();
         return;
@@ -77,6 +82,12 @@ void CMainWnd::ShowPage(CSettingPage* page, int& bLoaded) {
     if (!bLoaded) SendMessage(page->Handle(), UM_PAGELOAD);
     ShowWindow(page->Handle(), SW_SHOW);
     bLoaded = 1;
+}
+
+// The pages of one visit write as one action: what the adapter did not take
+// is said once, after the last page.
+void CMainWnd::StorePage(CSettingPage* page, CAdapterWrite& visit) {
+    SendMessage(page->Handle(), UM_PAGESTORE, 0, reinterpret_cast<LParam>(&visit));
 }
 
 void CMainWnd::HideMottoPages() { HidePages(0, kMottoPageCount); }

@@ -2,8 +2,11 @@
 // actions, the status lamps and the balloon-help switch.
 #include "clock/AlarmDlg.h"
 #include "clock/DateTimeDlg.h"
+#include "common/AdapterWrite.h"
 #include "common/UiGlobals.h"
 #include "forwarding/ForwardingDlg.h"
+#include "platform/dialog/MessageBox.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "settingslist/SettingsListDlg.h"
 #include "shell/main/ForwardingCaption.h"
@@ -151,13 +154,13 @@ void CMainWnd::OnSpotClicked(int nSpot) {
         OpenSpeedDial();
         break;
     case SPOT_TOGGLE_FORWARDING:
-        ToggleForwarding(m_link, this);
+        ReportToggle(ToggleForwarding(m_link, this));
         break;
     case SPOT_TOGGLE_RELAY:
-        ToggleRelay(m_link, this);
+        ReportToggle(ToggleRelay(m_link, this));
         break;
     case SPOT_TOGGLE_CALLBACK:
-        ToggleCallBack(m_link, this);
+        ReportToggle(ToggleCallBack(m_link, this));
         break;
     case SPOT_BALLOON_HELP:
         ToggleBalloonHelp();
@@ -219,6 +222,15 @@ void CMainWnd::ShowToggle(int nToggle, int nState, bool bRedrawNow) {
     if (bRedrawNow) UpdateWindow(Handle());
 }
 
+// A toggle's writes the adapter did not take are named; the lamps already
+// show what the records hold afterwards.
+void CMainWnd::ReportToggle(const ToggleResult& result) {
+    if (result.Ok() || result.result.answer == TaAnswer::NoAdapter) return;
+    std::string report;
+    for (const TaFailure& failure : result.failures) report += (report.empty() ? "" : "\n") + TaFailureText(failure);
+    SayWriteFailures(Handle(), report, result.bReadBack);
+}
+
 void CMainWnd::ToggleBalloonHelp() {
     g_bBalloonHelp = !g_bBalloonHelp;
     RefreshTopView();
@@ -231,9 +243,17 @@ void CMainWnd::ToggleBalloonHelp() {
     }
 }
 
-// Both records are read again before the list shows them.
+// Both records are read again before the list shows them; a read the
+// adapter does not answer is said first, since the list may then show
+// values the adapter does not hold.
 void CMainWnd::ShowSettingsList() {
-    ReadSettingsDump(m_link);
+    const TaAnswer answer = ReadSettingsDump(m_link);
+    if (answer != TaAnswer::Ok && answer != TaAnswer::NoAdapter) {
+        const std::string text = Cp932Literal("ＴＡから設定を読み込めませんでした。") + std::string("(") +
+                                 TaAnswerText(answer) + ")\n" +
+                                 Cp932Literal("一覧の表示はＴＡの設定と違うことがあります。");
+        MessageBox(Handle(), text, "Quilmo", MB_ICONWARNING | MB_OK);
+    }
     CSettingsListDlg dialog(m_szModuleDir);
     dialog.DoModal(Handle());
 }

@@ -16,6 +16,7 @@
 #include "res/dialogs/ForwardingControlIds.h"
 #include "res/dialogs/ForwardingDialogs.h"
 #include "shell/balloon/CaptionWnd.h"
+#include "tests/support/AdapterCommands.h"
 #include "tests/shell/main/MainWindowFixture.h"
 
 using namespace platform;
@@ -238,32 +239,59 @@ TEST_F(ForwardingDialog, LeavingCommonModeGivesFourStates) {
     EXPECT_STREQ(g_anaSetting[1].m_anaTyakusinnTennsouNo, "222");
 }
 
-// With no destination in the record or on the page a port is not switched
-// on: it stays off, the adapter is told so, and the user is shown why.
-TEST_F(ForwardingDialog, NoDestinationAnywhereLeavesThePortOff) {
+// A state that would switch on a port without a destination, in the record
+// or on the page, is stepped over, and the user is told which port: with
+// only TEL2's destination the button goes none, TEL2, none; once TEL1 has
+// one it goes on through TEL1 and both.
+TEST_F(ForwardingDialog, StatesThatNeedAMissingDestinationAreSkipped) {
     SetAdapterSetting(2, 2, "1");  // TEL2's private call: the ports go separately
+    SetAdapterSetting(2, 8, "0611112222");
     Start();
-    Open({[] { ClickItem(*Dlg(), ids::dialog::kSetRelease); },  // TEL1
-          [] { ClickItem(*Dlg(), ids::dialog::kSetRelease); },  // TEL1 still off: TEL1 again
+    Open({[] { ClickItem(*Dlg(), ids::dialog::kSetRelease); },  // TEL1 skipped: TEL2
           [] {
               CForwardingDlg& d = *Dlg();
+              EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 0);
+              EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 1);
+              EXPECT_EQ(Text(d, ids::dialog::kIndicators[1]), "TEL2");
               EXPECT_EQ(d.CurrentPage(), 0);
               EXPECT_EQ(GetFocus(), d.DestinationPage().GetDlgItem(ids::destination::kDestinationEdits[0]));
-              Type(d.DestinationPage(), ids::destination::kDestinationEdits[0], "0451234567");
+              ClickItem(d, ids::dialog::kSetRelease);  // both skipped: none
           },
-          [] { ClickItem(*Dlg(), ids::dialog::kSetRelease); },  // TEL1 on
-          [] { ClickItem(*Dlg(), ids::dialog::kSetRelease); },  // TEL2 on: nothing for TEL2
-          [] { ClickItem(*Dlg(), IDCANCEL); }});
-    ASSERT_EQ(boxes.size(), 3u);
+          [] {
+              EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 0);
+              Type(Dlg()->DestinationPage(), ids::destination::kDestinationEdits[0], "0451234567");
+          },
+          [] { ClickItem(*Dlg(), ids::dialog::kSetRelease); },  // TEL1
+          [] { ClickItem(*Dlg(), ids::dialog::kSetRelease); },  // TEL2
+          [] { ClickItem(*Dlg(), ids::dialog::kSetRelease); },  // both
+          [] {
+              EXPECT_EQ(Text(*Dlg(), ids::dialog::kIndicators[0]), "TEL1");
+              EXPECT_EQ(Text(*Dlg(), ids::dialog::kIndicators[1]), "TEL2");
+              ClickItem(*Dlg(), IDCANCEL);
+          }});
+    ASSERT_EQ(boxes.size(), 2u);
     for (size_t n = 0; n < boxes.size(); ++n) {
         EXPECT_EQ(boxes[n], "設定エラー");
-        EXPECT_EQ(boxTexts[n], "転送先番号を入力してください。");
+        EXPECT_EQ(boxTexts[n], "転送先番号のないＴＥＬ１はセットできません。転送先番号を入力してください。");
     }
+    EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 1);
+    EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 1);
+    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{
+                                  "AT\\T3", "AT\\T1/2*0", "AT\\T2/2*1", "AT\\T1/2*0", "AT\\T2/2*0",
+                                  "AT\\T1/2*20451234567#", "AT\\T1/2*1", "AT\\T2/2*0", "AT\\T1/2*0", "AT\\T2/2*1",
+                                  "AT\\T1/2*1", "AT\\T2/2*1"}));
+}
+
+// With no destination anywhere nothing can be switched on: the ports stay
+// off and the message names both.
+TEST_F(ForwardingDialog, NoDestinationAnywhereLeavesBothPortsOff) {
+    SetAdapterSetting(2, 2, "1");
+    Start();
+    Open({[] { ClickItem(*Dlg(), ids::dialog::kSetRelease); }, Cancel()});
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_EQ(boxTexts[0], "転送先番号のないＴＥＬ１、ＴＥＬ２はセットできません。転送先番号を入力してください。");
     EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 0);
     EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 0);
-    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{
-                                  "AT\\T3", "AT\\T1/2*0", "AT\\T2/2*0", "AT\\T1/2*0", "AT\\T2/2*0",
-                                  "AT\\T1/2*20451234567#", "AT\\T1/2*1", "AT\\T2/2*0", "AT\\T1/2*0", "AT\\T2/2*0"}));
 }
 
 // Codes that may not be written keep the dialog open on the remote page
@@ -352,6 +380,57 @@ TEST_F(ForwardingDialog, ConfirmationNoStaysAndYesWritesTheBlock) {
                                   "AT\\T1/2*20120#", "AT\\T1/2*8#", "AT\\T1/2*30", "AT\\T1/2*73", "AT\\T1/2*42",
                                   "AT\\T1/2*51357", "AT\\T1/2*6", "AT\\T1/9*90", "AT\\T2/2*20120#", "AT\\T2/2*8#",
                                   "AT\\T2/2*30", "AT\\T2/2*73", "AT\\T2/2*42", "AT\\T2/2*51357", "AT\\T2/2*6"}));
+}
+
+// The block on OK with an adapter that refuses one setting, and with one
+// that falls silent: one message says what did not go through, the dialog
+// closes, and the records hold what the adapter holds.
+class ForwardingBlockFailures : public ForwardingDialog {
+protected:
+    // TEL1's announcement changed to pattern 4, then OK and yes; returns the
+    // commands sent from the opening on.
+    std::vector<std::string> ChangeTalkieAndConfirm(tasim::FaultKind fault, const char* prefix) {
+        engine->SetForwardingContract(true);
+        Start();
+        engine->AddFault(tasim::Fault::Make(fault, prefix));
+        Open({[] { ClickTab(1); },
+              [] { ClickItem(Dlg()->TalkiePage(), ids::talkie::kTel1Rows[3]); },
+              [] { ClickItem(*Dlg(), IDOK); },
+              [] { ClickItem(*Confirm(), IDOK); }});
+        return testsupport::WithoutResync(TakeCommands());
+    }
+};
+
+TEST_F(ForwardingBlockFailures, ARefusedSettingIsNamedAndTheAdaptersValueKept) {
+    const std::vector<std::string> sent = ChangeTalkieAndConfirm(tasim::FaultKind::Error, "AT\\T1/2*4");
+    EXPECT_EQ(sent.size(), 17u);  // the check, the block of 15, the read-back
+    EXPECT_EQ(sent.back(), "AT\\T");
+    ASSERT_EQ(boxTexts.size(), 1u);
+    const std::string failure = "TEL1 " + Cp932ToUtf8(SettingNameTable[10]) + ": ERROR";
+    EXPECT_NE(boxTexts[0].find(failure), std::string::npos) << boxTexts[0];
+    EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTalkie, 2);
+}
+
+TEST_F(ForwardingBlockFailures, ASilentAdapterStopsTheBlockAfterTwoCommands) {
+    const std::vector<std::string> sent = ChangeTalkieAndConfirm(tasim::FaultKind::Silence, "AT\\T1/2*");
+    EXPECT_EQ(sent, (std::vector<std::string>{"AT\\T3", "AT\\T1/2*2#", "AT\\T1/2*8#"}));
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_NE(boxTexts[0].find("15件のうち2件を送ったところで中止しました。"), std::string::npos) << boxTexts[0];
+    EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTalkie, 2);
+}
+
+// A private-call switch reaches the adapter only with the block: Cancel
+// takes it back, so a later store of the private-call page sends what the
+// adapter holds.
+TEST_F(ForwardingDialog, CancelTakesBackThePrivateCallSwitches) {
+    Start();
+    Open({[] { ClickItem(*Dlg(), ids::dialog::kTel2Private[1]); },
+          [] {
+              EXPECT_EQ(g_anaSetting[1].m_anaPrivateCall, 1);
+              ClickItem(*Dlg(), IDCANCEL);
+          }});
+    EXPECT_EQ(g_anaSetting[0].m_anaPrivateCall, 0);
+    EXPECT_EQ(g_anaSetting[1].m_anaPrivateCall, 0);
 }
 
 TEST_F(ForwardingDialog, ProhibitingFreeForwardingStoresZero) {

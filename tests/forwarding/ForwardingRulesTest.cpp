@@ -66,6 +66,27 @@ TEST(SetRelease, StatesCycleOrFollowTel1) {
     }
 }
 
+// A state that needs a port without a destination is stepped over, and the
+// ports it needed are named; state 0 needs none, so a step always ends.
+TEST(SetRelease, StatesNeedingAMissingDestinationAreSkipped) {
+    struct Case {
+        int tel1, tel2;
+        bool common, dest1, dest2;
+        int next, missing;
+    };
+    const Case cases[] = {
+        {0, 0, false, true, true, 1, 0},   {0, 0, false, false, true, 2, 1},  {0, 1, false, false, true, 0, 1},
+        {0, 0, false, true, false, 1, 0},  {1, 0, false, true, false, 0, 2},  {0, 0, false, false, false, 0, 3},
+        {1, 1, false, false, false, 0, 0}, {0, 0, true, true, true, 3, 0},    {0, 0, true, true, false, 0, 2},
+        {1, 0, true, false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ForwardingStep step = NextForwardingStep(c.tel1, c.tel2, c.common, c.dest1, c.dest2);
+        EXPECT_EQ(step.nState, c.next) << c.tel1 << c.tel2 << c.common << c.dest1 << c.dest2;
+        EXPECT_EQ(step.nMissingPorts, c.missing) << c.tel1 << c.tel2 << c.common << c.dest1 << c.dest2;
+    }
+}
+
 TEST(RemoteCodes, OnlyEmptyOrFourDigitsAreTaken) {
     struct Case {
         const char* code;

@@ -14,6 +14,7 @@
 #include "pages/TonePalsePage.h"
 #include "res/dialogs/PageControlIds.h"
 #include "tests/pages/PageFixture.h"
+#include "tools/tasim/SettingTable.h"
 
 namespace {
 
@@ -115,8 +116,13 @@ TEST_P(ChoicePagesTest, LoadsEachValueAndStoresItBackForTel1ThenTel2) {
             CreateAndLoad(*page);
             EXPECT_EQ(CheckedRow(*page, spec.tel1Ids), c.tel1Row);
             EXPECT_EQ(CheckedRow(*page, spec.tel2Ids), c.tel2Row);
-            EXPECT_EQ(Store(*page),
-                      (std::vector<std::string>{Command(1, spec, c.tel1Stored), Command(2, spec, c.tel2Stored)}));
+            std::vector<std::string> expected{Command(1, spec, c.tel1Stored), Command(2, spec, c.tel2Stored)};
+            // A value the adapter refuses is said, and the records are read back.
+            const tasim::SettingSpec& adapterRow = tasim::SpecOf(spec.setting);
+            if (!tasim::NormalizeValue(adapterRow, c.tel1Stored) || !tasim::NormalizeValue(adapterRow, c.tel2Stored)) {
+                expected.push_back("AT\\T");
+            }
+            EXPECT_EQ(Store(*page), expected);
         }
         Disconnect();
     }

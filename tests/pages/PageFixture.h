@@ -2,7 +2,8 @@
 // Pages in a small host window that answers UM_TACOMMAND as the main window
 // does, over a link to the simulated adapter in-process. The records are
 // filled from the adapter's settings dump; tests then look at the exact
-// command lines the adapter received.
+// command lines the adapter received, and at the message boxes shown (each
+// answered with Enter).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,10 +17,12 @@
 #include "link/TaTransactions.h"
 #include "pages/SettingPage.h"
 #include "platform/controls/ControlMessages.h"
+#include "platform/dialog/MessageBox.h"
 #include "platform/serial/SimulatedPort.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
+#include "tests/support/AdapterCommands.h"
 #include "tools/tasim/AdapterPeer.h"
 #include "tools/tasim/Engine.h"
 
@@ -61,6 +64,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(platform::headless::Start());
         ResetRecords();
+        boxTexts.clear();
+        platform::SetMessageBoxShownHook(AnswerBox);
     }
 
     void ResetRecords() {
@@ -74,6 +79,7 @@ protected:
     }
 
     void TearDown() override {
+        platform::SetMessageBoxShownHook(nullptr);
         m_host.reset();
         platform::headless::Stop();
     }
@@ -103,6 +109,12 @@ protected:
         link.m_bLinkActive = false;
         ResetRecords();
     }
+
+    // A fault of the adapter from now on (after Connect).
+    void AddFault(tasim::FaultKind kind, const std::string& prefix = {}, int count = tasim::Fault::kForever) {
+        m_engine->AddFault(tasim::Fault::Make(kind, prefix, count));
+    }
+    const tasim::AdapterState& AdapterNow() const { return m_engine->State(); }
 
     platform::Hwnd Host() const { return m_host->Handle(); }
     std::vector<std::string>& Requested() { return m_host->requested; }
@@ -155,8 +167,15 @@ protected:
     tasim::AdapterState state;
     CComLink link;
     std::vector<std::string> received;
+    // Message boxes, answered with Enter; their texts in UTF-8.
+    static inline std::vector<std::string> boxTexts;
 
 private:
+    static void AnswerBox(platform::Hwnd box) {
+        boxTexts.push_back(platform::Cp932ToUtf8(platform::GetWindowText(platform::GetDlgItem(box, platform::kMessageBoxTextId))));
+        platform::headless::PressKey(platform::VK_RETURN);
+    }
+
     std::unique_ptr<tasim::Engine> m_engine;
     std::unique_ptr<tasim::AdapterPeer> m_peer;
     std::unique_ptr<PageHost> m_host;

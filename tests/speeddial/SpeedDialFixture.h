@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/dialog/ControlRefs.h"
-#include "platform/dialog/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "tests/pages/PageFixture.h"
 
@@ -24,16 +23,6 @@ inline void WhenShown(platform::Hwnd wake, std::function<void()> steps) {
 class SpeedDialTest : public PageTest {
 protected:
     using Commands = std::vector<std::string>;
-
-    void SetUp() override {
-        PageTest::SetUp();
-        boxTexts.clear();
-        platform::SetMessageBoxShownHook(AnswerBox);
-    }
-    void TearDown() override {
-        platform::SetMessageBoxShownHook(nullptr);
-        PageTest::TearDown();
-    }
 
     // Runs the dialog modally over the host; steps run once it waits for
     // the user. Returns what the adapter received meanwhile.
@@ -69,13 +58,4 @@ protected:
         platform::headless::RunUntilIdle();
     }
     static std::string TextOf(platform::Hwnd control) { return platform::Cp932ToUtf8(platform::GetWindowText(control)); }
-
-    // Message boxes, answered with Enter; their texts in UTF-8.
-    static inline std::vector<std::string> boxTexts;
-
-private:
-    static void AnswerBox(platform::Hwnd box) {
-        boxTexts.push_back(platform::Cp932ToUtf8(platform::GetWindowText(platform::GetDlgItem(box, platform::kMessageBoxTextId))));
-        platform::headless::PressKey(platform::VK_RETURN);
-    }
 };

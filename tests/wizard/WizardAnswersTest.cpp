@@ -62,7 +62,8 @@ TEST(WizardAnswers, WithoutOwnAddressTheNumbersStay) {
 }
 
 // An own address holds 19 characters. A number goes in only when it is all
-// digits and fits with its marker; otherwise the field keeps its text.
+// digits and at most 18 long, what the edits take; otherwise the field keeps
+// its text.
 TEST(WizardAnswers, ANumberGoesIntoAnOwnAddressOnlyWhenItFits) {
     const std::string eighteen(18, '1'), nineteen(19, '2'), twenty(20, '3');
     const struct {
@@ -73,7 +74,7 @@ TEST(WizardAnswers, ANumberGoesIntoAnOwnAddressOnlyWhenItFits) {
     } cases[] = {
         {{true, 1}, eighteen, true, "*" + eighteen},
         {{true, 1}, nineteen, false, "old"},
-        {{false, 2}, nineteen, true, nineteen},
+        {{false, 2}, nineteen, false, "old"},  // the wizard takes 18 digits with or without the marker
         {{false, 2}, twenty, false, "old"},
         {{true, 0}, "", true, "*"},
         {{true, 1}, "", true, "*"},

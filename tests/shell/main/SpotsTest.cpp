@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/UiGlobals.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
 #include "tests/shell/main/MainWindowFixture.h"
@@ -94,6 +95,44 @@ TEST_F(Spots, TogglesWriteBothPortsAndLightTheLamps) {
     EXPECT_TRUE(AreaEquals(client, Picture("TOPVIEW2"), CMainWnd::kLampRect[1][1]));
 }
 
+// A toggle whose write the adapter refuses or does not answer names the
+// port, the setting and the answer, and the lamps show what the adapter
+// holds; without an adapter the toggle works offline and says nothing.
+TEST_F(Spots, ATogglesFailureIsSaidAndTheLampsShowTheAdapter) {
+    const struct {
+        tasim::FaultKind fault;
+        const char* answer;
+    } cases[] = {
+        {tasim::FaultKind::Error, "ERROR"},
+        {tasim::FaultKind::Silence, "応答なし"},
+    };
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        engine->ClearFaults();
+        engine->AddFault(tasim::Fault::Make(c.fault, "AT\\T1/1*3"));
+        boxes.clear();
+        boxTexts.clear();
+        ClickSpot(SPOT_TOGGLE_RELAY);  // TEL1 on
+        ASSERT_EQ(boxTexts.size(), 1u);
+        EXPECT_EQ(boxes[0], "Quilmo");
+        EXPECT_NE(boxTexts[0].find("TEL1 " + Cp932ToUtf8(SettingNameTable[1]) + ": " + c.answer), std::string::npos)
+            << boxTexts[0];
+        EXPECT_EQ(g_anaSetting[0].m_anaTyuukei, 0);
+        EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW"), CMainWnd::kLampRect[1][0]));
+    }
+}
+
+TEST_F(Spots, OfflineATogglesLampsChangeAndNothingIsSaid) {
+    adapterPort = 0;
+    Start();
+    boxTexts.clear();
+    ClickSpot(SPOT_TOGGLE_RELAY);
+    EXPECT_TRUE(boxTexts.empty());
+    EXPECT_EQ(g_anaSetting[0].m_anaTyuukei, 1);
+    EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW2"), CMainWnd::kLampRect[1][0]));
+}
+
 TEST_F(Spots, LampsAtStartFollowTheAdapter) {
     SetAdapterSetting(1, 7, "1");
     SetAdapterSetting(2, 7, "1");
@@ -156,6 +195,17 @@ TEST_F(Spots, SettingsListReadsTheAdapterAgain) {
     ClickSpot(SPOT_SETTINGS_LIST);
     EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
     EXPECT_EQ(g_anaSetting[1].m_anaDialFinishTimer, 9);
+}
+
+// A read the adapter refuses is said before the list opens.
+TEST_F(Spots, SettingsListSaysWhenTheReadFailed) {
+    Start();
+    engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT\\T", 1));
+    boxTexts.clear();
+    headless::WhenIdle([] { headless::PressKey(VK_ESCAPE); });
+    ClickSpot(SPOT_SETTINGS_LIST);
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_EQ(boxTexts[0], "ＴＡから設定を読み込めませんでした。(ERROR)\n一覧の表示はＴＡの設定と違うことがあります。");
 }
 
 }  // namespace

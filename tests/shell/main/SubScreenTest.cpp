@@ -294,6 +294,37 @@ TEST_F(SubScreens, PagesShownAgainKeepTheirChoiceAndAreStoredOnceInButtonOrder) 
     }
 }
 
+// The pages of one visit are stored as one write: what the adapter did not
+// take is said once, after the last page, and the records keep the
+// adapter's values; a silent adapter ends the write after two commands.
+TEST_F(SubScreens, AVisitSaysOnceWhatTheAdapterDidNotTake) {
+    const struct {
+        tasim::FaultKind fault;
+        std::vector<const char*> prefixes;
+        std::vector<std::string> said;
+    } cases[] = {
+        {tasim::FaultKind::Error,
+         {"AT\\T1/9*"},
+         {"TEL1 " + Cp932ToUtf8(SettingNameTable[28]) + ": ERROR", "TEL1 " + Cp932ToUtf8(SettingNameTable[23]) + ": ERROR"}},
+        {tasim::FaultKind::Silence, {"AT\\T1/9*", "AT\\T2/9*"}, {"4件のうち2件を送ったところで中止しました。"}},
+    };
+    Start();
+    for (const auto& c : cases) {
+        engine->ClearFaults();
+        for (const char* prefix : c.prefixes) engine->AddFault(tasim::Fault::Make(c.fault, prefix));
+        boxTexts.clear();
+        Enter(SCREEN_MOTTO);
+        ClickButton(1);
+        ClickControl(*Wnd().Pages().MottoPage(1), inline_bell::kTel1Rows[1]);
+        ClickButton(2);
+        Back();
+        ASSERT_EQ(boxTexts.size(), 1u);
+        for (const std::string& part : c.said) EXPECT_NE(boxTexts[0].find(part), std::string::npos) << boxTexts[0];
+        EXPECT_EQ(g_anaSetting[0].m_anaInlineBell, 0);
+        EXPECT_EQ(Wnd().Screen(), SCREEN_TOP);
+    }
+}
+
 // A later visit loads each page afresh from the records; a visit without a
 // page sends nothing at all.
 TEST_F(SubScreens, EveryVisitLoadsAfreshAndAVisitWithoutAPageSendsNothing) {

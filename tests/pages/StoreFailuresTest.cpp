@@ -1,0 +1,87 @@
+// A store that the adapter does not take: the user is told which port,
+// setting and answer, and the record and the page show what the adapter
+// holds. Without an adapter the program works offline and says nothing.
+#include "pages/InlineBellPage.h"
+#include "res/dialogs/PageControlIds.h"
+#include "tests/pages/PageFixture.h"
+
+namespace {
+
+using testsupport::WithoutResync;
+
+namespace ids = res::page_ids;
+using Commands = std::vector<std::string>;
+
+class StoreFailures : public PageTest {
+protected:
+    // The adapter holds inline bell 0 on TEL1 and 1 on TEL2.
+    void ConnectWithBells() {
+        ResetRecords();
+        state.ports[0].values[28] = "0";
+        state.ports[1].values[28] = "1";
+        Connect();
+    }
+    // The page loaded, TEL1 changed to row 1 and stored.
+    void StoreChangedTel1(CInlineBellPage& page) {
+        CreateAndLoad(page);
+        Click(page, ids::inline_bell::kTel1Rows[1]);
+        Store(page);
+    }
+};
+
+TEST_F(StoreFailures, EachAnswerButOkIsSaidAndTheAdaptersValueShown) {
+    const struct {
+        tasim::FaultKind fault;
+        const char* answer;
+    } cases[] = {
+        {tasim::FaultKind::Error, "ERROR"},
+        {tasim::FaultKind::NoCarrier, "NO CARRIER"},
+        {tasim::FaultKind::Silence, "応答なし"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ConnectWithBells();
+        AddFault(c.fault, "AT\\T1/9*3");
+        boxTexts.clear();
+        CInlineBellPage page;
+        StoreChangedTel1(page);
+        EXPECT_EQ(WithoutResync(received), (Commands{"AT\\T1/9*31", "AT\\T2/9*31", "AT\\T"}));
+        ASSERT_EQ(boxTexts.size(), 1u);
+        EXPECT_NE(boxTexts[0].find(std::string("TEL1 ") + platform::Cp932ToUtf8(SettingNameTable[28]) + ": " +
+                                   c.answer),
+                  std::string::npos)
+            << boxTexts[0];
+        EXPECT_EQ(g_anaSetting[0].m_anaInlineBell, 0);
+        EXPECT_EQ(g_anaSetting[1].m_anaInlineBell, 1);
+        Load(page);
+        EXPECT_TRUE(Checked(page, ids::inline_bell::kTel1Rows[0]));
+        EXPECT_TRUE(Checked(page, ids::inline_bell::kTel2Rows[1]));
+        platform::DestroyWindow(page.Handle());
+        Disconnect();
+    }
+}
+
+// What the adapter took stays: only the refused port goes back.
+TEST_F(StoreFailures, ATakenSettingKeepsItsNewValue) {
+    ConnectWithBells();
+    AddFault(tasim::FaultKind::Error, "AT\\T2/9*3");
+    CInlineBellPage page;
+    StoreChangedTel1(page);
+    EXPECT_EQ(boxTexts.size(), 1u);
+    EXPECT_EQ(g_anaSetting[0].m_anaInlineBell, 1);
+    EXPECT_EQ(AdapterNow().ports[0].values[28], "1");
+}
+
+TEST_F(StoreFailures, OfflineTheRecordsChangeAndNothingIsSaid) {
+    ConnectWithBells();
+    link.m_bLinkActive = false;
+    CInlineBellPage page;
+    StoreChangedTel1(page);
+    EXPECT_TRUE(received.empty());
+    // The first command finds no adapter; the rest of the store is not sent.
+    EXPECT_EQ(Requested(), (Commands{"AT\\T1/9*31"}));
+    EXPECT_TRUE(boxTexts.empty());
+    EXPECT_EQ(g_anaSetting[0].m_anaInlineBell, 1);
+}
+
+}  // namespace
