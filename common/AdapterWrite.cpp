@@ -4,8 +4,6 @@
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 
-bool BackUpBeforeBulkWrite(platform::Hwnd /*window*/) { return true; }
-
 CAdapterWrite::CAdapterWrite(platform::Hwnd window)
     : m_window(window), m_sender(window), m_write(m_sender), m_before{g_anaSetting[0], g_anaSetting[1]} {}
 

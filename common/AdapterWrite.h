@@ -14,13 +14,6 @@
 #include "model/BulkWrite.h"
 #include "platform/ui/Hwnd.h"
 
-// Before a write of many commands (the forwarding block, the wizard's
-// finish, the OK of the speed-dial dialogs): the one place where the
-// adapter's values are kept as a backup first. Returns whether the write may
-// go on. Each caller calls it before it changes a record, since a backup
-// reads the records afresh.
-bool BackUpBeforeBulkWrite(platform::Hwnd window);
-
 // Says in one message box captioned "Quilmo", owned by window's top-level
 // window, what the adapter did not take (report), and, when the records
 // could not be read back, that the screen may differ from the adapter.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/AdapterWrite.h"
+#include "common/BackupBeforeWrite.h"
 #include "common/MainWindowSender.h"
 #include "common/UiGlobals.h"
 #include "forwarding/ConfirmDlg.h"

@@ -8,7 +8,7 @@
 #include "platform/dialog/FilePath.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/text/Cp932.h"
-#include "settingslist/BackupBeforeWrite.h"
+#include "common/BackupBeforeWrite.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "speeddial/PrivateCallNoDlg.h"
 
+#include "common/BackupBeforeWrite.h"
 #include "model/AnaSetting.h"
 #include "res/dialogs/SpeedDialControlIds.h"
 #include "res/dialogs/SpeedDialDialogs.h"

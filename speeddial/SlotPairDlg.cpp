@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "common/BackupBeforeWrite.h"
 #include "platform/dialog/DataExchange.h"
 #include "res/dialogs/SpeedDialControlIds.h"
 #include "speeddial/SlotCommands.h"

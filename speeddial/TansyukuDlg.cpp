@@ -1,5 +1,6 @@
 #include "speeddial/TansyukuDlg.h"
 
+#include "common/BackupBeforeWrite.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "res/dialogs/SpeedDialControlIds.h"

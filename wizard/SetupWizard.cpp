@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/AdapterWrite.h"
+#include "common/BackupBeforeWrite.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"

@@ -22,7 +22,9 @@
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
+#include "model/Backups.h"
 #include "tests/support/AdapterCommands.h"
+#include "tests/support/Files.h"
 #include "tools/tasim/AdapterPeer.h"
 #include "tools/tasim/Engine.h"
 
@@ -64,6 +66,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(platform::headless::Start());
         ResetRecords();
+        g_szBackupFolder = BackupFolderIn(m_stateFolder.Path() + "/");
         boxTexts.clear();
         platform::SetMessageBoxShownHook(AnswerBox);
     }
@@ -79,6 +82,7 @@ protected:
     }
 
     void TearDown() override {
+        g_szBackupFolder.clear();
         platform::SetMessageBoxShownHook(nullptr);
         m_host.reset();
         platform::headless::Stop();
@@ -179,4 +183,5 @@ private:
     std::unique_ptr<tasim::Engine> m_engine;
     std::unique_ptr<tasim::AdapterPeer> m_peer;
     std::unique_ptr<PageHost> m_host;
+    testsupport::TempFolder m_stateFolder{"quilmo-pages"};
 };

@@ -14,7 +14,7 @@
 #include "model/SettingsFiles.h"
 #include "platform/profile/PrivateProfile.h"
 #include "common/MainWindowSender.h"
-#include "settingslist/BackupBeforeWrite.h"
+#include "common/BackupBeforeWrite.h"
 #include "settingslist/SettingsFileActions.h"
 #include "tests/settingslist/SettingsListFixture.h"
 #include "tests/support/Files.h"
@@ -102,7 +102,7 @@ TEST_F(SettingsListTest, ShowsBothPortsScrolledToTheirEndWithNothingSelected) {
     SetAdapterSetting(2, 19, "*42");
     SetAdapterSetting(2, 9, "7");
     Start();
-    TakeCommands();
+    TakeAllCommands();
     std::vector<std::string> tel1, tel2;
     int selected[2] = {0, 0};
     int top[2] = {0, 0};
@@ -119,7 +119,7 @@ TEST_F(SettingsListTest, ShowsBothPortsScrolledToTheirEndWithNothingSelected) {
         Snapshot("settings-list.png", false);
     }});
     // The records are read again, and nothing else goes to the adapter.
-    EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
+    EXPECT_EQ(TakeAllCommands(), std::vector<std::string>{"AT\\T"});
     EXPECT_EQ(tel1.size(), 28u);
     EXPECT_EQ(tel2.size(), 28u);
     EXPECT_EQ(tel1, ExpectedLines(g_anaSetting[0]));
@@ -151,7 +151,7 @@ TEST_F(SettingsListTest, SavedSettingsAreTheModelsBytesAndLoadBackOntoTheAdapter
     changed.FormatCommand(8, command);
     SendMessage(main, UM_TACOMMAND, 0, reinterpret_cast<LParam>(command));
     ASSERT_EQ(engine->State().ports[0].values[8], "0399998888");
-    TakeCommands();
+    TakeAllCommands();
 
     std::vector<std::string> before, after;
     WithList({[&] {
@@ -160,7 +160,7 @@ TEST_F(SettingsListTest, SavedSettingsAreTheModelsBytesAndLoadBackOntoTheAdapter
               },
               [&] { ChooseFile(saved); }, [&] { after = Lines(ids::kTel1List); }});
     const std::vector<std::string> sent = SettingCommands(g_anaSetting);
-    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), sent));
+    EXPECT_EQ(TakeAllCommands(), Joined(Joined({"AT\\T"}, kBackupReads), sent));
     EXPECT_EQ(sent.size(), 56u);
     EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
     EXPECT_EQ(engine->State().ports[0].values[18], "*0312345678");
@@ -179,10 +179,10 @@ TEST_F(SettingsListTest, FactoryValuesComeFromDefaultApdBesideTheProgram) {
         record.m_anaTyakusinnCallCnt = 5;
     }
     SaveSettingsFile(factory, folder + "/default.apd");
-    TakeCommands();
+    TakeAllCommands();
     std::vector<std::string> tel2;
     WithList({[] { ClickButton(ids::kFactoryValues); }, [&] { tel2 = Lines(ids::kTel2List); }});
-    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), SettingCommands(factory)));
+    EXPECT_EQ(TakeAllCommands(), Joined(Joined({"AT\\T"}, kBackupReads), SettingCommands(factory)));
     EXPECT_EQ(tel2, ExpectedLines(factory[1]));
     EXPECT_EQ(engine->State().ports[1].values[8], "");
     EXPECT_TRUE(boxes.empty());
@@ -193,14 +193,14 @@ TEST_F(SettingsListTest, FactoryValuesComeFromDefaultApdBesideTheProgram) {
 TEST_F(SettingsListTest, FactoryValuesWithoutDefaultApdChangeNothing) {
     SetAdapterSetting(1, 8, "0311112222");
     Start();
-    TakeCommands();
+    TakeAllCommands();
     std::vector<std::string> before, after;
     WithList({[&] {
                   before = Lines(ids::kTel1List);
                   ClickButton(ids::kFactoryValues);
               },
               [&] { after = Lines(ids::kTel1List); }});
-    EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
+    EXPECT_EQ(TakeAllCommands(), std::vector<std::string>{"AT\\T"});
     EXPECT_EQ(after, before);
     EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
     ASSERT_EQ(boxTexts.size(), 1u);
@@ -217,10 +217,10 @@ TEST_F(SettingsListTest, SpeedDialNumbersAreReadBeforeSavingAndLoadSlotBySlot) {
     state.ports[1].speedDial[39] = "0987654321";
     engine = std::make_unique<tasim::Engine>(state);
     Start();
-    TakeCommands();
+    TakeAllCommands();
     // A speed-dial file gets its own extension.
     WithList({[] { ClickButton(ids::kSaveSpeedDial); }, [&] { ChooseFile(files + "/numbers"); }});
-    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T", "AT\\T1", "AT\\T2"}));
+    EXPECT_EQ(TakeAllCommands(), (std::vector<std::string>{"AT\\T", "AT\\T1", "AT\\T2"}));
     const std::string saved = ReadFile(files + "/numbers.apn");
     EXPECT_EQ(saved, WrittenByModel(files + "/reference.apn", true));
     EXPECT_NE(saved.find("No03=0312345678\r\n"), std::string::npos);
@@ -232,7 +232,7 @@ TEST_F(SettingsListTest, SpeedDialNumbersAreReadBeforeSavingAndLoadSlotBySlot) {
     SaveSpeedDialFile(other, files + "/other.APN");
     WithList({[] { ClickButton(ids::kLoadSpeedDial); }, [&] { ChooseFile(files + "/other.APN"); }});
     const std::vector<std::string> sent = SpeedDialCommands(other);
-    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), sent));
+    EXPECT_EQ(TakeAllCommands(), Joined(Joined({"AT\\T"}, kBackupReads), sent));
     EXPECT_EQ(sent.size(), 80u);
     EXPECT_EQ(engine->State().ports[0].speedDial[3], "");
     EXPECT_EQ(engine->State().ports[1].speedDial[5], "0612345678");
@@ -242,7 +242,7 @@ TEST_F(SettingsListTest, SpeedDialNumbersAreReadBeforeSavingAndLoadSlotBySlot) {
 
 TEST_F(SettingsListTest, CancelInAnyFileDialogChangesNothing) {
     Start();
-    TakeCommands();
+    TakeAllCommands();
     const std::vector<std::string> tel1 = ExpectedLines(g_anaSetting[0]);
     const std::vector<std::string> tel2 = ExpectedLines(g_anaSetting[1]);
     const struct {
@@ -267,7 +267,7 @@ TEST_F(SettingsListTest, CancelInAnyFileDialogChangesNothing) {
         const bool speedDial = c.button == ids::kSaveSpeedDial || c.button == ids::kLoadSpeedDial;
         EXPECT_EQ(filter, Sj(speedDial ? "短縮番号ファイル(*.APN)" : "設定ファイル(*.APD)"));
         EXPECT_EQ(after, tel1);
-        EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
+        EXPECT_EQ(TakeAllCommands(), std::vector<std::string>{"AT\\T"});
     }
     EXPECT_EQ(ExpectedLines(g_anaSetting[0]), tel1);
     EXPECT_EQ(ExpectedLines(g_anaSetting[1]), tel2);
@@ -303,10 +303,10 @@ TEST_F(SettingsListTest, AFileThatCannotBeWrittenIsNamedInAMessage) {
 
 TEST_F(SettingsListTest, AFileOfAnotherKindIsRefusedAndNothingSent) {
     Start();
-    TakeCommands();
+    TakeAllCommands();
     WriteFile(files + "/notes.apd", "just some notes\r\n");
     WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/notes.apd"); }});
-    EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
+    EXPECT_EQ(TakeAllCommands(), std::vector<std::string>{"AT\\T"});
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_EQ(boxTexts[0], Cp932ToUtf8(RefusalMessage(files + "/notes.apd", ExamineLoadFile(files + "/notes.apd",
                                                                                              FileKind::Settings),
@@ -375,14 +375,14 @@ TEST_F(SettingsListTest, ALoadTheAdapterRefusesIsReportedOnceAndTheListShowsTheA
     wanted[1].m_anaTalkVolume = 4;
     SaveSettingsFile(wanted, files + "/wanted.apd");
     engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT\\T1/2*2"));
-    TakeCommands();
+    TakeAllCommands();
     std::vector<std::string> tel1, tel2;
     WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/wanted.apd"); },
               [&] {
                   tel1 = Lines(ids::kTel1List);
                   tel2 = Lines(ids::kTel2List);
               }});
-    const std::vector<std::string> commands = TakeCommands();
+    const std::vector<std::string> commands = TakeAllCommands();
     ASSERT_EQ(commands.size(), 1u + 3u + 56u + 1u);
     EXPECT_EQ(commands.back(), "AT\\T") << "read again after the refusal";
     EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
@@ -403,9 +403,9 @@ TEST_F(SettingsListTest, ASpeedDialNumberNotTakenKeepsTheAdaptersNumber) {
     engine = std::make_unique<tasim::Engine>(state);
     Start();
     WriteFile(files + "/odd.apn", "[TEL2]\r\nNo05=12 34\r\nNo06=177\r\n");
-    TakeCommands();
+    TakeAllCommands();
     WithList({[] { ClickButton(ids::kLoadSpeedDial); }, [&] { ChooseFile(files + "/odd.apn"); }});
-    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), {"AT\\T2/0*06177#"}));
+    EXPECT_EQ(TakeAllCommands(), Joined(Joined({"AT\\T"}, kBackupReads), {"AT\\T2/0*06177#"}));
     EXPECT_EQ(engine->State().ports[1].speedDial[5], "0312345678");
     EXPECT_STREQ(g_anaSetting[1].m_anaTansyukuNo[5], "0312345678");
     ASSERT_EQ(boxTexts.size(), 1u);
@@ -499,9 +499,9 @@ TEST_F(SettingsListTest, ALoadStopsWhenTheAdapterGoesAway) {
     tasim::Fault hangUp = tasim::Fault::Make(tasim::FaultKind::HangUp);
     hangUp.value = 1 + 3 + 10;  // the list's read, the backup's reads and ten commands
     engine->AddFault(hangUp);
-    TakeCommands();
+    TakeAllCommands();
     WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/same.apd"); }});
-    const std::vector<std::string> commands = TakeCommands();
+    const std::vector<std::string> commands = TakeAllCommands();
     EXPECT_LE(commands.size(), 1u + 3u + 11u);
     // The link tells of the lost port on its own; the load's one message ends it.
     ASSERT_FALSE(boxTexts.empty());
@@ -539,9 +539,9 @@ TEST_F(SettingsListTest, HostileFilesAreToldAndSendOnlyWhatTheyHold) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         boxTexts.clear();
-        TakeCommands();
+        TakeAllCommands();
         WithList({[&] { ClickButton(c.button); }, [&] { ChooseFile(files + "/" + c.name); }});
-        EXPECT_EQ(TakeCommands().size(), 1u + c.sent);
+        EXPECT_EQ(TakeAllCommands().size(), 1u + c.sent);
         EXPECT_EQ(engine->State().ports[1].values[8], "0311112222");
         if (c.said[0] == '\0') {
             EXPECT_TRUE(boxTexts.empty());

@@ -36,7 +36,7 @@ protected:
         });
         dialog.DoModal();
         EXPECT_TRUE(ran);
-        return received;
+        return testsupport::WithoutBackupReads(received);
     }
 
     // Clicks a control in its middle.

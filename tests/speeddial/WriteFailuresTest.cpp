@@ -68,7 +68,7 @@ TEST_F(WriteFailures, AVanishedDeviceEndsTheWriteAtOnce) {
     });
     EXPECT_EQ(WithoutResync(sent), (Commands{"AT\\T1", "AT\\T2", "AT\\T1/0*01111#"}));
     ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_TRUE(Has(boxTexts[0], "3件のうち2件を送ったところで中止しました。")) << boxTexts[0];
+    EXPECT_TRUE(Has(boxTexts[0], "3件のうち1件を送ったところで中止しました。")) << boxTexts[0];
     EXPECT_TRUE(Has(boxTexts[0], "TEL1 短縮番号02: ＣＯＭポートが外れました")) << boxTexts[0];
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/WindowApi.h"
 #include "res/Resources.h"
 #include "shell/popups/MiniMess.h"
+#include "tests/support/AdapterCommands.h"
 #include "tests/support/Files.h"
 
 using namespace platform;
@@ -119,7 +120,9 @@ std::string MainWindowTest::ReadIni() const { return testsupport::ReadFile(IniPa
 
 void MainWindowTest::WriteIni(const std::string& text) const { testsupport::WriteFile(IniPath(), text); }
 
-std::vector<std::string> MainWindowTest::TakeCommands() {
+std::vector<std::string> MainWindowTest::TakeCommands() { return testsupport::WithoutBackupReads(TakeAllCommands()); }
+
+std::vector<std::string> MainWindowTest::TakeAllCommands() {
     std::vector<std::string> taken;
     taken.swap(commands);
     popupAtCommand.clear();

@@ -1,5 +1,6 @@
-#include "settingslist/BackupBeforeWrite.h"
+#include "common/BackupBeforeWrite.h"
 
+#include "common/MainWindowSender.h"
 #include "model/AnaSetting.h"
 #include "platform/dialog/FileDialogModel.h"
 #include "platform/dialog/MessageBox.h"
@@ -13,6 +14,11 @@ bool BackUpBeforeWriting(platform::Hwnd owner, CTaCommandSender& sender) {
     g_anaSetting[0] = kept[0];
     g_anaSetting[1] = kept[1];
     return MayWriteAfter(owner, backup);
+}
+
+bool BackUpBeforeBulkWrite(platform::Hwnd window) {
+    CMainWindowSender sender(window);
+    return BackUpBeforeWriting(window, sender);
 }
 
 bool MayWriteAfter(platform::Hwnd owner, const BackupResult& backup) {

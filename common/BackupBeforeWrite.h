@@ -17,5 +17,9 @@ class CTaCommandSender;
 // whether to write without a backup (No is the default).
 bool BackUpBeforeWriting(platform::Hwnd owner, CTaCommandSender& sender);
 
+// The same through the main window, from any window it owns; called before
+// the caller changes a record.
+bool BackUpBeforeBulkWrite(platform::Hwnd window);
+
 // The same for a backup already tried, e.g. in tests.
 bool MayWriteAfter(platform::Hwnd owner, const BackupResult& backup);
