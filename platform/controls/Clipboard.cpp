@@ -1,17 +1,20 @@
 #include "platform/controls/Clipboard.h"
 
-namespace platform {
-namespace {
+#include "platform/text/Cp932.h"
+#include "platform/ui/WindowSystem.h"
 
-std::string& Store() {
-    static std::string text;
-    return text;
+namespace platform {
+
+void SetClipboardText(std::string_view text, Selection which) {
+    if (WindowSystem* ws = WindowSystem::Get()) ws->GetBackend().SetSelectionText(which, Cp932ToUtf8(text));
 }
 
-}  // namespace
-
-void SetClipboardText(std::string_view text) { Store().assign(text); }
-
-std::string GetClipboardText() { return Store(); }
+std::string GetClipboardText(Selection which, size_t* dropped) {
+    if (dropped) *dropped = 0;
+    WindowSystem* ws = WindowSystem::Get();
+    std::string utf8;
+    if (!ws || !ws->GetBackend().GetSelectionText(which, &utf8)) return {};
+    return Utf8ToCp932Dropping(utf8, dropped);
+}
 
 }  // namespace platform

@@ -263,6 +263,13 @@ bool MessageBeep(uint32_t) {
     return true;
 }
 
+void SetTextInputSpot(Hwnd control, Point client, int lineHeight) {
+    const Hwnd top = GetTopLevel(control);
+    if (!top) return;
+    const Point screen = ClientToScreen(control, client);
+    Ws()->GetBackend().SetTextInputSpot(top, ScreenToClient(top, screen), lineHeight);
+}
+
 Hwnd FindWindow(std::string_view title) { return Ws() ? Ws()->FindWindow(title) : kNoWindow; }
 
 }  // namespace platform

@@ -104,6 +104,10 @@ int16_t GetKeyState(int virtualKey);
 // sounds the display's bell; false when no window system runs.
 bool MessageBeep(uint32_t type = 0);
 
+// Where an input method shows the text being composed for the focused
+// control: the caret's top in the control's client area and its height.
+void SetTextInputSpot(Hwnd control, Point client, int lineHeight);
+
 // A top-level window whose caption is exactly title (CP932): one of ours
 // first, else another program's (X11 only).
 Hwnd FindWindow(std::string_view title);

@@ -379,7 +379,10 @@ void WindowSystem::OnNativeMoved(Hwnd top, Point clientOrigin) {
 void WindowSystem::OnNativeActivate(Hwnd top, bool active) {
     Window* w = Lookup(top);
     if (!w) return;
-    if (active && m_active != top) SetActive(w);
+    if (!active || m_active == top) return;
+    m_nativelyActive = top;
+    SetActive(w);
+    m_nativelyActive = kNoWindow;
 }
 
 void WindowSystem::OnNativeMinimized(Hwnd top) {
