@@ -106,6 +106,9 @@ void CMainWnd::OnRelease(Point pt) {
     }
     m_nPressedSpot = screen.count;
     if (!rc.Contains(pt)) return;
+    // What the spot opens covers its balloon: it goes, and comes back only
+    // when the pointer moves onto a spot again.
+    HideBalloon();
     switch (m_nScreen) {
     case SCREEN_MOTTO:
         OnMottoSpot(pressed);
