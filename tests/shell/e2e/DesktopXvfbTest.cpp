@@ -133,4 +133,31 @@ TEST_F(DesktopXvfb, TheListKeepsTheKeyboardAfterTheOverwriteQuestionAndSaveAsClo
     EXPECT_EQ(ActiveWindow(), main);
 }
 
+TEST_F(DesktopXvfb, TheMainWindowKeepsTheKeyboardAfterTheConfirmationAndForwardingCloseTogether) {
+    testsupport::ChildProcess wm;
+    ASSERT_TRUE(m_x.StartOpenbox(wm));
+    const std::string main = StartProgram();
+    ASSERT_FALSE(main.empty());
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        ClickIn(main, 371, 71);  // 着信転送／フリー転送
+        std::string dialog;
+        ASSERT_TRUE(WaitUntil([&] { return !(dialog = Window("着信転送／フリー転送")).empty(); }));
+        ASSERT_TRUE(WaitUntil([&] { return ActiveWindow() == dialog; }));
+        m_x.Run("xdotool key Return");  // OK
+        std::string confirm;
+        ASSERT_TRUE(WaitUntil([&] { return !(confirm = Window("設定の確認")).empty(); }));
+        ASSERT_TRUE(WaitUntil([&] { return ActiveWindow() == confirm; }));
+        m_x.Run("xdotool key Return");  // はい
+        ASSERT_TRUE(WaitUntil([&] { return Window("着信転送／フリー転送").empty() && Window("設定の確認").empty(); }));
+        EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == main; })) << ActiveWindow() << " not " << main;
+    }
+    // The main window answers the keyboard: Tab marks a spot, Enter on
+    // はじめの設定 opens the wizard.
+    m_x.Run("xdotool key Tab Return");
+    ASSERT_TRUE(WaitUntil([&] { return !Window("はじめの設定").empty(); }));
+    m_x.Run("xdotool key Escape");
+    EXPECT_TRUE(WaitUntil([&] { return Window("はじめの設定").empty() && ActiveWindow() == main; }));
+}
+
 }  // namespace
