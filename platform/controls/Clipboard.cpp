@@ -1,19 +1,15 @@
 #include "platform/controls/Clipboard.h"
 
 #include "platform/text/Cp932.h"
-#include "platform/ui/WindowSystem.h"
 
 namespace platform {
 
-void SetClipboardText(std::string_view text, Selection which) {
-    if (WindowSystem* ws = WindowSystem::Get()) ws->GetBackend().SetSelectionText(which, Cp932ToUtf8(text));
-}
+void SetClipboardText(std::string_view text, Selection which) { SetSelectionText(which, Cp932ToUtf8(text)); }
 
 std::string GetClipboardText(Selection which, size_t* dropped) {
     if (dropped) *dropped = 0;
-    WindowSystem* ws = WindowSystem::Get();
     std::string utf8;
-    if (!ws || !ws->GetBackend().GetSelectionText(which, &utf8)) return {};
+    if (!GetSelectionText(which, &utf8)) return {};
     return Utf8ToCp932Dropping(utf8, dropped);
 }
 

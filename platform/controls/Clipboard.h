@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/Backend.h"
+#include "platform/ui/WindowApi.h"
 
 namespace platform {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/controls/Control.h"
-#include "platform/ui/Backend.h"
+#include "platform/ui/WindowApi.h"
 
 namespace platform {
 

@@ -9,12 +9,9 @@
 #include "platform/gfx/Surface.h"
 #include "platform/ui/Hwnd.h"
 #include "platform/ui/Script.h"
+#include "platform/ui/WindowApi.h"
 
 namespace platform {
-
-// The desktop's text selections: the clipboard of copy and paste, and the
-// primary selection that selecting text sets and a middle click pastes.
-enum class Selection { Clipboard = 0, Primary = 1 };
 
 struct TopLevelInfo {
     Rect client;          // screen coordinates of the client area

@@ -263,6 +263,14 @@ bool MessageBeep(uint32_t) {
     return true;
 }
 
+void SetSelectionText(Selection which, const std::string& utf8) {
+    if (Ws()) Ws()->GetBackend().SetSelectionText(which, utf8);
+}
+
+bool GetSelectionText(Selection which, std::string* utf8) {
+    return Ws() && Ws()->GetBackend().GetSelectionText(which, utf8);
+}
+
 void SetTextInputSpot(Hwnd control, Point client, int lineHeight) {
     const Hwnd top = GetTopLevel(control);
     if (!top) return;

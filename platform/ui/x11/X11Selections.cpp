@@ -50,7 +50,7 @@ X11Selections::X11Selections(Display* display) : m_dpy(display) {
     m_utf8 = atom("UTF8_STRING");
     m_text = atom("TEXT");
     m_string = XA_STRING;
-    m_property = atom("QUILMO_SELECTION");
+    m_property = atom("SELECTION_TEXT");
     m_incr = atom("INCR");
     XSetWindowAttributes attrs{};
     attrs.event_mask = PropertyChangeMask;

@@ -6,7 +6,6 @@
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/Edit.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/WindowSystem.h"
 
 namespace platform::test {
 namespace {
@@ -261,13 +260,13 @@ TEST_F(EditTest, TypedCharactersGoInAsCp932AndOthersAreRefused) {
 // out with the beep, the rest goes through the filter and the limit.
 TEST_F(EditTest, PastedTextOutsideCp932IsRefusedWithTheBeep) {
     Hwnd edit = MakeEdit(kAutoScroll);
-    WindowSystem::Get()->GetBackend().SetSelectionText(Selection::Clipboard, "03🙂1234");
+    SetSelectionText(Selection::Clipboard, "03🙂1234");
     const int beeps = headless::BeepCount();
     Press('V', false, true);
     EXPECT_EQ(GetWindowText(edit), "031234");
     EXPECT_EQ(headless::BeepCount() - beeps, 1);
 
-    WindowSystem::Get()->GetBackend().SetSelectionText(Selection::Clipboard, "🙂");
+    SetSelectionText(Selection::Clipboard, "🙂");
     Press(VK_INSERT, true);
     EXPECT_EQ(GetWindowText(edit), "031234");
     EXPECT_EQ(headless::BeepCount() - beeps, 2);
