@@ -9,6 +9,8 @@ packages=(
   fonts-ipafont-gothic xvfb xdotool x11-utils x11-apps openbox
   desktop-file-utils appstream man-db
 )
+# For the tests of the desktop clipboard and of typed Japanese through an X input method.
+packages+=(xclip uim-xim uim-anthy)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -41,6 +41,9 @@ CWizardPage& CSetupWizard::PageOfStep(int nStep) {
 
 bool CSetupWizard::OnInitDialog() {
     const bool result = platform::Dialog::OnInitDialog();
+    // Enter anywhere in the wizard goes on to the next step; there is no OK
+    // button that would finish it at once.
+    platform::SendMessage(Handle(), platform::DM_SETDEFID, ids::kNextButton);
     WizAnswersFromRecords(g_anaSetting[0], g_anaSetting[1]);
     CreatePages();
     LoadPages();

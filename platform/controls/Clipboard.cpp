@@ -1,17 +1,16 @@
 #include "platform/controls/Clipboard.h"
 
+#include "platform/text/Cp932.h"
+
 namespace platform {
-namespace {
 
-std::string& Store() {
-    static std::string text;
-    return text;
+void SetClipboardText(std::string_view text, Selection which) { SetSelectionText(which, Cp932ToUtf8(text)); }
+
+std::string GetClipboardText(Selection which, size_t* dropped) {
+    if (dropped) *dropped = 0;
+    std::string utf8;
+    if (!GetSelectionText(which, &utf8)) return {};
+    return Utf8ToCp932Dropping(utf8, dropped);
 }
-
-}  // namespace
-
-void SetClipboardText(std::string_view text) { Store().assign(text); }
-
-std::string GetClipboardText() { return Store(); }
 
 }  // namespace platform

@@ -79,8 +79,12 @@ LResult Edit::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         OnMouseMove(PointFromLParam(lParam));
         return 0;
     case WM_LBUTTONUP:
+        if (m_selecting) OfferSelection();
         m_selecting = false;
         if (GetCapture() == Handle()) ReleaseCapture();
+        return 0;
+    case WM_MBUTTONDOWN:
+        OnMiddleButtonDown(PointFromLParam(lParam));
         return 0;
     case WM_CAPTURECHANGED:
         m_selecting = false;
@@ -218,11 +222,11 @@ bool Edit::DropRefused(std::string& text) const {
     return dropped;
 }
 
-bool Edit::ReplaceSelection(std::string_view text, bool byUser) {
+bool Edit::ReplaceSelection(std::string_view text, bool byUser, bool someRefused) {
     if (byUser && IsReadOnly()) return true;
     Hwnd self = Handle();
     std::string insert = Prepare(text, true);
-    const bool dropped = DropRefused(insert);
+    const bool dropped = DropRefused(insert) || someRefused;
     if (dropped && insert.empty()) {
         // Nothing of it may be entered: the selection stays as it is.
         if (byUser) MessageBeep();
@@ -271,10 +275,29 @@ void Edit::Cut() {
     ReplaceSelection({}, true);
 }
 
-void Edit::Paste() {
+void Edit::Paste(Selection which) {
     if (IsReadOnly()) return;
-    std::string text = GetClipboardText();
-    if (!text.empty()) ReplaceSelection(text, true);
+    size_t dropped = 0;
+    std::string text = GetClipboardText(which, &dropped);
+    if (!text.empty() || dropped > 0) ReplaceSelection(text, true, dropped > 0);
+}
+
+void Edit::OfferSelection() {
+    if (HasSelection() && !(Style() & ES_PASSWORD)) {
+        SetClipboardText(std::string_view(m_text).substr(SelStart(), SelEnd() - SelStart()), Selection::Primary);
+    }
+}
+
+// The primary selection goes in where the middle button presses.
+void Edit::OnMiddleButtonDown(Point p) {
+    Hwnd self = Handle();
+    if (IsReadOnly() || !IsEnabled()) return;
+    if (GetFocus() != self) {
+        SetFocus(self);
+        if (!IsWindow(self) || GetFocus() != self) return;
+    }
+    MoveCaret(PosAtX(p.x), false);
+    Paste(Selection::Primary);
 }
 
 void Edit::DeleteChar(bool forward) {
@@ -337,19 +360,23 @@ void Edit::OnKeyDown(int vk) {
     case 'V': if (ctrl) Paste(); break;
     default: break;
     }
+    const bool selecting = (shift && (vk == VK_LEFT || vk == VK_RIGHT || vk == VK_HOME || vk == VK_END)) ||
+                           (ctrl && vk == 'A');
+    if (selecting && IsWindow(Handle())) OfferSelection();
 }
 
 void Edit::OnChar(char32_t ch) {
-    // Shortcuts and control characters are keys, not characters; only
-    // printable ASCII is typed.
+    // Shortcuts and control characters are keys, not characters; a
+    // character (Unicode) goes in as its CP932 bytes.
     if (CtrlDown() || (GetKeyState(VK_MENU) & 0x8000)) return;
     if (ch < 0x20 || ch == 0x7F) return;
-    if (ch > 0x7F) {
+    const std::string bytes = Cp932OfChar(ch);
+    if (bytes.empty()) {
+        // A character the program's text cannot hold.
         if (!IsReadOnly()) MessageBeep();
         return;
     }
-    char c = static_cast<char>(ch);
-    ReplaceSelection(std::string_view(&c, 1), true);
+    ReplaceSelection(bytes, true);
 }
 
 void Edit::OnButtonDown(Point p, bool doubleClick) {
@@ -366,6 +393,7 @@ void Edit::OnButtonDown(Point p, bool doubleClick) {
         while (end < m_text.size() && m_text[end] != ' ') end = NextChar(m_text, end);
         m_anchor = start;
         MoveCaret(end, true);
+        OfferSelection();
         return;
     }
     MoveCaret(pos, ShiftDown());
@@ -389,6 +417,9 @@ void Edit::ShowCaretNow() {
     if (!HasFocus()) return;
     m_caretOn = true;
     SetTimer(Handle(), kBlinkTimer, kBlinkMs);
+    Dc dc;
+    dc.SelectFont(&ControlFont());
+    SetTextInputSpot(Handle(), {TextArea().left + XOfPos(m_caret) - m_scroll, TextTop()}, dc.GetTextMetrics().height);
 }
 
 // ---- Layout.

@@ -1,15 +1,18 @@
 #pragma once
 // The single-line edit: a white sunken field with a blinking caret, mouse
 // and keyboard selection, a byte limit, an optional set of the characters
-// the user may enter, and the process clipboard. Whatever the user types or
-// pastes that the edit refuses (a character outside the set or ES_NUMBER,
-// text beyond the limit) sounds the warning beep. Positions (EM_GETSEL,
+// the user may enter, and the desktop's clipboard (Ctrl+C, Ctrl+X, Ctrl+V,
+// Shift+Insert) and primary selection (set by selecting, pasted by the
+// middle button). Whatever the user types or pastes that the edit refuses (a
+// character outside the set or ES_NUMBER, one CP932 cannot hold, text
+// beyond the limit) sounds the warning beep. Positions (EM_GETSEL,
 // EM_SETSEL) are byte offsets into the CP932 text; the caret never stands
 // inside a double-byte character.
 #include <string>
 #include <string_view>
 
 #include "platform/controls/Control.h"
+#include "platform/ui/WindowApi.h"
 
 namespace platform {
 
@@ -36,10 +39,15 @@ private:
     // and the limit allow; the parent hears EN_MAXTEXT when the limit refused
     // some and EN_UPDATE, EN_CHANGE when the text changed. Text refused by
     // the user's own hand beeps. False when the edit is gone afterwards.
-    bool ReplaceSelection(std::string_view text, bool byUser);
+    // someRefused: part of the text was refused before (characters CP932
+    // cannot hold), which beeps as the edit's own refusals do.
+    bool ReplaceSelection(std::string_view text, bool byUser, bool someRefused = false);
     void Copy();
     void Cut();
-    void Paste();
+    void Paste(Selection which = Selection::Clipboard);
+    // The user selected text: it becomes the desktop's primary selection.
+    void OfferSelection();
+    void OnMiddleButtonDown(Point p);
     void DeleteChar(bool forward);
     void MoveCaret(size_t to, bool extend);
     void SelectAll() { SetSel(0, -1); }

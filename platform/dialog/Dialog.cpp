@@ -40,12 +40,37 @@ bool CanTakeFocus(Hwnd control) {
 
 bool StartsGroup(Hwnd control) { return (GetWindowStyle(control) & WS_GROUP) != 0; }
 
+bool IsDialogWindow(Hwnd window) { return IsClass(window, kDialogClass); }
+
+// A child dialog inside another dialog (a page of a tab control or a
+// wizard) is one with it for the keyboard.
+bool IsPageOfDialog(Hwnd window) {
+    return (GetWindowStyle(window) & WS_CHILD) && IsDialogWindow(window) && IsDialogWindow(GetParent(window));
+}
+
+// The controls of a dialog and of its shown pages, in tab order: a page's
+// controls stand where the page stands among its dialog's children.
+void CollectControls(Hwnd parent, std::vector<Hwnd>& out) {
+    for (Hwnd child : GetChildren(parent)) {
+        if (IsPageOfDialog(child)) {
+            if (GetWindowStyle(child) & WS_VISIBLE) CollectControls(child, out);
+            continue;
+        }
+        out.push_back(child);
+    }
+}
+
+// A group ends where the next one starts or where its page ends.
+bool StartsGroupAt(const std::vector<Hwnd>& controls, size_t i) {
+    return i == 0 || StartsGroup(controls[i]) || GetParent(controls[i]) != GetParent(controls[i - 1]);
+}
+
 // The group around position i of the controls: [first, end).
 std::pair<size_t, size_t> GroupAround(const std::vector<Hwnd>& controls, size_t i) {
     size_t first = i;
-    while (first > 0 && !StartsGroup(controls[first])) --first;
+    while (!StartsGroupAt(controls, first)) --first;
     size_t end = i + 1;
-    while (end < controls.size() && !StartsGroup(controls[end])) ++end;
+    while (end < controls.size() && !StartsGroupAt(controls, end)) ++end;
     return {first, end};
 }
 
@@ -275,6 +300,12 @@ Rect Dialog::MapDialogRect(int x, int y, int cx, int cy) const { return DialogUn
 
 void Dialog::GotoDlgCtrl(Hwnd control) {
     if (!IsChild(Handle(), control)) return;
+    if (IsPageOfDialog(Handle())) {
+        // The dialog around the page keeps the default button's look.
+        SendMessage(GetParent(Handle()), WM_NEXTDLGCTL, WParamOf(control), 1);
+        if (GetFocus() == control) m_lastFocus = control;
+        return;
+    }
     SetFocus(control);
     // A kill-focus handler may have destroyed the dialog.
     if (!Handle() || GetFocus() != control) return;
@@ -286,9 +317,9 @@ void Dialog::GotoDlgCtrl(Hwnd control) {
 void Dialog::SetDefaultLook(Hwnd focus) {
     bool focusIsPush = IsChild(Handle(), focus) && IsPushButton(focus);
     int defaultId = m_defaultId;
-    for (Hwnd control : GetChildren(Handle())) {
+    for (Hwnd control : NavigationControls()) {
         if (!IsPushButton(control)) continue;
-        bool wantDefault = focusIsPush ? control == focus : GetDlgCtrlID(control) == defaultId;
+        bool wantDefault = focusIsPush ? control == focus : GetParent(control) == Handle() && GetDlgCtrlID(control) == defaultId;
         uint32_t style = GetWindowStyle(control);
         bool isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
         if (wantDefault == isDefault) continue;
@@ -299,8 +330,14 @@ void Dialog::SetDefaultLook(Hwnd focus) {
 
 Hwnd Dialog::FirstTabStop() const { return GetNextDlgTabItem(kNoWindow); }
 
+std::vector<Hwnd> Dialog::NavigationControls() const {
+    std::vector<Hwnd> controls;
+    CollectControls(Handle(), controls);
+    return controls;
+}
+
 Hwnd Dialog::GetNextDlgTabItem(Hwnd control, bool previous) const {
-    std::vector<Hwnd> controls = GetChildren(Handle());
+    std::vector<Hwnd> controls = NavigationControls();
     size_t n = controls.size();
     if (n == 0) return kNoWindow;
     auto it = std::find(controls.begin(), controls.end(), control);
@@ -322,7 +359,7 @@ Hwnd Dialog::GetNextDlgTabItem(Hwnd control, bool previous) const {
 }
 
 Hwnd Dialog::GetNextDlgGroupItem(Hwnd control, bool previous) const {
-    std::vector<Hwnd> controls = GetChildren(Handle());
+    std::vector<Hwnd> controls = NavigationControls();
     auto it = std::find(controls.begin(), controls.end(), control);
     if (it == controls.end()) return kNoWindow;
     size_t at = static_cast<size_t>(it - controls.begin());
@@ -337,11 +374,15 @@ Hwnd Dialog::GetNextDlgGroupItem(Hwnd control, bool previous) const {
 
 bool Dialog::PreTranslateMessage(Message& message) {
     Hwnd self = Handle();
-    if (message.message == WM_LBUTTONDOWN && GetParent(message.hwnd) == self && CanTakeFocus(message.hwnd)) {
+    if (GetParent(message.hwnd) == self && ForwardBuddyArrowKey(message)) return true;
+    // A page leaves the keys and the default button to its dialog, which
+    // sees the message next.
+    if (IsPageOfDialog(self)) return false;
+    if (message.message == WM_LBUTTONDOWN && IsChild(self, message.hwnd) && !IsDialogWindow(message.hwnd) &&
+        CanTakeFocus(message.hwnd)) {
         SetDefaultLook(message.hwnd);
         return false;
     }
-    if (GetParent(message.hwnd) == self && ForwardBuddyArrowKey(message)) return true;
     if (message.message != WM_KEYDOWN) return false;
     return HandleDialogKey(message);
 }
@@ -377,7 +418,10 @@ bool Dialog::HandleDialogKey(const Message& message) {
     case VK_RETURN: {
         int id;
         if (focus && focus != self && IsPushButton(focus)) {
-            id = GetDlgCtrlID(focus);
+            // A page's own button tells the page.
+            SendMessage(GetParent(focus), WM_COMMAND, MakeWParam(GetDlgCtrlID(focus), BN_CLICKED),
+                        static_cast<LParam>(focus.value));
+            return true;
         } else {
             LResult def = SendMessage(self, DM_GETDEFID);
             id = HiWord(static_cast<uintptr_t>(def)) == DC_HASDEFID ? LoWord(static_cast<uintptr_t>(def)) : IDOK;

@@ -9,6 +9,11 @@
 // the default button, Esc for cancel. Controls that want these keys
 // (WM_GETDLGCODE) keep them. The close box is cancel too.
 //
+// A child dialog inside another dialog (a page) is one with it for the
+// keyboard: Tab goes round the dialog's and its shown pages' controls in
+// one ring, Enter presses the dialog's default button unless the focus is on
+// another push button, and Esc cancels the dialog.
+//
 // A popup dialog whose template has DS_CENTER or gives the position 0,0 is
 // centred over its owner (over the screen without one), kept on the screen;
 // other positions are dialog units from the owner's client area.
@@ -78,6 +83,9 @@ public:
     // Moves the focus to a control (handles the default button's look and
     // selects the text of an edit).
     void GotoDlgCtrl(Hwnd control);
+    // The controls the keyboard goes over: the dialog's, and those of its
+    // shown pages where the page stands.
+    std::vector<Hwnd> NavigationControls() const;
     // The next (or previous) visible, enabled WS_TABSTOP control after
     // control, wrapping around; a radio button stands for its group's
     // checked button.

@@ -113,6 +113,13 @@ FileDialogDecision FileDialogModel::Refuse(std::string message) const {
 // the name exists as typed (a CP932 name written by the desktop program).
 std::string FileDialogModel::OnDisk(std::string_view typed) const {
     std::string raw(typed);
+    // A name shown with replacement marks stands for the listed name it
+    // was shown for.
+    if (raw.find(kCp932ReplacementMark) != std::string::npos) {
+        for (const FolderEntry& entry : List().entries) {
+            if (entry.name != raw && DisplayName(entry.name) == raw) return entry.name;
+        }
+    }
     std::string converted = FileSystemName(typed);
     if (converted == raw) return raw;
     std::string rawPath = JoinPath(m_folder, raw);

@@ -71,11 +71,13 @@ bool IsAscii(std::string_view s) {
 
 }  // namespace
 
-// A conversion is taken only when converting back gives the same bytes.
+// A conversion is taken only when converting back gives the same bytes, or
+// the name is UTF-8 with characters CP932 has not: each shows as one mark.
 std::string DisplayName(std::string_view fileSystemName) {
     if (IsAscii(fileSystemName)) return std::string(fileSystemName);
     std::string cp932 = Utf8ToCp932(fileSystemName);
-    return Cp932ToUtf8(cp932) == fileSystemName ? cp932 : std::string(fileSystemName);
+    if (Cp932ToUtf8(cp932) == fileSystemName) return cp932;
+    return IsUtf8(fileSystemName) ? Utf8ToCp932Marked(fileSystemName) : std::string(fileSystemName);
 }
 
 std::string FileSystemName(std::string_view typedCp932) {

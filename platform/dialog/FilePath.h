@@ -24,7 +24,8 @@ std::string WithDefaultExtension(std::string_view name, std::string_view ext);
 
 // Names on the disk are usually UTF-8, the program's texts CP932. What the
 // dialogs show of a name: its CP932 form when it is UTF-8 that converts
-// without loss, else its bytes. What they look for on the disk for a typed
+// without loss, with one replacement mark for each character CP932 has not
+// when it is other UTF-8, else its bytes. What they look for on the disk for a typed
 // CP932 text: its UTF-8 form when it converts without loss, else its bytes.
 std::string DisplayName(std::string_view fileSystemName);
 std::string FileSystemName(std::string_view typedCp932);

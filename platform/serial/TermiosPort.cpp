@@ -177,6 +177,8 @@ WaitResult TermiosPort::WaitReadable(uint32_t timeoutMs) {
         left -= slice;
         NoteBlocked();
     }
+    // A reply that keeps coming line by line is a wait too.
+    NoteBlocked();
     clock_gettime(CLOCK_MONOTONIC, &after);
     // A virtual clock only moves when told: let it see the time really spent.
     if (CurrentClock().IsVirtual()) {

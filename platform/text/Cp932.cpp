@@ -10,7 +10,7 @@ namespace {
 // Converts with iconv, replacing each undecodable input unit by `replacement`
 // (encoded in the target encoding) and moving on by `skip` bytes.
 std::string Convert(const char* to, const char* from, std::string_view in,
-                    std::string_view replacement, bool cp932Source) {
+                    std::string_view replacement, bool cp932Source, size_t* replaced = nullptr) {
     std::string out;
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return out;
@@ -37,6 +37,7 @@ std::string Convert(const char* to, const char* from, std::string_view in,
         src += skip;
         srcLeft -= skip;
         out.append(replacement);
+        if (replaced) ++*replaced;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
     char* dst = buf;
@@ -55,6 +56,31 @@ std::string Cp932ToUtf8(std::string_view cp932) {
 
 std::string Utf8ToCp932(std::string_view utf8) {
     return Convert("CP932", "UTF-8", utf8, "?", false);
+}
+
+std::string Utf8ToCp932Dropping(std::string_view utf8, size_t* dropped) {
+    size_t count = 0;
+    std::string out = Convert("CP932", "UTF-8", utf8, "", false, &count);
+    if (dropped) *dropped = count;
+    return out;
+}
+
+std::string Utf8ToCp932Marked(std::string_view utf8) {
+    return Convert("CP932", "UTF-8", utf8, kCp932ReplacementMark, false);
+}
+
+bool IsUtf8(std::string_view text) {
+    size_t bad = 0;
+    Convert("UTF-32LE", "UTF-8", text, "", false, &bad);
+    return bad == 0;
+}
+
+std::string Cp932OfChar(char32_t c) {
+    const char bytes[4] = {static_cast<char>(c & 0xFF), static_cast<char>((c >> 8) & 0xFF),
+                           static_cast<char>((c >> 16) & 0xFF), static_cast<char>((c >> 24) & 0xFF)};
+    size_t bad = 0;
+    std::string out = Convert("CP932", "UTF-32LE", std::string_view(bytes, 4), "", false, &bad);
+    return bad || c == 0 ? std::string() : out;
 }
 
 std::u32string Cp932ToUtf32(std::string_view cp932) {

@@ -12,6 +12,17 @@ std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);
 std::u32string Cp932ToUtf32(std::string_view cp932);
 
+// The mark shown for one character that CP932 cannot hold (〓).
+inline constexpr const char* kCp932ReplacementMark = "\x81\xAC";
+// UTF-8 to CP932 leaving out what CP932 cannot hold; *dropped counts the
+// characters left out.
+std::string Utf8ToCp932Dropping(std::string_view utf8, size_t* dropped);
+// UTF-8 to CP932 with one replacement mark per character CP932 cannot hold.
+std::string Utf8ToCp932Marked(std::string_view utf8);
+bool IsUtf8(std::string_view text);
+// The CP932 bytes of one Unicode character; empty when CP932 has none.
+std::string Cp932OfChar(char32_t c);
+
 // True when byte b starts a two-byte CP932 character.
 inline bool IsCp932LeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);

@@ -9,6 +9,7 @@
 #include "platform/gfx/Surface.h"
 #include "platform/ui/Hwnd.h"
 #include "platform/ui/Script.h"
+#include "platform/ui/WindowApi.h"
 
 namespace platform {
 
@@ -38,6 +39,12 @@ public:
     virtual void MoveTopLevel(Hwnd hwnd, const Rect& client) {}
     virtual void SetTitle(Hwnd hwnd, const std::string& title) {}
     virtual void RaiseTopLevel(Hwnd hwnd) {}
+    // The program made this top-level its active window: the display gives
+    // it the keyboard (through the window manager when one runs).
+    virtual void ActivateTopLevel(Hwnd hwnd) {}
+    // Where text being composed by an input method shows: the caret of the
+    // focused edit, in the top-level's client coordinates.
+    virtual void SetTextInputSpot(Hwnd top, Point client, int lineHeight) {}
     // Pixels of the top-level client area changed inside rect.
     virtual void Present(Hwnd hwnd, const Surface& surface, const Rect& rect) {}
 
@@ -66,6 +73,22 @@ public:
 
     // The display's warning sound.
     virtual void Beep() {}
+
+    // A selection's text in UTF-8. Without a desktop the texts stay inside
+    // the process. Get is false when the selection holds no text.
+    virtual void SetSelectionText(Selection which, const std::string& utf8) {
+        m_selections[static_cast<int>(which)] = utf8;
+        m_selectionSet[static_cast<int>(which)] = true;
+    }
+    virtual bool GetSelectionText(Selection which, std::string* utf8) {
+        if (!m_selectionSet[static_cast<int>(which)]) return false;
+        *utf8 = m_selections[static_cast<int>(which)];
+        return true;
+    }
+
+private:
+    std::string m_selections[2];
+    bool m_selectionSet[2] = {false, false};
 };
 
 }  // namespace platform

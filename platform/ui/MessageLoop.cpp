@@ -23,7 +23,7 @@ bool PeekMessage(Message& message) {
 }
 
 void TranslateMessage(const Message& message) {
-    if (message.message == WM_KEYDOWN && message.ch != 0 && message.ch < 0x80) {
+    if (message.message == WM_KEYDOWN && message.ch != 0) {
         // The character comes next, before anything else queued.
         WindowSystem* ws = WindowSystem::Get();
         if (ws) ws->PostFront(message.hwnd, WM_CHAR, static_cast<WParam>(message.ch), message.lParam);

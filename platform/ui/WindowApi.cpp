@@ -263,6 +263,21 @@ bool MessageBeep(uint32_t) {
     return true;
 }
 
+void SetSelectionText(Selection which, const std::string& utf8) {
+    if (Ws()) Ws()->GetBackend().SetSelectionText(which, utf8);
+}
+
+bool GetSelectionText(Selection which, std::string* utf8) {
+    return Ws() && Ws()->GetBackend().GetSelectionText(which, utf8);
+}
+
+void SetTextInputSpot(Hwnd control, Point client, int lineHeight) {
+    const Hwnd top = GetTopLevel(control);
+    if (!top) return;
+    const Point screen = ClientToScreen(control, client);
+    Ws()->GetBackend().SetTextInputSpot(top, ScreenToClient(top, screen), lineHeight);
+}
+
 Hwnd FindWindow(std::string_view title) { return Ws() ? Ws()->FindWindow(title) : kNoWindow; }
 
 }  // namespace platform

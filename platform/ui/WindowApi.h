@@ -104,6 +104,18 @@ int16_t GetKeyState(int virtualKey);
 // sounds the display's bell; false when no window system runs.
 bool MessageBeep(uint32_t type = 0);
 
+// The desktop's text selections: the clipboard of copy and paste, and the
+// primary selection that selecting text sets and a middle click pastes.
+enum class Selection { Clipboard = 0, Primary = 1 };
+// A selection's text in UTF-8; false when it holds no text. Without a
+// display the texts stay inside the process.
+void SetSelectionText(Selection which, const std::string& utf8);
+bool GetSelectionText(Selection which, std::string* utf8);
+
+// Where an input method shows the text being composed for the focused
+// control: the caret's top in the control's client area and its height.
+void SetTextInputSpot(Hwnd control, Point client, int lineHeight);
+
 // A top-level window whose caption is exactly title (CP932): one of ours
 // first, else another program's (X11 only).
 Hwnd FindWindow(std::string_view title);

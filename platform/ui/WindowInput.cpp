@@ -39,12 +39,21 @@ void WindowSystem::SetKeyState(int vk, bool down) {
 bool WindowSystem::InputToMessage(const InputEvent& e, Message& m) {
     if (e.kind == InputEvent::Kind::Mouse) return MouseToMessage(e, m);
     bool wasDown = KeyState(e.vk) & 0x8000;
-    SetKeyState(e.vk, e.down);
+    if (e.vk) SetKeyState(e.vk, e.down);
     Window* target = Lookup(m_focus);
     if (!target) target = Lookup(m_active);
     if (!target || !IsEnabled(TopLevelOf(target))) return false;
     m = Message{};
     m.hwnd = target->m_hwnd;
+    if (!e.vk) {
+        // Text without a key of its own (an input method's commit).
+        if (!e.ch) return false;
+        m.message = WM_CHAR;
+        m.wParam = static_cast<WParam>(e.ch);
+        m.lParam = 1;
+        m.time = CurrentClock().NowMs();
+        return true;
+    }
     m.message = e.down ? WM_KEYDOWN : WM_KEYUP;
     m.wParam = static_cast<WParam>(e.vk);
     uint32_t flags = 1u | (wasDown ? (1u << 30) : 0u) | (e.down ? 0u : (3u << 30));
@@ -158,6 +167,7 @@ Hwnd WindowSystem::SetActive(Window* top, bool byClick) {
     }
     if (Window* n = Lookup(next); n && m_active == next) {
         RaiseTopLevel(*n);
+        if (next != m_nativelyActive) m_backend->ActivateTopLevel(next);
         Call(*n, WM_ACTIVATE, byClick ? WA_CLICKACTIVE : WA_ACTIVE, static_cast<LParam>(old.value));
     }
     return old;

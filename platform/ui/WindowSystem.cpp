@@ -379,7 +379,17 @@ void WindowSystem::OnNativeMoved(Hwnd top, Point clientOrigin) {
 void WindowSystem::OnNativeActivate(Hwnd top, bool active) {
     Window* w = Lookup(top);
     if (!w) return;
-    if (active && m_active != top) SetActive(w);
+    if (!active || m_active == top) return;
+    if (!IsEnabled(w)) {
+        // The display activated a window disabled under a modal dialog (a
+        // late answer to an earlier request, say): the dialog keeps the
+        // keyboard.
+        if (Lookup(m_active)) m_backend->ActivateTopLevel(m_active);
+        return;
+    }
+    m_nativelyActive = top;
+    SetActive(w);
+    m_nativelyActive = kNoWindow;
 }
 
 void WindowSystem::OnNativeMinimized(Hwnd top) {

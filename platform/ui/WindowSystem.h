@@ -188,6 +188,7 @@ private:
     std::vector<Hwnd> m_pendingNativeShows;
     uint64_t m_loopLeftAtMs = 0;  // monotonic time the last message was taken
     bool m_busyShown = false;
+    Hwnd m_nativelyActive;  // the window the display just activated: nothing to tell it
     uint8_t m_keys[256] = {};
     int m_placedCount = 0;
     // Double-click detection.

@@ -87,7 +87,11 @@ LResult CMainWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+        SetKeyMark(-1);
         OnPress(PointFromLParam(lParam));
+        break;
+    case WM_KEYDOWN:
+        if (OnKeyDown(static_cast<int>(wParam))) return 0;
         break;
     case WM_LBUTTONUP:
         OnRelease(PointFromLParam(lParam));

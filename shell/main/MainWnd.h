@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // The main window: the 630 x 440 bitmap main screen and its two sub-screens,
 // the owner of the serial link, the back buffer, the hover balloon, the
 // caption panel, the status popups and the AT command window. It lives
@@ -110,6 +111,7 @@ public:
     const std::string& IniPath() const { return m_szIniPath; }
     int Screen() const { return m_nScreen; }
     int PressedSpot() const { return m_nPressedSpot; }
+    int KeySpot() const { return m_nKeyScreen == m_nScreen ? m_nKeySpot : -1; }
     int MessWndState() const { return m_nMessWndState; }
     // Null while the window does not exist.
     CMessWnd* MessWnd() const;
@@ -182,6 +184,14 @@ private:
     void ShowBalloonFor(int nSpot);
     void HideBalloon();
 
+    // Keyboard (MainWndKeys.cpp).
+    bool OnKeyDown(int vk);
+    std::vector<int> KeySpotOrder() const;
+    void MoveKeyMark(bool back);
+    void SetKeyMark(int nSpot);
+    void PressSpotByKey(int nSpot);
+    void DrawKeyMark(platform::Dc& dc) const;
+
     // INI file.
     void ReadIniFile();
     void WriteIniFile();
@@ -220,6 +230,8 @@ private:
     platform::Rect m_rcSaraniSpot[kSaraniSpotCount];
     int m_nHoverSpot = kTopSpotCount;
     int m_nPressedSpot = kTopSpotCount;
+    int m_nKeySpot = -1;  // the spot with the keyboard's mark, -1 before the keyboard is used
+    int m_nKeyScreen = SCREEN_TOP;
     int m_bMottoLoaded[kMottoSpotCount] = {};
     int m_bSaraniLoaded[kSaraniSpotCount] = {};
     int m_bTopEnabled[kTopSpotCount] = {};

@@ -25,6 +25,7 @@ void CMainWnd::OnPaint() {
     dc.SelectPalette(m_hPalette.get(), false);
     dc.RealizePalette();
     dc.BitBlt(0, 0, kClientWidth, kClientHeight, m_dcBack, 0, 0);
+    DrawKeyMark(dc);
     if (first) FinishFirstPaint(dc);
 }
 

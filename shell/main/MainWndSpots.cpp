@@ -92,8 +92,8 @@ void CMainWnd::OnPress(Point pt) {
     }
 }
 
-// The spot looks released before its action starts; only a release over
-// the pressed spot runs the action. The mouse is not captured.
+// Only a release over the pressed spot runs the action. The mouse is not
+// captured.
 void CMainWnd::OnRelease(Point pt) {
     const ScreenPictures screen = Pictures();
     if (m_nPressedSpot == screen.count) return;
@@ -102,13 +102,17 @@ void CMainWnd::OnRelease(Point pt) {
     // The balloon-help spot keeps its pressed look, which is its switched-on
     // look, while help is off: the toggle is about to draw it so.
     const bool keepPressed = m_nScreen == SCREEN_TOP && pressed == SPOT_BALLOON_HELP && !g_bBalloonHelp;
+    // The released look is drawn but reaches the screen only when the loop
+    // runs again: through a wait for the adapter the spot still looks pressed.
     if (!keepPressed) {
         DrawBitmapPart(m_dcBack, screen.base, rc.left, rc.top, rc.Width(), rc.Height());
         InvalidateSpot(rc);
-        UpdateWindow(Handle());
     }
     m_nPressedSpot = screen.count;
     if (!rc.Contains(pt)) return;
+    // What the spot opens covers its balloon: it goes, and comes back only
+    // when the pointer moves onto a spot again.
+    HideBalloon();
     switch (m_nScreen) {
     case SCREEN_MOTTO:
         OnMottoSpot(pressed);

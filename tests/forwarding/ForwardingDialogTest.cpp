@@ -77,6 +77,16 @@ protected:
     static bool Visible(Dialog& page, int id) { return IsWindowVisible(page.GetDlgItem(id)); }
     static std::string Text(Dialog& page, int id) { return Cp932ToUtf8(page.GetDlgItemText(id)); }
 
+    // The keyboard alone: Tab until the focus is on the control.
+    static bool TabTo(Hwnd control) {
+        for (int i = 0; i < 60 && GetFocus() != control; ++i) Key(VK_TAB);
+        return GetFocus() == control;
+    }
+    static void Key(int vk) {
+        headless::PressKey(vk);
+        headless::RunUntilIdle();
+    }
+
     std::function<void()> Cancel() {
         return [] { ClickItem(*Dlg(), IDCANCEL); };
     }
@@ -431,6 +441,43 @@ TEST_F(ForwardingDialog, CancelTakesBackThePrivateCallSwitches) {
           }});
     EXPECT_EQ(g_anaSetting[0].m_anaPrivateCall, 0);
     EXPECT_EQ(g_anaSetting[1].m_anaPrivateCall, 0);
+}
+
+// The same as above from the keyboard alone: Tab reaches the page's edits
+// and the tab control, the arrows change the page, Enter runs OK and then
+// はい in the confirmation; Escape from inside a page cancels.
+TEST_F(ForwardingDialog, FilledAndConfirmedFromTheKeyboardAlone) {
+    SetAdapterSetting(1, 13, "3");
+    SetAdapterSetting(2, 13, "3");
+    Start();
+    // One step: the keys run the loop, which would run later steps early.
+    Open({[] {
+        ASSERT_TRUE(TabTo(Dlg()->DestinationPage().GetDlgItem(ids::destination::kDestinationEdits[0])));
+        headless::TypeText("0120");
+        ASSERT_TRUE(TabTo(Dlg()->DestinationPage().GetDlgItem(ids::destination::kRingCountEdits[0])));
+        headless::TypeText("0");
+        ASSERT_TRUE(TabTo(Dlg()->GetDlgItem(ids::dialog::kTab)));
+        Key(VK_RIGHT);
+        Key(VK_RIGHT);
+        ASSERT_TRUE(TabTo(Dlg()->RemotePage().GetDlgItem(ids::remote::kSetEdits[0])));
+        headless::TypeText("1357");
+        headless::WhenIdle([] {
+            ASSERT_NE(Confirm(), nullptr);
+            Key(VK_RETURN);
+        });
+        Key(VK_RETURN);
+    }});
+    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{
+                                  "AT\\T3", "AT\\T1/2*20120#", "AT\\T1/2*8#", "AT\\T1/2*30", "AT\\T1/2*73", "AT\\T1/2*42",
+                                  "AT\\T1/2*51357", "AT\\T1/2*6", "AT\\T1/9*90", "AT\\T2/2*20120#", "AT\\T2/2*8#",
+                                  "AT\\T2/2*30", "AT\\T2/2*73", "AT\\T2/2*42", "AT\\T2/2*51357", "AT\\T2/2*6"}));
+
+    Open({[] {
+        ASSERT_TRUE(TabTo(Dlg()->DestinationPage().GetDlgItem(ids::destination::kDestinationEdits[0])));
+        headless::TypeText("9");
+        Key(VK_ESCAPE);
+    }});
+    EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T3"});
 }
 
 TEST_F(ForwardingDialog, ProhibitingFreeForwardingStoresZero) {

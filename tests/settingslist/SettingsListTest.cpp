@@ -356,11 +356,13 @@ TEST_F(SettingsListTest, JapaneseFileNamesAreUtf8OnDiskAndShownInTheDialogs) {
                   const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT));
                   for (int i = 0; i < count; ++i) shown.push_back(ListBoxText(list, i));
                   Snapshot("settings-open-dialog.png", false);
-                  DoubleClickListItem(static_cast<int>(std::find(shown.begin(), shown.end(), "\xF0\x9F\x93\x9E.apd") -
+                  // Shown with one replacement mark for the character CP932 has not.
+                  DoubleClickListItem(static_cast<int>(std::find(shown.begin(), shown.end(), Sj("〓.apd")) -
                                                        shown.begin()));
               }});
     std::filesystem::current_path(oldFolder);
     EXPECT_NE(std::find(shown.begin(), shown.end(), Sj("設定の控え.apd")), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), Sj("〓.apd")), shown.end());
     EXPECT_EQ(engine->State().ports[0].values[8], "0355556666");
     EXPECT_TRUE(boxes.empty());
 }

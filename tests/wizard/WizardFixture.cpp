@@ -1,8 +1,10 @@
 #include "tests/wizard/WizardFixture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/controls/ControlMessages.h"
+#include "platform/dialog/Dialog.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
@@ -56,6 +58,35 @@ void WizardTest::TypeInto(Hwnd page, int id, const std::string& text) {
     for (size_t n = GetWindowText(GetDlgItem(page, id)).size(); n > 0; --n) headless::PressKey(VK_BACK);
     headless::TypeText(text);
     headless::RunUntilIdle();
+}
+
+void WizardTest::Press(int vk) {
+    headless::PressKey(vk);
+    headless::RunUntilIdle();
+}
+
+bool WizardTest::TabTo(Hwnd page, int id) {
+    const Hwnd target = GetDlgItem(page, id);
+    for (int i = 0; i < 40; ++i) {
+        const Hwnd focus = GetFocus();
+        if (focus == target) return true;
+        if (GetParent(focus) == page && IsRadioButton(focus) && IsRadioButton(target)) {
+            // The group of the focused button, from the start of its group.
+            const std::vector<Hwnd> children = GetChildren(page);
+            auto first = std::find(children.begin(), children.end(), focus);
+            while (first != children.begin() && !(GetWindowStyle(*first) & WS_GROUP)) --first;
+            const std::vector<Hwnd> group = RadioGroup(*first);
+            if (std::count(group.begin(), group.end(), target) > 0) return true;
+        }
+        Press(VK_TAB);
+    }
+    return false;
+}
+
+bool WizardTest::ArrowTo(Hwnd page, int id) {
+    const Hwnd target = GetDlgItem(page, id);
+    for (int i = 0; i < 10 && GetFocus() != target; ++i) Press(VK_DOWN);
+    return GetFocus() == target && SendMessage(target, BM_GETCHECK) == BST_CHECKED;
 }
 
 void WizardTest::SlideTo(Hwnd page, int id, int position) {

@@ -26,6 +26,12 @@ public:
     static void Back(CSetupWizard& wizard);
     static void Cancel(CSetupWizard& wizard);
     static void TypeInto(platform::Hwnd page, int id, const std::string& text);
+    // The keyboard alone: Tab until the focus is on a control of a page (a
+    // radio button stands for its group), arrows down to a radio button of
+    // that group; false when the focus never gets there.
+    static bool TabTo(platform::Hwnd page, int id);
+    static bool ArrowTo(platform::Hwnd page, int id);
+    static void Press(int vk);
     // The trackbar moved with the arrow keys to a position.
     static void SlideTo(platform::Hwnd page, int id, int position);
 

@@ -4,6 +4,7 @@
 
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
+#include "platform/ui/headless/Headless.h"
 #include "res/dialogs/WizardControlIds.h"
 #include "tests/wizard/WizardFixture.h"
 
@@ -43,6 +44,48 @@ TEST_F(WizardPaths, DialInRingEachCatchToTel2) {
     }
     EXPECT_EQ(engine->State().ports[0].values[18], "*0312345678");
     EXPECT_EQ(engine->State().ports[1].values[15], "5");
+}
+
+// The first path again from the keyboard alone: Tab into each page, arrows
+// in its radio column, typing, and Enter for 次へ and 完了.
+TEST_F(WizardPaths, DialInPathFromTheKeyboardAlone) {
+    Start();
+    TakeCommands();
+    std::vector<int> steps;
+    EXPECT_TRUE(RunWizard([&](CSetupWizard& w) {
+        steps.push_back(w.m_nStep);
+        const platform::Hwnd dialIn = w.m_pageDialIn.Handle();
+        ASSERT_TRUE(TabTo(dialIn, ids::dial_in::kRows[1]));
+        ASSERT_TRUE(ArrowTo(dialIn, ids::dial_in::kRows[1]));
+        ASSERT_TRUE(TabTo(dialIn, ids::dial_in::kNumber1Edit));
+        platform::headless::TypeText("0312345678");
+        ASSERT_TRUE(TabTo(dialIn, ids::dial_in::kNumber2Edit));
+        platform::headless::TypeText("0398765432");
+        Press(platform::VK_RETURN);
+        steps.push_back(w.m_nStep);
+        ASSERT_TRUE(TabTo(w.m_pageRingStyle.Handle(), ids::ring_style::kRows[0]));
+        ASSERT_TRUE(ArrowTo(w.m_pageRingStyle.Handle(), ids::ring_style::kRows[0]) ||
+                    Checked(w.m_pageRingStyle.Handle(), ids::ring_style::kRows[0]));
+        Press(platform::VK_RETURN);
+        steps.push_back(w.m_nStep);
+        ASSERT_TRUE(TabTo(w.m_pageCatchDialIn.Handle(), ids::catch_dial_in::kRows[2]));
+        ASSERT_TRUE(ArrowTo(w.m_pageCatchDialIn.Handle(), ids::catch_dial_in::kRows[2]));
+        Press(platform::VK_RETURN);
+    }));
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 7}));
+    EXPECT_EQ(TakeCommands(), (Commands{"AT\\T1/5**0312345678#", "AT\\T2/5**0398765432#", "AT\\T1/3*1", "AT\\T2/3*5"}));
+}
+
+// Escape from inside any page cancels the wizard; nothing is sent.
+TEST_F(WizardPaths, EscapeFromInsideAPageCancels) {
+    Start();
+    TakeCommands();
+    EXPECT_TRUE(RunWizard([&](CSetupWizard& w) {
+        ASSERT_TRUE(TabTo(w.m_pageDialIn.Handle(), ids::dial_in::kNumber1Edit) ||
+                    TabTo(w.m_pageDialIn.Handle(), ids::dial_in::kRows[0]));
+        Press(platform::VK_ESCAPE);
+    }));
+    EXPECT_TRUE(TakeCommands().empty());
 }
 
 TEST_F(WizardPaths, BothPortsTel2LaterWithoutCatch) {

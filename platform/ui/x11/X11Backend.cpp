@@ -14,6 +14,8 @@
 #include "platform/text/Cp932.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowSystem.h"
+#include "platform/ui/x11/X11Selections.h"
+#include "platform/ui/x11/X11TextInput.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -118,6 +120,11 @@ public:
         m_stateSkipTaskbar = atom("_NET_WM_STATE_SKIP_TASKBAR");
         m_stateSkipPager = atom("_NET_WM_STATE_SKIP_PAGER");
         m_motifHints = atom("_MOTIF_WM_HINTS");
+        m_wmTakeFocus = atom("WM_TAKE_FOCUS");
+        m_netActiveWindow = atom("_NET_ACTIVE_WINDOW");
+        m_netSupportingWmCheck = atom("_NET_SUPPORTING_WM_CHECK");
+        m_selections = std::make_unique<X11Selections>(display);
+        m_textInput = std::make_unique<X11TextInput>(display);
         const int displayDpi = ReadDpi();
         m_scale = options.scale >= 1 ? options.scale : WindowScaleForDpi(displayDpi);
         // The program measures its text at the resolution of its own
@@ -129,6 +136,8 @@ public:
 
     ~X11Display() override {
         for (auto& [h, n] : m_windows) Release(n);
+        m_textInput.reset();
+        m_selections.reset();
         XFreeCursor(m_dpy, m_busyCursor);
         XCloseDisplay(m_dpy);
     }
@@ -179,6 +188,10 @@ public:
         n.xwin = XCreateWindow(m_dpy, m_root, Dev(info.client.left), Dev(info.client.top), Dev(size.cx), Dev(size.cy), 0,
                                m_depth, InputOutput, m_visual, mask, &attrs);
         n.gc = XCreateGC(m_dpy, n.xwin, 0, nullptr);
+        // Windows with a caption take typed text: through the input method.
+        if (HasCaption(n)) {
+            if (const long methodEvents = m_textInput->Attach(n.xwin)) XSelectInput(m_dpy, n.xwin, attrs.event_mask | methodEvents);
+        }
         XFillRectangle(m_dpy, n.picture, n.gc, 0, 0, Dev(size.cx), Dev(size.cy));
         if (auto owner = m_windows.find(info.owner.value); owner != m_windows.end()) n.ownerXwin = owner->second.xwin;
         m_windows[hwnd.value] = n;
@@ -242,6 +255,29 @@ public:
         XFlush(m_dpy);
     }
 
+    void ActivateTopLevel(Hwnd hwnd) override {
+        if (m_lost || m_script) return;
+        Native* n = Find(hwnd);
+        if (!n || !HasCaption(*n)) return;
+        m_wantFocus = n->xwin;
+        if (n->shown) RequestFocus(*n);
+    }
+
+    void SetTextInputSpot(Hwnd top, Point client, int lineHeight) override {
+        if (m_lost) return;
+        if (Native* n = Find(top)) m_textInput->SetSpot(n->xwin, Dev(client.x), Dev(client.y + lineHeight));
+    }
+
+    void SetSelectionText(Selection which, const std::string& utf8) override {
+        if (m_lost) return;
+        m_selections->Set(which, utf8, m_lastTime);
+    }
+
+    bool GetSelectionText(Selection which, std::string* utf8) override {
+        if (m_lost) return false;
+        return m_selections->Get(which, utf8);
+    }
+
     void RaiseTopLevel(Hwnd hwnd) override {
         if (m_lost) return;
         if (Native* n = Find(hwnd)) XRaiseWindow(m_dpy, n->xwin);
@@ -289,6 +325,7 @@ public:
         while (XPending(m_dpy) > 0) {
             XEvent e;
             XNextEvent(m_dpy, &e);
+            if (m_textInput->Filter(e) || m_selections->Handle(e)) continue;
             Handle(e);
         }
     }
@@ -365,6 +402,7 @@ private:
         bool shown = false;
         bool modal = false;
         bool iconicReported = false;  // iconified by the window manager, not yet mapped again
+        bool mapped = false;          // viewable, as the display last said
         int unmapsExpected = 0;
     };
 
@@ -410,6 +448,8 @@ private:
     static bool HasCaption(const Native& n) { return (n.style & WS_CAPTION) == WS_CAPTION; }
 
     void Release(Native& n) {
+        if (m_wantFocus == n.xwin) m_wantFocus = 0;
+        m_textInput->Detach(n.xwin);
         XFreeGC(m_dpy, n.gc);
         XDestroyWindow(m_dpy, n.xwin);
         XFreePixmap(m_dpy, n.picture);
@@ -430,7 +470,8 @@ private:
     void SetIdentity(const Native& n) {
         XClassHint cls{const_cast<char*>(m_options.instanceName.c_str()), const_cast<char*>(m_options.className.c_str())};
         XSetClassHint(m_dpy, n.xwin, &cls);
-        XSetWMProtocols(m_dpy, n.xwin, &m_wmDelete, 1);
+        Atom protocols[] = {m_wmDelete, m_wmTakeFocus};
+        XSetWMProtocols(m_dpy, n.xwin, protocols, 2);
         long pid = static_cast<long>(getpid());
         XChangeProperty(m_dpy, n.xwin, m_netWmPid, XA_CARDINAL, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(&pid), 1);
@@ -524,6 +565,52 @@ private:
         }
         if (data) XFree(data);
         return out;
+    }
+
+    // Whether a window manager runs (EWMH): it is then the one that moves the
+    // keyboard between windows, and is asked to.
+    bool WindowManagerRuns() {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool runs = XGetWindowProperty(m_dpy, m_root, m_netSupportingWmCheck, 0, 1, False, XA_WINDOW, &type, &format,
+                                       &count, &after, &data) == Success && data && count == 1;
+        if (data) XFree(data);
+        return runs;
+    }
+
+    // The window manager is asked to activate the window (EWMH, as an
+    // application); without one the program sets the focus itself once the
+    // window can take it.
+    void RequestFocus(Native& n) {
+        if (WindowManagerRuns()) {
+            ::Window focus = 0;
+            int revert = 0;
+            XGetInputFocus(m_dpy, &focus, &revert);
+            XEvent e{};
+            e.xclient.type = ClientMessage;
+            e.xclient.window = n.xwin;
+            e.xclient.message_type = m_netActiveWindow;
+            e.xclient.format = 32;
+            e.xclient.data.l[0] = 1;
+            e.xclient.data.l[1] = static_cast<long>(m_lastTime);
+            e.xclient.data.l[2] = focus > PointerRoot && m_byX.count(focus) ? static_cast<long>(focus) : 0;
+            XSendEvent(m_dpy, m_root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+        } else if (n.mapped) {
+            XSetInputFocus(m_dpy, n.xwin, RevertToParent, CurrentTime);
+        }
+        XFlush(m_dpy);
+    }
+
+    // WM_TAKE_FOCUS: the window manager offers the focus to a window; a
+    // window disabled under a modal dialog passes it to the active window.
+    void TakeFocus(Hwnd offered, Time time) {
+        WindowSystem* ws = WindowSystem::Get();
+        Native* n = Find(offered);
+        if (Native* active = Find(ws->Active()); active && active->mapped) n = active;
+        if (!n || !n->mapped) return;
+        XSetInputFocus(m_dpy, n->xwin, RevertToParent, time);
     }
 
     // Reports an iconified window to the window system once per iconifying.
@@ -667,13 +754,18 @@ private:
             y = Logical(y);
             if (Native* n = Find(h)) {
                 n->client = Rect::FromSize(x, y, n->client.Width(), n->client.Height());
-                if (e.type == MapNotify) n->iconicReported = false;
+                if (e.type == MapNotify) {
+                    n->iconicReported = false;
+                    n->mapped = true;
+                    if (m_wantFocus == n->xwin && !m_script) RequestFocus(*n);
+                }
             }
             ws->OnNativeMoved(h, {x, y});
             break;
         }
         case UnmapNotify:
             if (Native* n = Find(h)) {
+                n->mapped = false;
                 if (n->unmapsExpected > 0) n->unmapsExpected--;
                 else NoteIconic(h, *n);
             }
@@ -687,6 +779,7 @@ private:
             unsigned b = e.xbutton.button;
             if (b < 1 || b > 3) break;
             NoteModifiers(e.xbutton.state);
+            m_lastTime = e.xbutton.time;
             InputEvent in;
             in.action = e.type == ButtonPress ? MouseAction::Down : MouseAction::Up;
             in.button = b == 1 ? MouseButton::Left : b == 2 ? MouseButton::Middle : MouseButton::Right;
@@ -706,27 +799,62 @@ private:
             break;
         }
         case KeyPress:
-        case KeyRelease: {
-            char text[8] = {};
-            KeySym sym = NoSymbol;
-            int length = XLookupString(&e.xkey, text, sizeof text, &sym, nullptr);
-            InputEvent in;
-            in.kind = InputEvent::Kind::Key;
-            in.vk = VirtualKeyOf(sym);
-            in.down = e.type == KeyPress;
-            if (in.down && length == 1 && static_cast<unsigned char>(text[0]) < 0x80) in.ch = static_cast<unsigned char>(text[0]);
-            if (in.vk || in.ch) ws->QueueInput(in);
+        case KeyRelease:
+            m_lastTime = e.xkey.time;
+            QueueKey(e.xkey);
             break;
-        }
         case ClientMessage:
+            if (e.xclient.message_type != m_wmProtocols) break;
             if (static_cast<Atom>(e.xclient.data.l[0]) == m_wmDelete) ws->OnNativeClose(h);
+            if (static_cast<Atom>(e.xclient.data.l[0]) == m_wmTakeFocus) TakeFocus(h, static_cast<Time>(e.xclient.data.l[1]));
             break;
         case FocusIn:
+            m_textInput->Focus(e.xany.window, true);
             ws->OnNativeActivate(h, true);
+            break;
+        case FocusOut:
+            m_textInput->Focus(e.xany.window, false);
             break;
         default:
             break;
         }
+    }
+
+    // A key and the text it types: a key with one character is one event;
+    // text of several characters (an input method's commit) follows the key
+    // as characters of their own.
+    void QueueKey(XKeyEvent& key) {
+        WindowSystem* ws = WindowSystem::Get();
+        KeySym sym = NoSymbol;
+        const std::u32string text = Utf32Of(m_textInput->Lookup(key, &sym));
+        InputEvent in;
+        in.kind = InputEvent::Kind::Key;
+        in.vk = VirtualKeyOf(sym);
+        in.down = key.type == KeyPress;
+        if (in.down && text.size() == 1) in.ch = text[0];
+        if (in.vk || in.ch) ws->QueueInput(in);
+        if (text.size() <= 1) return;
+        for (char32_t c : text) {
+            InputEvent ch;
+            ch.kind = InputEvent::Kind::Key;
+            ch.down = true;
+            ch.ch = c;
+            ws->QueueInput(ch);
+        }
+    }
+
+    static std::u32string Utf32Of(const std::string& utf8) {
+        std::u32string out;
+        for (size_t i = 0; i < utf8.size();) {
+            const auto c = static_cast<unsigned char>(utf8[i]);
+            const size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            if (i + length > utf8.size()) break;
+            char32_t value = length == 1 ? c : c & (0x7F >> length);
+            for (size_t k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+            out += value;
+            i += length;
+        }
+        return out;
     }
 
     // Modifier keys pressed while another program had the focus.
@@ -745,10 +873,14 @@ private:
     Colormap m_colormap = 0;
     Cursor m_busyCursor = 0;
     std::unique_ptr<ScriptState> m_script;
+    std::unique_ptr<X11Selections> m_selections;
+    std::unique_ptr<X11TextInput> m_textInput;
+    Time m_lastTime = CurrentTime;  // of the user's last key or button
+    ::Window m_wantFocus = 0;       // the window the program made active
     bool m_lost = false;
     Atom m_wmProtocols, m_wmDelete, m_wmState, m_netWmName, m_netWmPid, m_netWmIcon, m_utf8, m_clientList, m_windowType,
         m_typeDialog, m_typeNormal, m_typeUtility, m_typeTooltip, m_netWmState, m_stateModal, m_stateSkipTaskbar,
-        m_stateSkipPager, m_motifHints;
+        m_stateSkipPager, m_motifHints, m_wmTakeFocus, m_netActiveWindow, m_netSupportingWmCheck;
     int m_dpi = 96;    // of the program's pixels
     int m_scale = 1;   // display pixels per program pixel, each way
     std::unordered_map<uint32_t, Native> m_windows;

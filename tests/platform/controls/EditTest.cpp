@@ -225,6 +225,74 @@ TEST_F(EditTest, ClipboardKeysCopyCutPasteAndSelectAll) {
     EXPECT_EQ(GetWindowText(secret), "1234");
 }
 
+// Characters arrive as Unicode (from the keyboard or an input method) and
+// go in as CP932; what CP932 cannot hold is refused with the beep.
+TEST_F(EditTest, TypedCharactersGoInAsCp932AndOthersAreRefused) {
+    Hwnd edit = MakeEdit(kAutoScroll);
+    struct Case {
+        char32_t ch;
+        const char* textAfter;  // UTF-8
+        bool beeps;
+    } cases[] = {
+        {U'日', "日", false},
+        {U'ｱ', "日ｱ", false},    // half-width katakana: one byte
+        {U'é', "日ｱ", true},
+        {U'🙂', "日ｱ", true},
+        {U'表', "日ｱ表", false},
+    };
+    for (const Case& c : cases) {
+        const int beeps = headless::BeepCount();
+        headless::KeyDown(0x41, c.ch);
+        headless::KeyUp(0x41);
+        headless::RunUntilIdle();
+        EXPECT_EQ(Cp932ToUtf8(GetWindowText(edit)), c.textAfter) << static_cast<uint32_t>(c.ch);
+        EXPECT_EQ(headless::BeepCount() - beeps, c.beeps ? 1 : 0) << static_cast<uint32_t>(c.ch);
+    }
+    // A number field refuses a full-width digit as it refuses a letter.
+    Hwnd number = MakeEdit(kAutoScroll | ES_NUMBER);
+    SetFocus(number);
+    headless::KeyDown(0x31, U'１');
+    headless::RunUntilIdle();
+    EXPECT_EQ(GetWindowText(number), "");
+}
+
+// Text from another program comes as UTF-8: what CP932 cannot hold is left
+// out with the beep, the rest goes through the filter and the limit.
+TEST_F(EditTest, PastedTextOutsideCp932IsRefusedWithTheBeep) {
+    Hwnd edit = MakeEdit(kAutoScroll);
+    SetSelectionText(Selection::Clipboard, "03🙂1234");
+    const int beeps = headless::BeepCount();
+    Press('V', false, true);
+    EXPECT_EQ(GetWindowText(edit), "031234");
+    EXPECT_EQ(headless::BeepCount() - beeps, 1);
+
+    SetSelectionText(Selection::Clipboard, "🙂");
+    Press(VK_INSERT, true);
+    EXPECT_EQ(GetWindowText(edit), "031234");
+    EXPECT_EQ(headless::BeepCount() - beeps, 2);
+}
+
+// Selecting text offers it as the primary selection; the middle button
+// pastes the primary selection where it presses.
+TEST_F(EditTest, SelectionIsOfferedAsPrimaryAndTheMiddleButtonPastesIt) {
+    Hwnd edit = MakeEdit(kAutoScroll, "abc");
+    SetClipboardText("clip");
+    Press(VK_HOME);
+    Press(VK_RIGHT, true);
+    Press(VK_RIGHT, true);
+    EXPECT_EQ(GetClipboardText(Selection::Primary), "ab");
+    EXPECT_EQ(GetClipboardText(), "clip");
+
+    Hwnd other = MakeEdit(kAutoScroll, "");
+    SetFocus(edit);
+    ShowWindow(edit, SW_HIDE);  // both stand at one place
+    headless::Click(other, {5, 5}, MouseButton::Middle);
+    headless::RunUntilIdle();
+    EXPECT_EQ(GetWindowText(other), "ab");
+    EXPECT_EQ(GetFocus(), other);
+    EXPECT_EQ(GetWindowText(edit), "abc");
+}
+
 TEST_F(EditTest, SetTextReplaceSelAndFocusNotifications) {
     Hwnd edit = MakeEdit(kAutoScroll);
     SetWindowText(edit, "set");

@@ -1,5 +1,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
+
+#include "platform/system/Tick.h"
 #include <pty.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -67,6 +69,20 @@ TEST_F(Pty, ReadsWhatArrivesAndWaitsWithoutSpinning) {
     ASSERT_EQ(read(master, echo, sizeof echo), 3);
     EXPECT_STREQ(echo, "AT\r");
     EXPECT_FALSE(port->HasVanished());
+}
+
+// A reply that keeps arriving is a wait as much as silence is: each wait
+// lets the window system know, so that a long read shows the busy pointer.
+TEST_F(Pty, EveryWaitTellsThatTheProgramIsBlocked) {
+    auto port = Open();
+    ASSERT_TRUE(port && port->Configure(platform::LineSettings{}));
+    static int blocked;
+    blocked = 0;
+    platform::SetBlockedHook([] { ++blocked; });
+    ASSERT_EQ(write(master, "OK\r\n", 4), 4);
+    EXPECT_EQ(port->WaitReadable(1000), platform::WaitResult::Ready);
+    platform::SetBlockedHook(nullptr);
+    EXPECT_GE(blocked, 1);
 }
 
 TEST_F(Pty, AHungUpDeviceIsSeenAsVanished) {

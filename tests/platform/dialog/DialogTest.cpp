@@ -214,6 +214,93 @@ TEST_F(DialogTest, PageWhoseOkAndCancelDoNothingStaysOpen) {
     EXPECT_TRUE(IsWindow(page.Handle()));
 }
 
+// A dialog with a button row and two pages, the second hidden: the
+// keyboard goes over the dialog and its shown page as over one dialog.
+class DialogWithPagesTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        tmpl = PopupTemplate(200, 200, {
+            MakeDialogItem(ControlKind::Button, IDOK, "OK", BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 10, 170, 40, 14),
+            MakeDialogItem(ControlKind::Button, IDCANCEL, "ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, 55, 170, 40, 14),
+        });
+        tmpl.style |= WS_VISIBLE;
+        pageTemplate = PageTemplate({
+            MakeDialogItem(ControlKind::Edit, 1100, "", WS_BORDER | WS_TABSTOP | WS_GROUP, 10, 10, 90, 12),
+            MakeDialogItem(ControlKind::Button, 1009, "A", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 10, 30, 50, 10),
+            MakeDialogItem(ControlKind::Button, 1010, "B", BS_AUTORADIOBUTTON, 10, 42, 50, 10),
+            MakeDialogItem(ControlKind::Button, 1200, "Own", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 10, 60, 40, 14),
+        });
+        hiddenTemplate = pageTemplate;
+        hiddenTemplate.style &= ~WS_VISIBLE;
+        dialog.OnClicked(IDOK, [this] { ++oks; });
+        dialog.OnClicked(IDCANCEL, [this] { ++cancels; });
+        page.OnClicked(1200, [this] { ++pageButton; });
+        ASSERT_TRUE(dialog.CreateIndirect(tmpl, owner.Handle()));
+        ASSERT_TRUE(page.CreateIndirect(pageTemplate, dialog.Handle()));
+        ASSERT_TRUE(hidden.CreateIndirect(hiddenTemplate, dialog.Handle()));
+        page.CheckRadioButton(1009, 1010, 1009);
+        headless::RunUntilIdle();
+    }
+
+    bool IsDefault(int id) { return (GetWindowStyle(dialog.GetDlgItem(id)) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
+
+    DialogTemplate pageTemplate, hiddenTemplate;
+    TestDialog dialog;
+    Page page, hidden;
+    int oks = 0, cancels = 0, pageButton = 0;
+};
+
+TEST_F(DialogWithPagesTest, TabGoesRoundTheDialogAndItsShownPageInOneRing) {
+    dialog.GotoDlgCtrl(dialog.GetDlgItem(IDOK));
+    std::vector<Hwnd> forward, backward;
+    for (int i = 0; i < 5; ++i) {
+        Press(VK_TAB);
+        forward.push_back(GetFocus());
+    }
+    for (int i = 0; i < 5; ++i) {
+        Press(VK_TAB, true);
+        backward.push_back(GetFocus());
+    }
+    const Hwnd ok = dialog.GetDlgItem(IDOK), cancel = dialog.GetDlgItem(IDCANCEL);
+    const Hwnd edit = page.GetDlgItem(1100), radio = page.GetDlgItem(1009), own = page.GetDlgItem(1200);
+    EXPECT_EQ(forward, (std::vector<Hwnd>{cancel, edit, radio, own, ok}));
+    EXPECT_EQ(backward, (std::vector<Hwnd>{own, radio, edit, cancel, ok}));
+
+    // Arrows stay in the page's radio group and check the button moved to.
+    page.GotoDlgCtrl(radio);
+    Press(VK_DOWN);
+    EXPECT_EQ(GetFocus(), page.GetDlgItem(1010));
+    EXPECT_EQ(page.IsDlgButtonChecked(1010), BST_CHECKED);
+    Press(VK_DOWN);
+    EXPECT_EQ(GetFocus(), radio);
+}
+
+TEST_F(DialogWithPagesTest, EnterAndEscapeInsideAPageAnswerForTheDialog) {
+    page.GotoDlgCtrl(page.GetDlgItem(1100));
+    EXPECT_TRUE(IsDefault(IDOK));
+    Press(VK_RETURN);
+    EXPECT_EQ(oks, 1);
+    Press(VK_ESCAPE);
+    EXPECT_EQ(cancels, 1);
+    page.GotoDlgCtrl(page.GetDlgItem(1009));
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+    EXPECT_EQ(oks, 2);
+    EXPECT_EQ(cancels, 2);
+
+    // A page's own push button takes the default look and Enter presses it.
+    Press(VK_TAB);
+    ASSERT_EQ(GetFocus(), page.GetDlgItem(1200));
+    EXPECT_FALSE(IsDefault(IDOK));
+    Press(VK_RETURN);
+    EXPECT_EQ(pageButton, 1);
+    EXPECT_EQ(oks, 2);
+    Press(VK_TAB);
+    EXPECT_TRUE(IsDefault(IDOK));
+    EXPECT_TRUE(IsWindow(page.Handle()));
+}
+
 class SelfDeletingDialog : public TestDialog {
 public:
     explicit SelfDeletingDialog(bool* deleted) : m_deleted(deleted) { SetDeleteAfterDestroy(true); }

@@ -155,7 +155,10 @@ TEST(FilePath, NamesShownInCp932AndLookedForInUtf8) {
     EXPECT_EQ(DisplayName(utf8), cp932);
     EXPECT_EQ(DisplayName(cp932), cp932);  // a name the desktop program wrote
     EXPECT_EQ(DisplayName("plain.apd"), "plain.apd");
-    EXPECT_EQ(DisplayName("\xF0\x9F\x98\x80.apd"), "\xF0\x9F\x98\x80.apd");  // no CP932 form: bytes
+    // UTF-8 with characters CP932 has not: one mark for each of them.
+    EXPECT_EQ(DisplayName("🙂emoji.apd"), Sj("〓emoji.apd"));
+    EXPECT_EQ(DisplayName("한글設定.apd"), Sj("〓〓設定.apd"));
+    EXPECT_EQ(DisplayName("\xF0\x9F\x98"), "\xF0\x9F\x98");  // not UTF-8 either: bytes
     EXPECT_EQ(FileSystemName(cp932), utf8);
     EXPECT_EQ(FileSystemName("plain"), "plain");
     EXPECT_EQ(FileSystemName("\x81"), "\x81");  // not CP932: bytes
@@ -277,6 +280,10 @@ TEST(FileDialogModel, TypedJapaneseNamesFindTheirFiles) {
     EXPECT_EQ(d.action, FileDialogDecision::Action::AskOverwrite);
     EXPECT_EQ(d.message, Sj("新規.apd は既に存在します。\n上書きしますか?"));
     EXPECT_EQ(save.Decide(Sj("別名")).path, t.Path() + "/別名.apd");
+
+    // A name shown with a replacement mark opens the file it was shown for.
+    t.File("🙂emoji.apd");
+    EXPECT_EQ(open.Decide(Sj("〓emoji.apd")).path, t.Path() + "/🙂emoji.apd");
 }
 
 TEST(FileDialogModel, StartsInTheGivenFolderWithTheGivenFilter) {

@@ -3,6 +3,7 @@
 #include "common/UiGlobals.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
+#include "platform/ui/headless/Headless.h"
 #include "tests/shell/main/MainWindowFixture.h"
 
 using namespace platform;
@@ -28,6 +29,31 @@ TEST_F(Hover, BalloonAfterFiveTicksBelowTheSpotAndGoneOnLeaving) {
 
     MoveTo({Centre(spot).x, spot.bottom + 2});  // just off the spot, under the balloon
     EXPECT_FALSE(BalloonShown());
+}
+
+// The dialog a spot opens covers the spot's balloon: it goes when the
+// dialog comes and stays away until the pointer moves onto a spot again.
+TEST_F(Hover, BalloonGoesWhenItsSpotOpensADialog) {
+    Start();
+    MoveTo(Centre(SPOT_INITIAL_SETUP));
+    Rest(5);
+    ASSERT_TRUE(BalloonShown());
+    bool shownInDialog = true;
+    headless::WhenIdle([&] {
+        const Hwnd dialog = GetActiveWindow();
+        if (dialog == Wnd().Handle()) return;
+        shownInDialog = BalloonShown();
+        headless::PressKey(VK_ESCAPE);
+        headless::RunUntilIdle();
+        if (IsWindow(dialog)) PostMessage(dialog, WM_NULL);
+    });
+    ClickSpot(SPOT_INITIAL_SETUP);
+    EXPECT_FALSE(shownInDialog);
+    Rest(6);
+    EXPECT_FALSE(BalloonShown());
+    MoveTo({Centre(SPOT_INITIAL_SETUP).x + 1, Centre(SPOT_INITIAL_SETUP).y});
+    Rest(5);
+    EXPECT_TRUE(BalloonShown());
 }
 
 TEST_F(Hover, NextSpotSoonAfterNeedsOneTickAfterAPauseFive) {

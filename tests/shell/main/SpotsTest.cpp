@@ -209,3 +209,53 @@ TEST_F(Spots, SettingsListSaysWhenTheReadFailed) {
 }
 
 }  // namespace
+
+namespace {
+
+void Key(int vk, bool shift = false) {
+    if (shift) headless::KeyDown(VK_SHIFT);
+    headless::PressKey(vk);
+    if (shift) headless::KeyUp(VK_SHIFT);
+    headless::RunUntilIdle();
+}
+
+// The screens from the keyboard: no mark until a key is used, Tab in
+// reading order over the enabled spots, Enter presses, Escape is 戻る, and
+// a mouse press takes the mark away.
+TEST_F(Spots, TheKeyboardMarksAndPressesTheSpotsInReadingOrder) {
+    Start();
+    SetFocus(Wnd().Handle());
+    EXPECT_EQ(Wnd().KeySpot(), -1);
+    std::vector<int> seen;
+    for (int i = 0; i < 14; ++i) {
+        Key(VK_TAB);
+        seen.push_back(Wnd().KeySpot());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{SPOT_INITIAL_SETUP, SPOT_FORWARDING, SPOT_TOGGLE_FORWARDING, SPOT_RELAY,
+                                      SPOT_TOGGLE_RELAY, SPOT_MOTTO, SPOT_CALLBACK, SPOT_TOGGLE_CALLBACK, SPOT_SARANI,
+                                      SPOT_SPEED_DIAL, SPOT_BALLOON_HELP, SPOT_SETTINGS_LIST, SPOT_EXIT,
+                                      SPOT_INITIAL_SETUP}));
+    Key(VK_TAB, true);
+    EXPECT_EQ(Wnd().KeySpot(), SPOT_EXIT);
+    Key(VK_LEFT);
+    Key(VK_LEFT);
+    EXPECT_EQ(Wnd().KeySpot(), SPOT_BALLOON_HELP);
+    Key(VK_UP);
+    Key(VK_UP);
+    ASSERT_EQ(Wnd().KeySpot(), SPOT_SARANI);
+
+    Key(VK_RETURN);
+    EXPECT_EQ(Wnd().Screen(), SCREEN_SARANI);
+    EXPECT_EQ(Wnd().KeySpot(), 0);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Wnd().Screen(), SCREEN_TOP);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Wnd().Screen(), SCREEN_TOP);
+
+    Key(VK_TAB);
+    ASSERT_NE(Wnd().KeySpot(), -1);
+    Click(Centre(SPOT_BALLOON_HELP));
+    EXPECT_EQ(Wnd().KeySpot(), -1);
+}
+
+}  // namespace
