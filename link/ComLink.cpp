@@ -14,16 +14,26 @@ std::unique_ptr<platform::SerialPort> OpenConfiguredComPort(int nComPort, platfo
     return OpenProgramComPort(nComPort, LocateProgramFiles().iniPath, status);
 }
 
+std::vector<platform::ComPort> ListConfiguredComPorts() { return ListProgramComPorts(LocateProgramFiles().iniPath); }
+
 bool Contains(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
 
 }  // namespace
 
-std::unique_ptr<platform::SerialPort> OpenProgramComPort(int nComPort, const std::string& iniPath,
-                                                         platform::PortStatus& status) {
-    return platform::OpenComPort(nComPort, {iniPath, "QUILMO_"}, status);
+platform::ComPortSources ProgramPortSources(const std::string& iniPath) {
+    return {iniPath, "QUILMO_", platform::SerialRootsFromEnvironment("QUILMO_")};
 }
 
-CComLink::CComLink() : m_openPort(OpenConfiguredComPort) {}
+std::unique_ptr<platform::SerialPort> OpenProgramComPort(int nComPort, const std::string& iniPath,
+                                                         platform::PortStatus& status) {
+    return platform::OpenComPort(nComPort, ProgramPortSources(iniPath), status);
+}
+
+std::vector<platform::ComPort> ListProgramComPorts(const std::string& iniPath) {
+    return platform::ListComPorts(ProgramPortSources(iniPath));
+}
+
+CComLink::CComLink() : m_openPort(OpenConfiguredComPort), m_listPorts(ListConfiguredComPorts) {}
 
 bool CComLink::CreateLinkEvents() {
     m_hComm.reset();

@@ -23,7 +23,7 @@ constexpr uint32_t kHoverTimerMs = 500;
 
 }  // namespace
 
-CMainWnd::CMainWnd(const ProgramFiles& files, PortOpener openPort)
+CMainWnd::CMainWnd(const ProgramFiles& files, PortOpener openPort, PortLister listPorts)
     : m_szModuleDir(files.dataDir), m_szIniPath(files.iniPath) {
     ReadIniFile();
 
@@ -38,6 +38,11 @@ CMainWnd::CMainWnd(const ProgramFiles& files, PortOpener openPort)
         m_link.m_openPort = [ini = m_szIniPath](int nComPort, PortStatus& status) {
             return OpenProgramComPort(nComPort, ini, status);
         };
+    }
+    if (listPorts) {
+        m_link.m_listPorts = std::move(listPorts);
+    } else {
+        m_link.m_listPorts = [ini = m_szIniPath] { return ListProgramComPorts(ini); };
     }
 
     FillSpotTables();

@@ -70,9 +70,10 @@ class CMainWnd : public platform::Window,
                  public CReplyLog {
 public:
     // files: the folder of default.apd (the program directory) and the
-    // path of Quilmo.ini; openPort, when given, replaces the COM ports named
-    // by Quilmo.ini.
-    CMainWnd(const ProgramFiles& files, PortOpener openPort = {});
+    // path of Quilmo.ini; openPort and listPorts, when given, replace the
+    // opening and the list of the COM ports that Quilmo.ini and the devices
+    // present make.
+    CMainWnd(const ProgramFiles& files, PortOpener openPort = {}, PortLister listPorts = {});
     ~CMainWnd() override;
 
     bool IsCreated() const { return static_cast<bool>(Handle()); }

@@ -7,6 +7,7 @@
 
 #include "link/ComLink.h"
 #include "tests/link/ScriptedPeer.h"
+#include "tests/support/DeviceFolder.h"
 
 class RecordingLog : public CReplyLog {
 public:
@@ -38,6 +39,7 @@ protected:
             port = simulated.get();
             return simulated;
         };
+        link.m_listPorts = [] { return testsupport::NumberedPorts(4); };
     }
     void Open() {
         link.m_nComPort = static_cast<uint8_t>(adapterPort);

@@ -15,6 +15,7 @@
 #include "platform/ui/WindowApi.h"
 #include "res/Resources.h"
 #include "shell/popups/MiniMess.h"
+#include "tests/support/DeviceFolder.h"
 #include "tests/support/Files.h"
 
 using namespace platform;
@@ -83,6 +84,7 @@ void MainWindowTest::Start(const std::vector<std::string>& args) {
         }
         return std::make_unique<SimulatedPort>(*peer);
     };
+    app.m_listPorts = [] { return testsupport::NumberedPorts(4); };
     ASSERT_TRUE(app.InitInstance(args));
     main = app.MainHandle();
     headless::RunUntilIdle();
