@@ -6,6 +6,7 @@
 #include "link/Detection.h"
 #include "model/AnaSetting.h"
 #include "platform/text/Cp932.h"
+#include "tools/cli/PortsCommand.h"
 
 const char kCliUsage[] =
     "usage: quilmo-cli [--com N] [--model M] COMMAND\n"
@@ -14,6 +15,7 @@ const char kCliUsage[] =
     "  --model M                   the model to expect there: 1, 2, 3, 4, 10 or 11\n"
     "commands:\n"
     "  detect                      find and identify the adapter\n"
+    "  ports [--probe]             the ports tried, in order, and their devices; --probe asks each\n"
     "  list                        all settings of TEL1 and TEL2\n"
     "  set PORT SETTING VALUE      write one setting (PORT 1 or 2, SETTING 0-4, 7-24, 28-32)\n"
     "  toggle forwarding|relay|callback\n"
@@ -98,6 +100,8 @@ CliAction ParseCliArguments(int argc, char** argv, CliArguments* args, std::stri
         *error = "no command given";
         return CliAction::Refuse;
     }
+    bool probe = false;
+    if (args->words[0] == "ports") return ParsePortsWords(args->words, &probe, error) ? CliAction::Run : CliAction::Refuse;
     const int expected = ExpectedWords(args->words[0]);
     if (expected < 0) {
         *error = "unknown command '" + args->words[0] + "'";

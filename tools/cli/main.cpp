@@ -9,6 +9,7 @@
 #include "tools/cli/AnswerWatch.h"
 #include "tools/cli/CliArguments.h"
 #include "tools/cli/CliCommands.h"
+#include "tools/cli/PortsCommand.h"
 
 namespace {
 
@@ -68,6 +69,11 @@ int main(int argc, char** argv) {
     CComLink link;
     CCliLinkUi linkUi;
     link.m_pUi = &linkUi;
+    if (args.words[0] == "ports") {
+        bool probe = false;
+        ParsePortsWords(args.words, &probe, &error);
+        return CmdPorts(link, ProgramPortSources(LocateProgramFiles().iniPath), probe);
+    }
     CAnswerWatch watch;
     watch.Attach(link);
     CCliDetectionUi ui;
