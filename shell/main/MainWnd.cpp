@@ -99,7 +99,8 @@ LResult CMainWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         OnMouseMove(PointFromLParam(lParam));
         break;
     case WM_TIMER:
-        OnTimer(wParam);
+        if (wParam == kHotPlugTimer) OnHotPlugTimer();
+        else OnTimer(wParam);
         break;
     case WM_QUERYNEWPALETTE:
     case WM_PALETTECHANGED:
@@ -135,6 +136,7 @@ LResult CMainWnd::OnStartDetect() {
     CreatePages();
     InvalidateAll();
     CloseForeignWindow();
+    StartHotPlug();
     return 1;
 }
 
@@ -198,6 +200,7 @@ void CMainWnd::OnDestroy() {
     m_wndBalloon.DestroyWindow();
     m_wndCaption.DestroyWindow();
     KillTimer(Handle(), m_nTimerId);
+    StopHotPlug();
     m_link.m_pLog = nullptr;
     m_link.ReleaseLink();
     WriteIniFile();

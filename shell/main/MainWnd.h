@@ -14,6 +14,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Dc.h"
 #include "platform/gfx/Palette.h"
+#include "platform/serial/NewPortMonitor.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowRef.h"
 #include "shell/balloon/BalloonWnd.h"
@@ -127,6 +128,8 @@ public:
     void RunTopSpotAction(int nSpot) { OnSpotClicked(nSpot); }
 
     static const platform::Rect kLampRect[3][2];
+    static constexpr uintptr_t kHotPlugTimer = 2;
+    static constexpr uint32_t kHotPlugTimerMs = 500;
 
 private:
     // Window and lifecycle.
@@ -135,6 +138,11 @@ private:
     platform::LResult OnCreate();
     void OnDestroy();
     platform::LResult OnStartDetect();
+    // Hot plug: while there is no adapter, each serial device that appears
+    // is asked alone (MainWndHotPlug.cpp).
+    void StartHotPlug();
+    void StopHotPlug();
+    void OnHotPlugTimer();
     platform::LResult OnMessWndHide(platform::WParam wParam);
     bool CreateMessWnd();
     void CloseForeignWindow();
@@ -228,4 +236,6 @@ private:
     // The 19 setting pages, windows from CreatePages on.
     CSettingPages m_pages;
     bool m_bFirstPaint = true;
+    std::unique_ptr<platform::NewPortMonitor> m_portMonitor;
+    bool m_bHotPlugAsking = false;
 };

@@ -84,7 +84,11 @@ void MainWindowTest::Start(const std::vector<std::string>& args) {
         }
         return std::make_unique<SimulatedPort>(*peer);
     };
-    app.m_listPorts = [] { return testsupport::NumberedPorts(4); };
+    app.m_listPorts = [this] {
+        std::vector<ComPort> ports = testsupport::NumberedPorts(4);
+        ports.insert(ports.end(), appearedPorts.begin(), appearedPorts.end());
+        return ports;
+    };
     ASSERT_TRUE(app.InitInstance(args));
     main = app.MainHandle();
     headless::RunUntilIdle();
