@@ -30,7 +30,12 @@ void Reject(DetectionResult& result, CDetectionUi& ui, int port, std::string rea
     result.rejected.push_back({port, std::move(reason)});
 }
 
-std::string Printable(const char* cp932) { return "'" + platform::Cp932ToUtf8(cp932) + "'"; }
+std::string Printable(const char* cp932) {
+    std::string text(1, '\'');
+    text += platform::Cp932ToUtf8(cp932);
+    text += '\'';
+    return text;
+}
 
 // Reads "%d %d": the port and model; a missing number counts as 0.
 void ParseCommandLine(const char* cmdLine, int* port, int* model) {

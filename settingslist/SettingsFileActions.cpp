@@ -65,13 +65,19 @@ bool LoadBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender&
 
 std::string CannotWriteMessage(const std::string& path, int error) {
     std::string text = Quoted(path) + Text("に書き込めませんでした。");
-    if (error != 0) text += "\n" + platform::FileErrorText(error);
+    if (error != 0) {
+        text += '\n';
+        text += platform::FileErrorText(error);
+    }
     return text;
 }
 
 std::string CannotReadMessage(const std::string& path, int error) {
     std::string text = Quoted(path) + Text("を読み込めませんでした。何も設定していません。");
-    if (error != 0) text += "\n" + platform::FileErrorText(error);
+    if (error != 0) {
+        text += '\n';
+        text += platform::FileErrorText(error);
+    }
     return text;
 }
 
@@ -83,9 +89,13 @@ std::string NotOurKindMessage(const std::string& path, FileKind kind) {
 
 std::string NotTakenMessage(const std::string& path, const std::vector<std::string>& keys) {
     std::string text = Quoted(path) + Text("の次の値は使えないため、元の値のまま設定しました。");
-    for (size_t i = 0; i < keys.size() && i < kListedKeys; ++i) text += "\n" + keys[i];
+    for (size_t i = 0; i < keys.size() && i < kListedKeys; ++i) {
+        text += '\n';
+        text += keys[i];
+    }
     if (keys.size() > kListedKeys) {
-        text += "\n" + Text("ほか") + std::to_string(keys.size() - kListedKeys) + Text("件");
+        text += '\n';
+        text += Text("ほか") + std::to_string(keys.size() - kListedKeys) + Text("件");
     }
     return text;
 }
