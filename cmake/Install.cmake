@@ -74,7 +74,7 @@ quilmo_gzip(${CMAKE_BINARY_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/packagin
 list(APPEND QUILMO_COMPRESSED ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 add_custom_target(quilmo_man_pages ALL DEPENDS ${QUILMO_COMPRESSED})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quilmo)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quilmo)
@@ -82,9 +82,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Quilmo developers")
 set(CPACK_PACKAGE_CONTACT "${QUILMO_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "set up the analog telephone ports of an ISDN terminal adapter")
-# Lines under 80 columns: dpkg shows them as they are.
+# Lines under 80 columns: dpkg shows them as they are. CPack puts the
+# summary above them.
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n"
   "Quilmo finds an ISDN terminal adapter on a serial port (a USB serial\n"
   "cable included, with nothing to configure), reads every setting of its\n"
   "two analog telephone ports, lets you change them and writes them back.\n"
