@@ -12,8 +12,12 @@ EOF
   exit 1
 fi
 scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc 2>/dev/null || echo 2)"
+# Only what it runs: the program and the simulator. A build folder that
+# test.sh made keeps its tests; a new one has none, so GoogleTest is not needed.
+testing=OFF
+grep -qs '^BUILD_TESTING:BOOL=ON' build/CMakeCache.txt && testing=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING="$testing" >/dev/null
+cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target quilmo tasim
 
 state_dir="${XDG_STATE_HOME:-$HOME/.local/state}/quilmo"
 mkdir -p "$state_dir"

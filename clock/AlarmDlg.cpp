@@ -57,8 +57,8 @@ void CAlarmDlg::LoadPort(int port) {
     const CAnaSetting& record = g_anaSetting[port];
     m_nChoice[port] = record.m_anaMornningCall;
     if (record.m_anaMornningCallTime[0] == '\0') {
-        m_strHour[port] = "0";
-        m_strMinute[port] = "0";
+        m_strHour[port].assign(1, '0');
+        m_strMinute[port].assign(1, '0');
     } else {
         m_strHour[port] = TwoCharsAt(record.m_anaMornningCallTime, 0);
         m_strMinute[port] = TwoCharsAt(record.m_anaMornningCallTime, 2);

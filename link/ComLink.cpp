@@ -11,14 +11,24 @@ std::unique_ptr<platform::SerialPort> OpenConfiguredComPort(int nComPort, platfo
     return OpenProgramComPort(nComPort, LocateProgramFiles().iniPath, status);
 }
 
+std::vector<platform::ComPort> ListConfiguredComPorts() { return ListProgramComPorts(LocateProgramFiles().iniPath); }
+
 }  // namespace
+
+platform::ComPortSources ProgramPortSources(const std::string& iniPath) {
+    return {iniPath, "QUILMO_", platform::SerialRootsFromEnvironment("QUILMO_")};
+}
 
 std::unique_ptr<platform::SerialPort> OpenProgramComPort(int nComPort, const std::string& iniPath,
                                                          platform::PortStatus& status) {
-    return platform::OpenComPort(nComPort, {iniPath, "QUILMO_"}, status);
+    return platform::OpenComPort(nComPort, ProgramPortSources(iniPath), status);
 }
 
-CComLink::CComLink() : m_openPort(OpenConfiguredComPort) {}
+std::vector<platform::ComPort> ListProgramComPorts(const std::string& iniPath) {
+    return platform::ListComPorts(ProgramPortSources(iniPath));
+}
+
+CComLink::CComLink() : m_openPort(OpenConfiguredComPort), m_listPorts(ListConfiguredComPorts) {}
 
 bool CComLink::CreateLinkEvents() {
     m_hComm.reset();

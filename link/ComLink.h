@@ -14,8 +14,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/AnaSetting.h"
+#include "platform/serial/ComPortMap.h"
 #include "platform/serial/SerialPort.h"
 
 // Results of WaitReply.
@@ -55,11 +57,16 @@ public:
 };
 
 using PortOpener = std::function<std::unique_ptr<platform::SerialPort>(int nComPort, platform::PortStatus& status)>;
+// The ports a scan tries, in order.
+using PortLister = std::function<std::vector<platform::ComPort>()>;
 
-// Opens COMn as the program names its ports: the environment variable
-// QUILMO_COMn, else [Ports] COMn of the INI file at iniPath, else /dev/ttyS(n-1).
+// The program's ports: the environment variables QUILMO_COMn, [Ports] COMn
+// of the INI file at iniPath, then the serial devices present (below
+// QUILMO_DEVICE_ROOT when that is set); see platform/serial/ComPortMap.h.
+platform::ComPortSources ProgramPortSources(const std::string& iniPath);
 std::unique_ptr<platform::SerialPort> OpenProgramComPort(int nComPort, const std::string& iniPath,
                                                          platform::PortStatus& status);
+std::vector<platform::ComPort> ListProgramComPorts(const std::string& iniPath);
 
 class CComLink {
 public:
@@ -101,6 +108,7 @@ public:
     CReplyLog* m_pLog = nullptr;
     CLinkUi* m_pUi = nullptr;
     PortOpener m_openPort;
+    PortLister m_listPorts;
     platform::PortStatus m_openStatus;  // why the last OpenPort failed
 
     // True while the link must resynchronise before the next command.

@@ -30,7 +30,12 @@ void Reject(DetectionResult& result, CDetectionUi& ui, int port, std::string rea
     result.rejected.push_back({port, std::move(reason)});
 }
 
-std::string Printable(const char* cp932) { return "'" + platform::Cp932ToUtf8(cp932) + "'"; }
+std::string Printable(const char* cp932) {
+    std::string text(1, '\'');
+    text += platform::Cp932ToUtf8(cp932);
+    text += '\'';
+    return text;
+}
 
 // Reads "%d %d": the port and model; a missing number counts as 0.
 void ParseCommandLine(const char* cmdLine, int* port, int* model) {
@@ -68,6 +73,12 @@ std::string FoundMessage(int port, const IdentificationRule& rule) {
     return text;
 }
 
+// " (DEVICE)" for a port the link lists, by its by-id entry where it has one.
+std::string DeviceNote(const platform::ComPort& port) {
+    const std::string name = platform::ComPortDeviceName(port);
+    return name.empty() ? "" : " (" + name + ")";
+}
+
 bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result, CDetectionUi& ui) {
     int port = 0, model = 0;
     ParseCommandLine(cmdLine, &port, &model);
@@ -87,8 +98,10 @@ bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result
     if (!rule) reason = "identification not recognised: " + Printable(link.m_szPrevLine);
     else if (rule->model != model) reason = "model " + std::to_string(rule->model) + " found, " + std::to_string(model) + " asked";
     else if (!SetModel(link, rule->model)) reason = "model " + std::to_string(rule->model) + " not supported";
+    const platform::ComPort listed =
+        platform::FindComPort(link.m_listPorts ? link.m_listPorts() : std::vector<platform::ComPort>(), port);
     if (!reason.empty()) {
-        Reject(result, ui, port, "COM" + std::to_string(port) + ": " + reason + " (command line)");
+        Reject(result, ui, port, "COM" + std::to_string(port) + ": " + reason + DeviceNote(listed) + " (command line)");
         link.m_bLinkActive = false;
         link.ReleaseLink();
         return false;
@@ -97,30 +110,68 @@ bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result
     result.bFromCommandLine = true;
     result.nComPort = port;
     result.nModel = rule->model;
+    result.device = platform::ComPortDeviceName(listed);
     result.message = FoundMessage(port, *rule);  // not shown on this path; for logs and tools
     result.settingsRead = ReadAllSettings(link);
     return true;
 }
 
-// Tries one scanned port; the identified rule, or null (port released).
-const IdentificationRule* TryScannedPort(CComLink& link, int port, DetectionResult& result, CDetectionUi& ui) {
-    if (!PrepareAndOpen(link, port)) {
-        Reject(result, ui, port, PortReason(link));
+// Opens the port and asks for its identification. The identified rule with
+// the port left open, or null with the reason (port released).
+const IdentificationRule* AskPort(CComLink& link, const platform::ComPort& port, std::string* reason) {
+    if (!PrepareAndOpen(link, port.number)) {
+        *reason = PortReason(link);
         link.ReleaseLink();
         return nullptr;
     }
     link.m_bLinkActive = true;
     const IdentificationRule* rule = nullptr;
-    std::string reason;
-    if (!AskIdentification(link, true)) reason = "no answer";
+    std::string why;
+    if (!AskIdentification(link, true)) why = "no answer";
     else if (!(rule = IdentifyAdapter(link.m_szPrevLine, true)))
-        reason = "identification not recognised: " + Printable(link.m_szPrevLine);
+        why = "identification not recognised: " + Printable(link.m_szPrevLine);
     if (!rule) {
-        Reject(result, ui, port, "COM" + std::to_string(port) + ": " + reason);
+        *reason = "COM" + std::to_string(port.number) + ": " + why + DeviceNote(port);
         link.m_bLinkActive = false;
         link.ReleaseLink();
     }
     return rule;
+}
+
+// Tries one scanned port; the identified rule, or null (port released).
+const IdentificationRule* TryScannedPort(CComLink& link, const platform::ComPort& port, DetectionResult& result,
+                                         CDetectionUi& ui) {
+    std::string reason;
+    const IdentificationRule* rule = AskPort(link, port, &reason);
+    if (!rule) Reject(result, ui, port.number, reason);
+    return rule;
+}
+
+// A rule matched on a scanned port: an unsupported model is passed over
+// (port released, false), a supported one read as the scan does.
+bool AcceptScanned(CComLink& link, const platform::ComPort& port, const IdentificationRule& rule,
+                   DetectionResult& result, CDetectionUi& ui) {
+    if (!SetModel(link, rule.model)) {
+        Reject(result, ui, port.number,
+               "COM" + std::to_string(port.number) + ": model " + std::to_string(rule.model) + " (" + rule.name +
+                   ") not supported" + DeviceNote(port));
+        link.m_bLinkActive = false;
+        if (link.m_bPortOpen) link.ReleaseLink();
+        return false;
+    }
+    CopyText(link.m_szPrevLine, sizeof link.m_szPrevLine, rule.name);
+    result.bAccepted = true;
+    result.nComPort = port.number;
+    result.nModel = rule.model;
+    result.device = platform::ComPortDeviceName(port);
+    result.message = FoundMessage(port.number, rule);
+    ui.ShowStatusPopup(result.message.c_str());
+    result.settingsRead = ReadAllSettings(link);
+    ui.RepaintMain();
+    ui.Pause(2000);
+    ui.CloseStatusPopup();
+    ui.FocusMain();
+    return true;
 }
 
 }  // namespace
@@ -162,34 +213,36 @@ DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi&
 
     ui.ShowStatusPopup(platform::Cp932Literal("ＣＯＭポートを検出しています．．．"));
     const IdentificationRule* rule = nullptr;
-    int port = 1;
-    for (; port <= 4 && !rule; ++port) rule = TryScannedPort(link, port, result, ui);
-    --port;
+    platform::ComPort port;
+    for (const platform::ComPort& candidate : link.m_listPorts ? link.m_listPorts() : std::vector<platform::ComPort>()) {
+        port = candidate;
+        if ((rule = TryScannedPort(link, port, result, ui))) break;
+    }
     ui.CloseStatusPopup();
 
-    if (!rule || !SetModel(link, rule->model)) {
-        if (rule) {
-            Reject(result, ui, port,
-                   "COM" + std::to_string(port) + ": model " + std::to_string(rule->model) + " (" + rule->name +
-                       ") not supported");
-        }
+    if (!rule || !AcceptScanned(link, port, *rule, result, ui)) {
         result.message = platform::Cp932Literal("ＣＯＭポートにＴＡがみつかりません");
         ui.ShowWarning(result.message.c_str());
         link.m_bLinkActive = false;
         ui.FocusMain();
         if (link.m_bPortOpen) link.ReleaseLink();
-        return result;
     }
-    CopyText(link.m_szPrevLine, sizeof link.m_szPrevLine, rule->name);
-    result.bAccepted = true;
-    result.nComPort = port;
-    result.nModel = rule->model;
-    result.message = FoundMessage(port, *rule);
-    ui.ShowStatusPopup(result.message.c_str());
-    result.settingsRead = ReadAllSettings(link);
-    ui.RepaintMain();
-    ui.Pause(2000);
-    ui.CloseStatusPopup();
-    ui.FocusMain();
     return result;
+}
+
+DetectionResult DetectAdapterOn(CComLink& link, const platform::ComPort& port, CDetectionUi& ui) {
+    DetectionResult result;
+    ui.ShowStatusPopup(platform::Cp932Literal("ＣＯＭポートを検出しています．．．"));
+    const IdentificationRule* rule = TryScannedPort(link, port, result, ui);
+    ui.CloseStatusPopup();
+    if (!rule || !AcceptScanned(link, port, *rule, result, ui)) link.m_bLinkActive = false;
+    return result;
+}
+
+PortProbe ProbeComPort(CComLink& link, const platform::ComPort& port) {
+    PortProbe probe;
+    probe.rule = AskPort(link, port, &probe.reason);
+    link.m_bLinkActive = false;
+    link.ReleaseLink();
+    return probe;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Finding the adapter: the port and model from the command line first, then
-// a scan of COM1 to COM4; identification by the reply to "ATI3"; and, for an
-// accepted model, the first full read of both ports' settings.
+// a scan of every port the link lists, in order; identification by the reply
+// to "ATI3"; and, for an accepted model, the first full read of both ports'
+// settings.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -53,12 +54,27 @@ struct DetectionResult {
     bool bFromCommandLine = false;
     int nComPort = 0;
     int nModel = 0;
+    std::string device;   // how the port's device is named (its by-id entry where it has one)
     std::string message;  // the found or not-found message, CP932
     TaAnswer settingsRead = TaAnswer::NoAdapter;  // how the first full read went
     std::vector<PortAttempt> rejected;
 };
 
 DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi& ui);
+
+// Detection on one port alone, for a device that has just appeared: the
+// scanning popup while it asks, and, when an accepted adapter answers, the
+// found popup and the first full read as after a scan. A port without one
+// is passed over with its reason and no warning box.
+DetectionResult DetectAdapterOn(CComLink& link, const platform::ComPort& port, CDetectionUi& ui);
+
+// What asking one port for its identification gave; the port is released
+// again. For listing ports, not for using one.
+struct PortProbe {
+    const IdentificationRule* rule = nullptr;  // null when no rule matched
+    std::string reason;                        // why not, for a person
+};
+PortProbe ProbeComPort(CComLink& link, const platform::ComPort& port);
 
 // The first full read: echo on, then every setting of both ports. The first
 // answer that was not "OK", if any.

@@ -72,9 +72,13 @@ std::string BulkWriteReport(const CBulkWrite& write, int nPlanned) {
                std::to_string(write.SentCount()) + Text("件を送ったところで中止しました。") + "\n";
     }
     text += Text("ＴＡが受け付けなかった設定:");
-    for (size_t i = 0; i < failures.size() && i < kListedFailures; ++i) text += "\n" + TaFailureText(failures[i]);
+    for (size_t i = 0; i < failures.size() && i < kListedFailures; ++i) {
+        text += '\n';
+        text += TaFailureText(failures[i]);
+    }
     if (failures.size() > kListedFailures) {
-        text += "\n" + Text("ほか") + std::to_string(failures.size() - kListedFailures) + Text("件");
+        text += '\n';
+        text += Text("ほか") + std::to_string(failures.size() - kListedFailures) + Text("件");
     }
     return text;
 }

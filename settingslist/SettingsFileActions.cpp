@@ -86,7 +86,10 @@ bool LoadBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender&
 
 std::string CannotWriteMessage(const std::string& path, int error) {
     std::string text = Quoted(path) + Text("に書き込めませんでした。");
-    if (error != 0) text += "\n" + platform::FileErrorText(error);
+    if (error != 0) {
+        text += '\n';
+        text += platform::FileErrorText(error);
+    }
     return text;
 }
 

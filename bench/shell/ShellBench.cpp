@@ -40,6 +40,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         CQuilmoApp app;
         app.m_files = PortableFiles(std::string(folder) + "/");
         app.m_openPort = NoPort;
+        app.m_listPorts = [] { return std::vector<platform::ComPort>(); };
         // The first paint runs inside: back buffer, palette, picture, copy.
         app.InitInstance({});
         benchmark::DoNotOptimize(app.MainHandle());
@@ -121,6 +122,7 @@ void BM_ScreenSwitchByClicks(benchmark::State& state) {
     CQuilmoApp app;
     app.m_files = PortableFiles(std::string(folder) + "/");
     app.m_openPort = NoPort;
+    app.m_listPorts = [] { return std::vector<platform::ComPort>(); };
     // Without an adapter the start-up ends with the warning box.
     SetMessageBoxShownHook([](Hwnd) { headless::PressKey(VK_RETURN); });
     app.InitInstance({});

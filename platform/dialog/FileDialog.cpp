@@ -173,7 +173,11 @@ private:
             SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LParam>(text.c_str()));
         }
         for (const FolderEntry& e : m_entries) {
-            std::string text = e.isFolder ? "[" + DisplayName(e.name) + "]" : DisplayName(e.name);
+            std::string text = DisplayName(e.name);
+            if (e.isFolder) {
+                text.insert(0, 1, '[');
+                text += ']';
+            }
             SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LParam>(text.c_str()));
         }
         SetDlgItemText(kLocation, DisplayName(m_model.Folder()));

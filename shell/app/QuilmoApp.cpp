@@ -23,7 +23,7 @@ void CopyCommandLine(const std::vector<std::string>& args) {
 bool CQuilmoApp::InitInstance(const std::vector<std::string>& args) {
     CopyCommandLine(args);
     PrepareIniFolder(m_files);
-    auto* wnd = new CMainWnd(m_files, m_openPort);
+    auto* wnd = new CMainWnd(m_files, m_openPort, m_listPorts);
     if (!wnd->IsCreated()) {
         delete wnd;
         return false;

@@ -23,10 +23,11 @@ public:
     CMainWnd* MainWnd() const;
     platform::Hwnd MainHandle() const { return m_hMainWnd; }
 
-    // Where default.apd and Quilmo.ini are, and how COM ports are opened;
-    // tests point both elsewhere.
+    // Where default.apd and Quilmo.ini are, and which COM ports there are
+    // and how they are opened; tests point them elsewhere.
     ProgramFiles m_files = LocateProgramFiles();
     PortOpener m_openPort;
+    PortLister m_listPorts;
     int m_nCmdShow = platform::SW_SHOW;
 
 private:

@@ -390,6 +390,7 @@ bool ScreenshotTour::Run() {
         status = {PortError::NotFound, {}};
         return nullptr;
     };
+    m_app.m_listPorts = [] { return std::vector<ComPort>(); };
     s_current = this;
     SetMessageBoxShownHook(OnMessageBox);
     bool started = m_app.InitInstance({});

@@ -24,7 +24,7 @@ constexpr uint32_t kHoverTimerMs = 500;
 
 }  // namespace
 
-CMainWnd::CMainWnd(const ProgramFiles& files, PortOpener openPort)
+CMainWnd::CMainWnd(const ProgramFiles& files, PortOpener openPort, PortLister listPorts)
     : m_szModuleDir(files.dataDir), m_szIniPath(files.iniPath) {
     g_szBackupFolder = files.stateDir.empty() ? std::string() : BackupFolderIn(files.stateDir);
     ReadIniFile();
@@ -40,6 +40,11 @@ CMainWnd::CMainWnd(const ProgramFiles& files, PortOpener openPort)
         m_link.m_openPort = [ini = m_szIniPath](int nComPort, PortStatus& status) {
             return OpenProgramComPort(nComPort, ini, status);
         };
+    }
+    if (listPorts) {
+        m_link.m_listPorts = std::move(listPorts);
+    } else {
+        m_link.m_listPorts = [ini = m_szIniPath] { return ListProgramComPorts(ini); };
     }
 
     FillSpotTables();
@@ -100,7 +105,8 @@ LResult CMainWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         OnMouseMove(PointFromLParam(lParam));
         break;
     case WM_TIMER:
-        OnTimer(wParam);
+        if (wParam == kHotPlugTimer) OnHotPlugTimer();
+        else OnTimer(wParam);
         break;
     case WM_QUERYNEWPALETTE:
     case WM_PALETTECHANGED:
@@ -136,6 +142,7 @@ LResult CMainWnd::OnStartDetect() {
     CreatePages();
     InvalidateAll();
     CloseForeignWindow();
+    StartHotPlug();
     return 1;
 }
 
@@ -199,6 +206,7 @@ void CMainWnd::OnDestroy() {
     m_wndBalloon.DestroyWindow();
     m_wndCaption.DestroyWindow();
     KillTimer(Handle(), m_nTimerId);
+    StopHotPlug();
     m_link.m_pLog = nullptr;
     m_link.ReleaseLink();
     WriteIniFile();

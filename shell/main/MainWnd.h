@@ -15,6 +15,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Dc.h"
 #include "platform/gfx/Palette.h"
+#include "platform/serial/NewPortMonitor.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowRef.h"
 #include "shell/balloon/BalloonWnd.h"
@@ -72,9 +73,10 @@ class CMainWnd : public platform::Window,
                  public CReplyLog {
 public:
     // files: the folder of default.apd (the program directory) and the
-    // path of Quilmo.ini; openPort, when given, replaces the COM ports named
-    // by Quilmo.ini.
-    CMainWnd(const ProgramFiles& files, PortOpener openPort = {});
+    // path of Quilmo.ini; openPort and listPorts, when given, replace the
+    // opening and the list of the COM ports that Quilmo.ini and the devices
+    // present make.
+    CMainWnd(const ProgramFiles& files, PortOpener openPort = {}, PortLister listPorts = {});
     ~CMainWnd() override;
 
     bool IsCreated() const { return static_cast<bool>(Handle()); }
@@ -129,6 +131,8 @@ public:
     void RunTopSpotAction(int nSpot) { OnSpotClicked(nSpot); }
 
     static const platform::Rect kLampRect[3][2];
+    static constexpr uintptr_t kHotPlugTimer = 2;
+    static constexpr uint32_t kHotPlugTimerMs = 500;
 
 private:
     // Window and lifecycle.
@@ -137,6 +141,11 @@ private:
     platform::LResult OnCreate();
     void OnDestroy();
     platform::LResult OnStartDetect();
+    // Hot plug: while there is no adapter, each serial device that appears
+    // is asked alone (MainWndHotPlug.cpp).
+    void StartHotPlug();
+    void StopHotPlug();
+    void OnHotPlugTimer();
     platform::LResult OnMessWndHide(platform::WParam wParam);
     bool CreateMessWnd();
     void CloseForeignWindow();
@@ -242,4 +251,6 @@ private:
     // The 19 setting pages, windows from CreatePages on.
     CSettingPages m_pages;
     bool m_bFirstPaint = true;
+    std::unique_ptr<platform::NewPortMonitor> m_portMonitor;
+    bool m_bHotPlugAsking = false;
 };

@@ -41,7 +41,7 @@ inline std::string ValidatorComplaints(const std::string& prefix) {
           testsupport::Run({"appstreamcli", "validate", "--no-net",
                             prefix + "/share/metainfo/" QUILMO_APP_ID ".metainfo.xml"}),
           false);
-    for (const char* page : {"quilmo", "quilmo-cli", "tasim"}) {
+    for (const char* page : {"quilmo", "quilmo-cli", "quilmo-tasim"}) {
         // man writes its warnings on standard error and still exits 0.
         check(std::string("man --warnings ") + page,
               testsupport::Run({"man", "--warnings", "-l", prefix + "/share/man/man1/" + page + ".1.gz"},

@@ -58,13 +58,15 @@ TEST_F(InstallTree, HoldsEachFileWhereTheConventionsPutIt) {
     std::vector<std::string> expected = {
         "bin/quilmo",
         "bin/quilmo-cli",
-        "bin/tasim",
+        "bin/quilmo-tasim",
         "share/quilmo/default.apd",
         "share/applications/" QUILMO_APP_ID ".desktop",
         "share/metainfo/" QUILMO_APP_ID ".metainfo.xml",
         "share/man/man1/quilmo.1.gz",
         "share/man/man1/quilmo-cli.1.gz",
-        "share/man/man1/tasim.1.gz",
+        "share/man/man1/quilmo-tasim.1.gz",
+        "share/doc/quilmo/copyright",
+        "share/doc/quilmo/changelog.gz",
     };
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         expected.push_back("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
@@ -86,14 +88,17 @@ TEST_F(InstallTree, EachProgramAnswersHelpAndVersion) {
     const struct {
         const char* program;
         const char* usageStart;
-    } cases[] = {{"quilmo", "usage: quilmo "}, {"quilmo-cli", "usage: quilmo-cli "}, {"tasim", "usage: tasim "}};
+        const char* name;  // in the version line
+    } cases[] = {{"quilmo", "usage: quilmo ", "quilmo"},
+                 {"quilmo-cli", "usage: quilmo-cli ", "quilmo-cli"},
+                 {"quilmo-tasim", "usage: tasim ", "tasim"}};
     for (const auto& c : cases) {
         const testsupport::RunResult help = testsupport::Run({Bin(c.program), "--help"}, UserEnvironment());
         EXPECT_EQ(help.code, 0) << c.program;
         EXPECT_EQ(help.out.rfind(c.usageStart, 0), 0u) << help.out;
         const testsupport::RunResult version = testsupport::Run({Bin(c.program), "--version"}, UserEnvironment());
         EXPECT_EQ(version.code, 0) << c.program;
-        EXPECT_EQ(version.out, std::string(c.program) + " " QUILMO_VERSION "\n");
+        EXPECT_EQ(version.out, std::string(c.name) + " " QUILMO_VERSION "\n");
     }
     EXPECT_FALSE(fs::exists(m_config)) << "asking for help creates no folder";
 }
@@ -104,7 +109,7 @@ TEST_F(InstallTree, EachProgramAnswersHelpAndVersion) {
 TEST_F(InstallTree, CliReadsPortsFromTheUserIniAndTheFactoryFileFromTheDataFolder) {
     TasimProcess tasim;
     const std::string log = m_root.Path() + "/commands.log";
-    ASSERT_TRUE(tasim.Start(Bin("tasim"), {"--model", "1", "--log", log}));
+    ASSERT_TRUE(tasim.Start(Bin("quilmo-tasim"), {"--model", "1", "--log", log}));
     ASSERT_TRUE(fs::create_directories(m_config + "/quilmo"));
     ASSERT_TRUE(WriteFile(UserIni(), "[Ports]\r\nCOM1=" + tasim.Device() + "\r\n"));
 
@@ -123,7 +128,7 @@ int InstallTree::RunUntilTheExitSpot(const std::vector<std::string>& env, std::s
     if (!x.Start()) return -2;
     TasimProcess tasim;
     const std::string log = m_root.Path() + "/commands.log";
-    if (!tasim.Start(Bin("tasim"), {"--model", "1", "--log", log})) return -3;
+    if (!tasim.Start(Bin("quilmo-tasim"), {"--model", "1", "--log", log})) return -3;
     testsupport::ChildOptions options = x.On();
     options.env = env;
     options.env.push_back("QUILMO_COM1=" + tasim.Device());
@@ -177,7 +182,15 @@ TEST_F(InstallTree, ScreenshotsAreTakenFromTheTree) {
     const std::string shots = m_root.Path() + "/shots";
     const testsupport::RunResult run = testsupport::Run({Bin("quilmo"), "--screenshots", shots}, UserEnvironment());
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_TRUE(fs::is_regular_file(shots + "/main.png"));
+    // The size the AppStream metadata declares for the screenshot.
+    const std::string png = ReadFile(shots + "/main.png");
+    ASSERT_GE(png.size(), 24u);
+    auto at = [&](size_t i) {
+        return (uint32_t(uint8_t(png[i])) << 24) | (uint32_t(uint8_t(png[i + 1])) << 16) |
+               (uint32_t(uint8_t(png[i + 2])) << 8) | uint8_t(png[i + 3]);
+    };
+    EXPECT_EQ(at(16), uint32_t(QUILMO_SCREENSHOT_WIDTH));
+    EXPECT_EQ(at(20), uint32_t(QUILMO_SCREENSHOT_HEIGHT));
     EXPECT_FALSE(fs::exists(UserIni()));
 }
 

@@ -7,6 +7,7 @@
 
 #include "link/ComLink.h"
 #include "tests/link/ScriptedPeer.h"
+#include "tests/support/DeviceFolder.h"
 #include "tools/tasim/AdapterPeer.h"
 #include "tools/tasim/Engine.h"
 
@@ -40,6 +41,7 @@ protected:
             port = simulated.get();
             return simulated;
         };
+        link.m_listPorts = [] { return testsupport::NumberedPorts(4); };
     }
     void Open() {
         link.m_nComPort = static_cast<uint8_t>(adapterPort);

@@ -54,6 +54,9 @@ public:
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         std::vector<std::string> envStrings(options.env);
+        // The programs under test never see this machine's own serial
+        // devices (a test that wants devices names its own folder).
+        envStrings.push_back("QUILMO_DEVICE_ROOT=/nonexistent/quilmo-devices");
         for (char** e = environ; *e; ++e) envStrings.push_back(*e);
         std::vector<char*> envp;
         for (std::string& e : envStrings) envp.push_back(e.data());

@@ -9,6 +9,7 @@
 #include "model/FileLoad.h"
 #include "tools/cli/FileCommands.h"
 #include "platform/text/Cp932.h"
+#include "tools/cli/PortsCommand.h"
 
 const char kCliUsage[] =
     "usage: quilmo-cli [--com N] [--model M] COMMAND\n"
@@ -17,6 +18,7 @@ const char kCliUsage[] =
     "  --model M                   the model to expect there: 1, 2, 3, 4, 10 or 11\n"
     "commands:\n"
     "  detect                      find and identify the adapter\n"
+    "  ports [--probe]             the ports tried, in order, and their devices; --probe asks each\n"
     "  list                        all settings of TEL1 and TEL2\n"
     "  set PORT SETTING VALUE      write one setting (PORT 1 or 2, SETTING 0-4, 7-24, 28-32)\n"
     "  toggle forwarding|relay|callback\n"
@@ -116,6 +118,8 @@ CliAction ParseCliArguments(int argc, char** argv, CliArguments* args, std::stri
         *error = "no command given";
         return CliAction::Refuse;
     }
+    bool probe = false;
+    if (args->words[0] == "ports") return ParsePortsWords(args->words, &probe, error) ? CliAction::Run : CliAction::Refuse;
     const int expected = ExpectedWords(args->words[0]);
     if (args->words[0] == "restore") {  // NAME is optional
         if (args->words.size() <= 2) return CliAction::Run;

@@ -11,6 +11,7 @@
 #include "tools/cli/CliCommands.h"
 #include "tools/cli/CliReport.h"
 #include "tools/cli/FileCommands.h"
+#include "tools/cli/PortsCommand.h"
 
 namespace {
 
@@ -76,6 +77,11 @@ int main(int argc, char** argv) {
     CComLink link;
     CCliLinkUi linkUi;
     link.m_pUi = &linkUi;
+    if (args.words[0] == "ports") {
+        bool probe = false;
+        ParsePortsWords(args.words, &probe, &error);
+        return CmdPorts(link, ProgramPortSources(LocateProgramFiles().iniPath), probe);
+    }
     CCliDetectionUi ui;
     DetectionResult found = DetectAdapter(link, DetectionCommandLine(args).c_str(), ui);
     if (!found.bAccepted) return 1;

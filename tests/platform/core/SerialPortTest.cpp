@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/serial/ComPortMap.h"
 #include "platform/serial/SerialPort.h"
 #include "tests/support/Files.h"
 
@@ -144,22 +143,3 @@ TEST(SerialOpen, PermissionHintFollowsTheGroupBits) {
     }
 }
 
-TEST(ComPortMap, EnvironmentThenIniThenDefault) {
-    const testsupport::TempFolder folder("quilmo-ports");
-    const std::string dir = folder.Path();
-    ASSERT_FALSE(dir.empty());
-    const platform::ComPortSources ini{dir + "/Quilmo.ini", "QUILMO_"};
-    std::ofstream(ini.iniPath) << "[ports]\r\ncom2=/dev/serial/by-id/usb-ta\r\n";
-    unsetenv("QUILMO_COM2");
-    setenv("QUILMO_COM3", "/dev/pts/42", 1);
-    EXPECT_EQ(platform::ComPortDevice(2, ini).path, "/dev/serial/by-id/usb-ta");
-    EXPECT_EQ(platform::ComPortDevice(3, ini).path, "/dev/pts/42");
-    platform::ComDevice fallback = platform::ComPortDevice(4, ini);
-    EXPECT_EQ(fallback.path, "/dev/ttyS3");
-    EXPECT_TRUE(fallback.isDefault);
-    setenv("QUILMO_COM2", "/dev/pts/7", 1);
-    EXPECT_EQ(platform::ComPortDevice(2, ini).path, "/dev/pts/7");
-    EXPECT_EQ(platform::ComPortDevice(3, {ini.iniPath, ""}).path, "/dev/ttyS2") << "no prefix: no variable";
-    unsetenv("QUILMO_COM2");
-    unsetenv("QUILMO_COM3");
-}

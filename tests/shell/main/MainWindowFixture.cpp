@@ -16,6 +16,7 @@
 #include "res/Resources.h"
 #include "shell/popups/MiniMess.h"
 #include "tests/support/AdapterCommands.h"
+#include "tests/support/DeviceFolder.h"
 #include "tests/support/Files.h"
 
 using namespace platform;
@@ -83,6 +84,11 @@ void MainWindowTest::Start(const std::vector<std::string>& args) {
             return nullptr;
         }
         return std::make_unique<SimulatedPort>(*peer);
+    };
+    app.m_listPorts = [this] {
+        std::vector<ComPort> ports = testsupport::NumberedPorts(4);
+        ports.insert(ports.end(), appearedPorts.begin(), appearedPorts.end());
+        return ports;
     };
     ASSERT_TRUE(app.InitInstance(args));
     main = app.MainHandle();

@@ -62,6 +62,8 @@ protected:
     std::unique_ptr<tasim::Engine> engine;
     std::unique_ptr<tasim::AdapterPeer> peer;
     int adapterPort = 1;  // 0: no adapter anywhere
+    // COM1 to COM4, known by number, and ports that appear while it runs.
+    std::vector<platform::ComPort> appearedPorts;
     CQuilmoApp app;
     platform::Hwnd main;
     std::string folder;

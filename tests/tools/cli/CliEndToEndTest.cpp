@@ -89,7 +89,7 @@ TEST_F(CliAgainstTasim, UnsupportedModelIsNoAdapter) {
     CliRun run = Cli("detect");
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("COM1: model 3 (PX-LN4471 ) not supported\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("COM1: model 3 (PX-LN4471 ) not supported (" + device + ")\n"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("ＣＯＭポートにＴＡがみつかりません\n"), std::string::npos);
 }
 
