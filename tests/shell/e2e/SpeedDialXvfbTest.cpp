@@ -63,7 +63,8 @@ TEST_F(SpeedDialXvfb, ANumberTypedIntoSlot07OfTel1IsWrittenAsThatSlotsCommandAlo
     const std::string log = ReadFile(m_log);
     size_t start = 0;
     for (size_t n = 0; n < linesBefore; ++n) start = log.find('\n', start) + 1;
-    EXPECT_EQ(log.substr(start), expected);
+    // The backup's reads, then the one slot.
+    EXPECT_EQ(log.substr(start), "AT\\T\nAT\\T1\nAT\\T2\n" + expected);
 }
 
 }  // namespace
