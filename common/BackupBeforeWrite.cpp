@@ -32,8 +32,12 @@ bool MayWriteAfter(platform::Hwnd owner, const BackupResult& backup) {
         case BackupStatus::NoFolder: break;
     }
     std::string text = BackupFailureText(backup);
-    if (backup.error != 0) text += "\n" + platform::FileErrorText(backup.error);
-    text += "\n" + std::string(platform::Cp932Literal("バックアップなしでＴＡに書き込みますか？"));
+    if (backup.error != 0) {
+        text += '\n';
+        text += platform::FileErrorText(backup.error);
+    }
+    text += '\n';
+    text += platform::Cp932Literal("バックアップなしでＴＡに書き込みますか？");
     return platform::MessageBox(owner, text, "Quilmo",
                                 platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_DEFBUTTON2) ==
            platform::IDYES;

@@ -47,11 +47,14 @@ TaAnswer CBulkWrite::Send(const TaFailure& what, const char* command) {
 std::string TaFailureSubject(const TaFailure& failure) {
     std::string text = "TEL" + std::to_string(failure.nPort);
     if (failure.nSetting >= 0) {
-        text += std::string(" ") + SettingNameTable[failure.nSetting];
+        text += ' ';
+        text += SettingNameTable[failure.nSetting];
     } else if (failure.nSlot >= 0) {
         char slot[16];
         std::snprintf(slot, sizeof slot, "%02d", failure.nSlot);
-        text += " " + Text("短縮番号") + slot;
+        text += ' ';
+        text += Text("短縮番号");
+        text += slot;
     }
     return text;
 }

@@ -25,8 +25,14 @@ void Report(platform::Hwnd owner, const std::string& text, uint32_t icon) {
 
 std::string KeyList(const std::vector<std::string>& keys) {
     std::string text;
-    for (size_t i = 0; i < keys.size() && i < kListedKeys; ++i) text += "\n" + keys[i];
-    if (keys.size() > kListedKeys) text += "\n" + Text("ほか") + std::to_string(keys.size() - kListedKeys) + Text("件");
+    for (size_t i = 0; i < keys.size() && i < kListedKeys; ++i) {
+        text += '\n';
+        text += keys[i];
+    }
+    if (keys.size() > kListedKeys) {
+        text += '\n';
+        text += Text("ほか") + std::to_string(keys.size() - kListedKeys) + Text("件");
+    }
     return text;
 }
 
@@ -104,7 +110,10 @@ std::string RefusalMessage(const std::string& path, const FileCheck& check, File
         case FileRefusal::None: return {};
         case FileRefusal::Unreadable: {
             std::string text = Quoted(path) + Text("を読み込めませんでした。") + nothing;
-            if (check.error != 0) text += "\n" + platform::FileErrorText(check.error);
+            if (check.error != 0) {
+                text += '\n';
+                text += platform::FileErrorText(check.error);
+            }
             return text;
         }
         case FileRefusal::NotAFile:

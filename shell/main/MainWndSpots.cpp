@@ -231,7 +231,10 @@ void CMainWnd::ShowToggle(int nToggle, int nState, bool bRedrawNow) {
 void CMainWnd::ReportToggle(const ToggleResult& result) {
     if (result.Ok() || result.result.answer == TaAnswer::NoAdapter) return;
     std::string report;
-    for (const TaFailure& failure : result.failures) report += (report.empty() ? "" : "\n") + TaFailureText(failure);
+    for (const TaFailure& failure : result.failures) {
+        if (!report.empty()) report += '\n';
+        report += TaFailureText(failure);
+    }
     SayWriteFailures(Handle(), report, result.bReadBack);
 }
 

@@ -49,7 +49,9 @@ TEST(DebianPackage, DeclaresItsDependenciesAndRunsFromAScratchRoot) {
                                    "libc6 (>= ", "libstdc++6 (>= ", "libpng16-16 (>= "}) {
         EXPECT_NE(fields.find(dependency), std::string::npos) << dependency << " missing in\n" << fields;
     }
+    // A sanitizer build's programs link the sanitizer runtimes and what they need.
     for (const char* unlinked : {"libxfixes3", "zlib1g"}) {
+        if (QUILMO_SANITIZED) break;
         EXPECT_EQ(fields.find(unlinked), std::string::npos) << unlinked << " is linked by no program:\n" << fields;
     }
     EXPECT_TRUE(LongDescriptionFits(testsupport::Run({"dpkg-deb", "-f", file, "Description"}).out));
