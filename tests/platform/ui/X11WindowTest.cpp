@@ -382,16 +382,28 @@ TEST_F(X11WindowTest, MinimizingThroughTheWindowManagerKeepsTheProgramsState) {
         return 0;
     };
     // Iconify requests count only for windows the window manager manages:
-    // those it has given a WM_STATE of NormalState (1).
-    auto managed = [&](const char* title) {
+    // those it has given a WM_STATE of NormalState (1); it marks them
+    // IconicState (3) when it iconifies them.
+    auto wmStateIs = [&](const char* title, long wanted) {
         const ::Window w = m_observer->ByTitle(title);
         const std::vector<long> state = w ? m_observer->Longs(w, "WM_STATE") : std::vector<long>{};
-        return !state.empty() && state[0] == 1;
+        return !state.empty() && state[0] == wanted;
     };
+    auto managed = [&](const char* title) { return wmStateIs(title, NormalState); };
+    auto iconic = [&](const char* title) { return wmStateIs(title, IconicState); };
     ASSERT_TRUE(SettleUntil([&] { return managed("log") && managed("main"); }));
-    m_x.Run("xdotool search --name '^log$' windowminimize");
+    // A loaded machine may lose the tool's request before the window manager
+    // acts on it; it is asked again until the window is iconified.
+    auto minimize = [&](const char* title) {
+        for (int attempt = 0; attempt < 5 && !iconic(title); ++attempt) {
+            m_x.Run(std::string("xdotool search --name '^") + title + "$' windowminimize");
+            WaitUntil([&] { return iconic(title); }, std::chrono::milliseconds(4000));
+        }
+        return iconic(title);
+    };
+    ASSERT_TRUE(minimize("log")) << "the window manager did not iconify the window";
     EXPECT_TRUE(SettleUntil([&] { return !IsWindowVisible(log.Handle()); }));
-    m_x.Run("xdotool search --name '^main$' windowminimize");
+    ASSERT_TRUE(minimize("main")) << "the window manager did not iconify the window";
     ASSERT_TRUE(SettleUntil([&] {
         for (const auto& r : main.Of(WM_SIZE)) {
             if (r.wParam == SIZE_MINIMIZED) return true;
