@@ -11,9 +11,7 @@ TaAnswer CAdapterWrite::SendSetting(CAnaSetting& record, int nSetting) {
     char command[kTextBufferSize];
     record.FormatCommand(nSetting, command);
     if (command[0] == '\0') return m_sender.SendTaCommand(TA_SEND, command).answer;
-    ++m_nPlanned;
-    const TaAnswer answer = m_write.Send({record.m_nPort, nSetting, -1, TaAnswer::Error}, command);
-    if (answer == TaAnswer::NoAdapter && m_nPlanned == 1) m_bOffline = true;
+    const TaAnswer answer = NoteOffline(m_write.Send({record.m_nPort, nSetting, -1, TaAnswer::Error}, command));
     if (answer != TaAnswer::Ok && !m_bOffline) {
         m_bSettingFailed = true;
         RestoreSetting(record, nSetting);
@@ -22,10 +20,14 @@ TaAnswer CAdapterWrite::SendSetting(CAnaSetting& record, int nSetting) {
 }
 
 TaAnswer CAdapterWrite::SendSlot(int nPort, int nSlot, const std::string& command) {
-    ++m_nPlanned;
-    const TaAnswer answer = m_write.Send({nPort, -1, nSlot, TaAnswer::Error}, command.c_str());
-    if (answer == TaAnswer::NoAdapter && m_nPlanned == 1) m_bOffline = true;
+    const TaAnswer answer = NoteOffline(m_write.Send({nPort, -1, nSlot, TaAnswer::Error}, command.c_str()));
     if (answer != TaAnswer::Ok && !m_bOffline) m_bSlotFailed = true;
+    return answer;
+}
+
+// No adapter at the first command: the program works offline.
+TaAnswer CAdapterWrite::NoteOffline(TaAnswer answer) {
+    if (answer == TaAnswer::NoAdapter && m_write.AskedCount() == 1) m_bOffline = true;
     return answer;
 }
 
@@ -54,7 +56,7 @@ void SayWriteFailures(platform::Hwnd window, const std::string& report, bool bRe
 bool CAdapterWrite::Finish() {
     if (m_bOffline || m_write.AllOk()) return true;
     const bool readOk = !ReadBackFailed();
-    SayWriteFailures(m_window, BulkWriteReport(m_write, m_nPlanned), readOk);
+    SayWriteFailures(m_window, BulkWriteReport(m_write, m_write.AskedCount()), readOk);
     return false;
 }
 

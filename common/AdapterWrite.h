@@ -42,6 +42,7 @@ public:
     bool Finish();
 
 private:
+    TaAnswer NoteOffline(TaAnswer answer);
     void RestoreSetting(CAnaSetting& record, int nSetting);
     bool ReadBackFailed();
 
@@ -49,7 +50,6 @@ private:
     CMainWindowSender m_sender;
     CBulkWrite m_write;
     CAnaSetting m_before[2];
-    int m_nPlanned = 0;
     bool m_bOffline = false;
     bool m_bSettingFailed = false;
     bool m_bSlotFailed = false;
