@@ -16,9 +16,9 @@
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
 #include "res/Resources.h"
-#include "shell/app/QuilmoApp.h"
-#include "shell/main/MainWnd.h"
-#include "shell/main/PictureCache.h"
+#include "app/shell/app/QuilmoApp.h"
+#include "app/shell/main/MainWnd.h"
+#include "app/shell/main/PictureCache.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "clock/ClockTexts.h"
+#include "app/clock/ClockTexts.h"
 
 TEST(ClockTexts, LeadingNumberReadsOnlyTheDigitsAtTheStart) {
     const struct {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/UiGlobals.h"
-#include "forwarding/ConfirmDlg.h"
-#include "forwarding/ForwardingDlg.h"
+#include "app/forwarding/ConfirmDlg.h"
+#include "app/forwarding/ForwardingDlg.h"
 #include "platform/controls/TabControl.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/text/Cp932.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/headless/Headless.h"
 #include "res/dialogs/ForwardingControlIds.h"
 #include "res/dialogs/ForwardingDialogs.h"
-#include "shell/balloon/CaptionWnd.h"
+#include "app/help/CaptionWnd.h"
 #include "tests/support/AdapterCommands.h"
 #include "tests/shell/main/MainWindowFixture.h"
 

@@ -1,7 +1,7 @@
 // The forwarding rules that need no window, as tables of cases.
 #include <gtest/gtest.h>
 
-#include "forwarding/ForwardingRules.h"
+#include "app/forwarding/ForwardingRules.h"
 
 namespace {
 

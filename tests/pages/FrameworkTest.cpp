@@ -1,6 +1,6 @@
 // What all pages share: creation by the holder, the large-font template
 // copy, keys that must not close a page, and sending through the main window.
-#include "pages/SettingPages.h"
+#include "app/pages/SettingPages.h"
 #include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 #include "tests/pages/PageFixture.h"

@@ -15,7 +15,7 @@
 #include "common/UiGlobals.h"
 #include "link/ComLink.h"
 #include "link/TaTransactions.h"
-#include "pages/SettingPage.h"
+#include "app/pages/SettingPage.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/serial/SimulatedPort.h"

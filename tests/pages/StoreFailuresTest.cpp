@@ -1,7 +1,7 @@
 // A store that the adapter does not take: the user is told which port,
 // setting and answer, and the record and the page show what the adapter
 // holds. Without an adapter the program works offline and says nothing.
-#include "pages/InlineBellPage.h"
+#include "app/pages/InlineBellPage.h"
 #include "res/dialogs/PageControlIds.h"
 #include "tests/pages/PageFixture.h"
 

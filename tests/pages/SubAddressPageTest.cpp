@@ -1,6 +1,6 @@
 // The subaddress page: the mode kept in the record text, the edits enabled
 // with the modes that use them, and the text written back.
-#include "pages/SubAddressPage.h"
+#include "app/pages/SubAddressPage.h"
 #include "res/dialogs/PageControlIds.h"
 #include "tests/pages/PageFixture.h"
 

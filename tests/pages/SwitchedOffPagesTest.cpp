@@ -3,10 +3,10 @@
 // code, so they ask the main window to send empty commands.
 #include <algorithm>
 
-#include "pages/AlfaLcrPage.h"
-#include "pages/FreeTensouPage.h"
-#include "pages/HookTimePage.h"
-#include "pages/LcdLightPage.h"
+#include "app/pages/AlfaLcrPage.h"
+#include "app/pages/FreeTensouPage.h"
+#include "app/pages/HookTimePage.h"
+#include "app/pages/LcdLightPage.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/text/Cp932.h"
 #include "res/dialogs/PageControlIds.h"

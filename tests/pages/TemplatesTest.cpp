@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "pages/SettingPages.h"
+#include "app/pages/SettingPages.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlPaint.h"
 #include "platform/gfx/DrawText.h"

@@ -2,10 +2,10 @@
 // volume, call history and pseudo ring distinction.
 #include <functional>
 
-#include "pages/DialFinishTimerPage.h"
-#include "pages/GijiNariwakePage.h"
-#include "pages/HistoryPage.h"
-#include "pages/TalkVolumePage.h"
+#include "app/pages/DialFinishTimerPage.h"
+#include "app/pages/GijiNariwakePage.h"
+#include "app/pages/HistoryPage.h"
+#include "app/pages/TalkVolumePage.h"
 #include "res/dialogs/PageControlIds.h"
 #include "tests/pages/PageFixture.h"
 

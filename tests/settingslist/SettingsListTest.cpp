@@ -13,9 +13,9 @@
 #include "model/Backups.h"
 #include "model/SettingsFiles.h"
 #include "platform/profile/PrivateProfile.h"
-#include "common/MainWindowSender.h"
-#include "common/BackupBeforeWrite.h"
-#include "settingslist/SettingsFileActions.h"
+#include "app/common/MainWindowSender.h"
+#include "app/common/BackupBeforeWrite.h"
+#include "app/settingslist/SettingsFileActions.h"
 #include "tests/settingslist/SettingsListFixture.h"
 #include "tests/support/Files.h"
 

@@ -5,9 +5,9 @@
 #include "platform/gfx/PackedDib.h"
 #include "res/Resources.h"
 #include "res/dialogs/SpeedDialControlIds.h"
-#include "shell/balloon/BalloonWnd.h"
-#include "speeddial/CallBackAnimation.h"
-#include "speeddial/CallBackDlg.h"
+#include "app/help/BalloonWnd.h"
+#include "app/speeddial/CallBackAnimation.h"
+#include "app/speeddial/CallBackDlg.h"
 #include "tests/speeddial/SpeedDialFixture.h"
 
 namespace {

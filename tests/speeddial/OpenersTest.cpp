@@ -1,11 +1,11 @@
 // Every speed-dial dialog opened from each of its openers: the main
 // screen's spots and the buttons of the setting pages.
-#include "pages/GijiNariwakePage.h"
-#include "pages/SikibetuTyakusinnPage.h"
+#include "app/pages/GijiNariwakePage.h"
+#include "app/pages/SikibetuTyakusinnPage.h"
 #include "platform/text/Cp932.h"
 #include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/SpeedDialControlIds.h"
-#include "shell/main/MainWnd.h"
+#include "app/shell/main/MainWnd.h"
 #include "tests/shell/main/MainWindowFixture.h"
 #include "tests/speeddial/SpeedDialFixture.h"
 

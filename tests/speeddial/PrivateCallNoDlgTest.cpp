@@ -1,9 +1,9 @@
 // Private-call numbers: slots 00 to 09 of the one port the page's button
 // chose, and the page buttons that open it.
-#include "pages/PrivateCallPage.h"
+#include "app/pages/PrivateCallPage.h"
 #include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/SpeedDialControlIds.h"
-#include "speeddial/PrivateCallNoDlg.h"
+#include "app/speeddial/PrivateCallNoDlg.h"
 #include "tests/speeddial/SpeedDialFixture.h"
 
 namespace {

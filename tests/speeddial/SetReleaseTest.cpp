@@ -4,9 +4,9 @@
 #include <array>
 
 #include "res/dialogs/SpeedDialControlIds.h"
-#include "speeddial/CallBackDlg.h"
-#include "speeddial/SetReleaseCycle.h"
-#include "speeddial/TyuukeiDlg.h"
+#include "app/speeddial/CallBackDlg.h"
+#include "app/speeddial/SetReleaseCycle.h"
+#include "app/speeddial/TyuukeiDlg.h"
 #include "tests/speeddial/SpeedDialFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Speed-dial registration: what the opening reads and shows, and exactly
 // which commands OK sends for which edits.
 #include "res/dialogs/SpeedDialControlIds.h"
-#include "speeddial/TansyukuDlg.h"
+#include "app/speeddial/TansyukuDlg.h"
 #include "tests/speeddial/SpeedDialFixture.h"
 
 namespace {

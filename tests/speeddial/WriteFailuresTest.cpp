@@ -3,9 +3,9 @@
 // write got), the lists are read back, and the dialog closes with the
 // records holding what the adapter holds.
 #include "res/dialogs/SpeedDialControlIds.h"
-#include "speeddial/CallBackDlg.h"
-#include "speeddial/TansyukuDlg.h"
-#include "speeddial/TyuukeiDlg.h"
+#include "app/speeddial/CallBackDlg.h"
+#include "app/speeddial/TansyukuDlg.h"
+#include "app/speeddial/TyuukeiDlg.h"
 #include "tests/speeddial/SpeedDialFixture.h"
 
 namespace {

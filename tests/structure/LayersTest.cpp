@@ -1,8 +1,10 @@
-// The program's folders form layers, and every #include points down or
-// sideways: platform <- common, model, res <- link <- pages and the dialog
-// folders <- shell. The tools, tests, benchmarks and fuzz targets sit above
-// everything. The platform knows nothing of the program: it names no part of
-// it, and only platform/ui reaches the window system's private headers.
+// The program's folders form layers, and every #include points down:
+// platform <- common, model, res <- link <- app/common, app/help <- the
+// dialog folders of app/ <- app/shell. Dialog folders sit side by side and
+// include each other only along the edges listed below. The tools, tests,
+// benchmarks and fuzz targets sit above everything. The platform knows
+// nothing of the program: it names no part of it, and only platform/ui
+// reaches the window system's private headers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -22,21 +25,41 @@ const fs::path kRoot = QUILMO_SOURCE_DIR;
 
 // Folders that are not program code: never checked, and never included.
 bool IsOutsideTheProgram(const std::string& folder) {
-    static const std::vector<std::string> outside = {"tools", "tests", "bench", "fuzz", "cmake", "scripts"};
+    static const std::vector<std::string> outside = {"tools", "tests", "bench", "fuzz", "cmake", "scripts", "packaging"};
     return folder.empty() || folder[0] == '.' || folder.rfind("build", 0) == 0 ||
            std::find(outside.begin(), outside.end(), folder) != outside.end();
 }
 
-// Lower ranks lie below. A program folder not named here is a dialog folder.
+std::string TopFolder(const std::string& relative) { return relative.substr(0, relative.find('/')); }
+
+// The folder that makes a layer: the top folder, or below app/ the folder
+// inside it ("app/pages").
+std::string LayerFolder(const std::string& relative) {
+    const std::string top = TopFolder(relative);
+    if (top != "app") return top;
+    const size_t start = top.size() + 1;
+    return "app/" + relative.substr(start, relative.find('/', start) - start);
+}
+
+// Lower ranks lie below. A folder of app/ not named here is a dialog folder.
 int RankOf(const std::string& folder) {
     if (folder == "platform") return 0;
     if (folder == "common" || folder == "model" || folder == "res") return 1;
     if (folder == "link") return 2;
-    if (folder == "shell") return 4;
-    return 3;
+    if (folder == "app/common" || folder == "app/help") return 3;
+    if (folder == "app/shell") return 5;
+    return 4;
 }
 
-std::string TopFolder(const std::string& relative) { return relative.substr(0, relative.find('/')); }
+// The edges between dialog folders: a setting page opens the speed-dial
+// and clock dialogs.
+bool IsAllowedSideways(const std::string& from, const std::string& to) {
+    static const std::vector<std::pair<std::string, std::string>> edges = {
+        {"app/pages", "app/speeddial"},
+        {"app/pages", "app/clock"},
+    };
+    return std::find(edges.begin(), edges.end(), std::make_pair(from, to)) != edges.end();
+}
 
 bool IsPrivateToWindowSystem(const std::string& relative) {
     return relative == "platform/ui/WindowSystem.h" || relative == "platform/ui/Backend.h" ||
@@ -46,11 +69,14 @@ bool IsPrivateToWindowSystem(const std::string& relative) {
 // Why a file at `from` may not include `included` (both relative to the
 // root), or nothing when it may.
 std::optional<std::string> IncludeFault(const std::string& from, const std::string& included) {
-    const std::string fromFolder = TopFolder(from);
-    const std::string toFolder = TopFolder(included);
-    if (IsOutsideTheProgram(fromFolder)) return std::nullopt;
-    if (IsOutsideTheProgram(toFolder)) return "includes " + included + ", which is not part of the program";
+    if (IsOutsideTheProgram(TopFolder(from))) return std::nullopt;
+    if (IsOutsideTheProgram(TopFolder(included))) return "includes " + included + ", which is not part of the program";
+    const std::string fromFolder = LayerFolder(from);
+    const std::string toFolder = LayerFolder(included);
     if (RankOf(toFolder) > RankOf(fromFolder)) return "includes " + included + " from a layer above";
+    if (RankOf(toFolder) == RankOf(fromFolder) && toFolder != fromFolder && !IsAllowedSideways(fromFolder, toFolder)) {
+        return "includes " + included + " from " + toFolder + ", a folder beside it";
+    }
     if (IsPrivateToWindowSystem(included) && from.rfind("platform/ui/", 0) != 0) {
         return "includes " + included + ", which is private to platform/ui";
     }
@@ -111,21 +137,29 @@ TEST(Layers, TheRuleTellsDownFromUp) {
         bool allowed;
     };
     const Case cases[] = {
-        {"pages/A.cpp", "platform/ui/WindowApi.h", true},
-        {"pages/A.cpp", "link/ComLink.h", true},
-        {"pages/A.cpp", "forwarding/B.h", true},  // dialog folders sit side by side
-        {"forwarding/B.cpp", "shell/main/MainWnd.h", false},
-        {"pages/A.cpp", "shell/main/MainWnd.h", false},
-        {"link/messwnd/M.cpp", "pages/SettingPage.h", false},
+        {"app/pages/A.cpp", "platform/ui/WindowApi.h", true},
+        {"app/pages/A.cpp", "link/ComLink.h", true},
+        {"app/pages/A.cpp", "app/speeddial/B.h", true},  // a listed edge
+        {"app/pages/A.cpp", "app/forwarding/B.h", false},
+        {"app/clock/A.cpp", "app/settingslist/S.h", false},
+        {"app/speeddial/A.cpp", "app/pages/P.h", false},  // an edge goes one way
+        {"app/forwarding/B.cpp", "app/help/BalloonWnd.h", true},
+        {"app/forwarding/B.cpp", "app/common/AdapterWrite.h", true},
+        {"app/help/BalloonWnd.cpp", "app/forwarding/B.h", false},
+        {"app/help/BalloonWnd.cpp", "app/common/AdapterWrite.h", false},
+        {"app/forwarding/B.cpp", "app/shell/main/MainWnd.h", false},
+        {"app/shell/main/MainWnd.cpp", "app/pages/SettingPage.h", true},
+        {"link/messwnd/M.cpp", "app/pages/SettingPage.h", false},
         {"link/ComLink.cpp", "common/UiGlobals.h", true},
+        {"link/ComLink.cpp", "app/common/MainWindowSender.h", false},
         {"model/A.cpp", "link/ComLink.h", false},
         {"platform/dialog/D.cpp", "common/UiGlobals.h", false},
         {"platform/dialog/D.cpp", "platform/ui/WindowSystem.h", false},
         {"platform/dialog/D.cpp", "platform/ui/x11/X11Backend.h", false},
         {"platform/ui/WindowApi.cpp", "platform/ui/WindowSystem.h", true},
-        {"shell/main/MainWnd.cpp", "tests/support/Pictures.h", false},
-        {"tests/shell/X.cpp", "shell/main/MainWnd.h", true},
-        {"tools/cli/main.cpp", "shell/main/MainWnd.h", true},
+        {"app/shell/main/MainWnd.cpp", "tests/support/Pictures.h", false},
+        {"tests/shell/X.cpp", "app/shell/main/MainWnd.h", true},
+        {"tools/cli/main.cpp", "app/shell/main/MainWnd.h", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(!IncludeFault(c.from, c.included).has_value(), c.allowed) << c.from << " -> " << c.included;

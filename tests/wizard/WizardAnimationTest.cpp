@@ -5,7 +5,7 @@
 #include "platform/ui/headless/Headless.h"
 #include "res/dialogs/WizardControlIds.h"
 #include "tests/wizard/WizardFixture.h"
-#include "wizard/WizardAnimation.h"
+#include "app/wizard/WizardAnimation.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/AnaSetting.h"
-#include "wizard/WizardAnswers.h"
+#include "app/wizard/WizardAnswers.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/ui/Hwnd.h"
 #include "tests/shell/main/MainWindowFixture.h"
-#include "wizard/SetupWizard.h"
+#include "app/wizard/SetupWizard.h"
 
 class WizardTest : public MainWindowTest {
 protected:

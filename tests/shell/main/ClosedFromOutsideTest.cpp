@@ -8,8 +8,8 @@
 #include "link/messwnd/MessWnd.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
-#include "shell/popups/MiniMess.h"
-#include "shell/popups/MiniMess2.h"
+#include "app/shell/popups/MiniMess.h"
+#include "app/shell/popups/MiniMess2.h"
 #include "tests/shell/main/MainWindowFixture.h"
 
 using namespace platform;

@@ -2,7 +2,7 @@
 // close box and the credits panel.
 #include "common/UiGlobals.h"
 #include "platform/ui/WindowApi.h"
-#include "shell/popups/MiniMess2.h"
+#include "app/shell/popups/MiniMess2.h"
 #include "tests/shell/main/MainWindowFixture.h"
 
 using namespace platform;

@@ -14,7 +14,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "res/Resources.h"
-#include "shell/popups/MiniMess.h"
+#include "app/shell/popups/MiniMess.h"
 #include "tests/support/AdapterCommands.h"
 #include "tests/support/DeviceFolder.h"
 #include "tests/support/Files.h"

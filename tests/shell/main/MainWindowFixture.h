@@ -14,8 +14,8 @@
 #include "platform/system/Tick.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
-#include "shell/app/QuilmoApp.h"
-#include "shell/main/MainWnd.h"
+#include "app/shell/app/QuilmoApp.h"
+#include "app/shell/main/MainWnd.h"
 #include "tools/tasim/AdapterPeer.h"
 #include "tools/tasim/Engine.h"
 

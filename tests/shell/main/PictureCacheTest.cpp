@@ -5,7 +5,7 @@
 #include "platform/gfx/Dc.h"
 #include "platform/gfx/PackedDib.h"
 #include "res/Resources.h"
-#include "shell/main/PictureCache.h"
+#include "app/shell/main/PictureCache.h"
 #include "tests/shell/main/MainWindowFixture.h"
 
 using namespace platform;

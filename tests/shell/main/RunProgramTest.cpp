@@ -10,7 +10,7 @@
 #include "platform/dialog/MessageBox.h"
 #include "platform/system/ProcessStart.h"
 #include "platform/text/Cp932.h"
-#include "shell/main/RunProgram.h"
+#include "app/shell/main/RunProgram.h"
 #include "tests/shell/main/MainWindowFixture.h"
 #include "tests/support/Files.h"
 #include "tests/support/Waiting.h"

@@ -8,8 +8,8 @@
 #include "platform/ui/WindowDc.h"
 #include "platform/ui/WindowRef.h"
 #include "res/Resources.h"
-#include "shell/popups/MiniMess.h"
-#include "shell/popups/MiniMess2.h"
+#include "app/shell/popups/MiniMess.h"
+#include "app/shell/popups/MiniMess2.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "GalleryWindow.h"
 #include "common/PrivateMessages.h"
 #include "common/UiGlobals.h"
-#include "pages/SettingPages.h"
+#include "app/pages/SettingPages.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
 #include "sheets/Sheets.h"

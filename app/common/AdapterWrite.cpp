@@ -1,0 +1,71 @@
+#include "app/common/AdapterWrite.h"
+
+#include "platform/dialog/MessageBox.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/WindowApi.h"
+
+CAdapterWrite::CAdapterWrite(platform::Hwnd window)
+    : m_window(window), m_sender(window), m_write(m_sender), m_before{g_anaSetting[0], g_anaSetting[1]} {}
+
+TaAnswer CAdapterWrite::SendSetting(CAnaSetting& record, int nSetting) {
+    char command[kTextBufferSize];
+    record.FormatCommand(nSetting, command);
+    if (command[0] == '\0') return m_sender.SendTaCommand(TA_SEND, command).answer;
+    const TaAnswer answer = NoteOffline(m_write.Send({record.m_nPort, nSetting, -1, TaAnswer::Error}, command));
+    if (answer != TaAnswer::Ok && !m_bOffline) {
+        m_bSettingFailed = true;
+        RestoreSetting(record, nSetting);
+    }
+    return answer;
+}
+
+TaAnswer CAdapterWrite::SendSlot(int nPort, int nSlot, const std::string& command) {
+    const TaAnswer answer = NoteOffline(m_write.Send({nPort, -1, nSlot, TaAnswer::Error}, command.c_str()));
+    if (answer != TaAnswer::Ok && !m_bOffline) m_bSlotFailed = true;
+    return answer;
+}
+
+// No adapter at the first command: the program works offline.
+TaAnswer CAdapterWrite::NoteOffline(TaAnswer answer) {
+    if (answer == TaAnswer::NoAdapter && m_write.AskedCount() == 1) m_bOffline = true;
+    return answer;
+}
+
+// The value before the action is what the adapter still holds after a
+// refusal, and the best guess after silence; the read-back corrects it.
+void CAdapterWrite::RestoreSetting(CAnaSetting& record, int nSetting) {
+    const int index = &record == &g_anaSetting[1] ? 1 : 0;
+    if (&record != &g_anaSetting[index]) return;
+    const CAnaSetting& before = m_before[index];
+    const CAnaSetting::Field field = record.FieldOf(nSetting);
+    if (field.number) {
+        if (const int* value = before.NumberField(nSetting)) *field.number = *value;
+    } else if (field.text) {
+        if (const char* text = before.TextField(nSetting)) CopyText(field.text, field.size, text);
+    }
+}
+
+void SayWriteFailures(platform::Hwnd window, const std::string& report, bool bReadBack) {
+    std::string text = report;
+    if (!bReadBack) {
+        text += std::string("\n") + platform::Cp932Literal("ＴＡから設定を読み直せなかったため、画面の表示はＴＡの設定と違うことがあります。");
+    }
+    platform::MessageBox(platform::GetTopLevel(window), text, "Quilmo", platform::MB_ICONWARNING | platform::MB_OK);
+}
+
+bool CAdapterWrite::Finish() {
+    if (m_bOffline || m_write.AllOk()) return true;
+    const bool readOk = !ReadBackFailed();
+    SayWriteFailures(m_window, BulkWriteReport(m_write, m_write.AskedCount()), readOk);
+    return false;
+}
+
+// An adapter that stopped the write (silent twice in a row, or gone) is not
+// asked again: the settings it did not take already have their old values.
+bool CAdapterWrite::ReadBackFailed() {
+    if (m_write.Stopped()) return true;
+    bool failed = false;
+    if (m_bSettingFailed) failed = !m_sender.SendTaCommand(TA_READ_SETTINGS, "").Ok();
+    if (m_bSlotFailed && !failed) failed = !m_sender.SendTaCommand(TA_READ_SPEEDDIAL, "").Ok();
+    return failed;
+}

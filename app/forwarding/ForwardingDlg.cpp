@@ -1,0 +1,350 @@
+#include "app/forwarding/ForwardingDlg.h"
+
+#include <cstring>
+
+#include "app/common/AdapterWrite.h"
+#include "app/common/BackupBeforeWrite.h"
+#include "app/common/MainWindowSender.h"
+#include "common/UiGlobals.h"
+#include "app/forwarding/ConfirmDlg.h"
+#include "app/forwarding/ForwardingRules.h"
+#include "model/AnaSetting.h"
+#include "model/CommandText.h"
+#include "model/ForwardingBlock.h"
+#include "model/TaCommandSender.h"
+#include "platform/dialog/ControlRefs.h"
+#include "platform/dialog/MessageBox.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/WindowApi.h"
+#include "res/dialogs/ForwardingControlIds.h"
+#include "res/dialogs/ForwardingDialogs.h"
+
+using namespace platform;
+namespace ids = res::forwarding_ids::dialog;
+namespace destination_ids = res::forwarding_ids::destination;
+
+namespace {
+
+enum Setting { kPrivateCallSetting = 2, kForwardingSetting = 7, kDestinationSetting = 8 };
+
+// Where the pages lie, inside the tab control's display area (dialog units).
+constexpr Point kPageOrigin{21, 41};
+
+constexpr std::array kPrivateRows = {ids::kTel1Private, ids::kTel2Private};
+
+const char* const kTabTitles[4] = {" 転送設定 ", " 転送トーキ ", " リモート設定 ", " フリー転送制御 "};
+
+// Whether a number typed by the user fits a record field and can go into a
+// command line.
+bool NumberFits(size_t size, const std::string& text) {
+    return text.size() < size && IsSafeCommandText(text.c_str());
+}
+
+// Copies a number typed by the user into a record field when it fits;
+// else the field keeps what it held.
+bool CopyNumber(char* field, size_t size, const std::string& text) {
+    if (!NumberFits(size, text)) return false;
+    std::memcpy(field, text.c_str(), text.size() + 1);
+    return true;
+}
+
+const char* PortName(int nPort) { return nPort == 0 ? "TEL1" : "TEL2"; }
+
+}  // namespace
+
+CForwardingDlg::CForwardingDlg(HelpCaptionFactory makeCaption)
+    : Dialog(res::ForwardingDialogTemplate(res::IDD_FORWARDING)), m_makeCaption(std::move(makeCaption)) {
+    OnClicked(ids::kSetRelease, [this] { OnSetRelease(); });
+    for (int port = 0; port < 2; ++port) {
+        for (int value = 0; value < 2; ++value) {
+            OnClicked(kPrivateRows[port][value], [this, port, value] { OnPrivateCall(port, value); });
+        }
+    }
+    OnNotify(ids::kTab, TCN_SELCHANGE, [this](NmHdr&) -> LResult {
+        TabRef tab;
+        tab.Attach(GetDlgItem(ids::kTab));
+        ShowPage(tab.GetCurSel());
+        return 0;
+    });
+    m_pageFreeControl.SetFailureQuestionSink(
+        [this](int nPort, int nYes) { m_pageDestination.SetFailureQuestion(nPort, nYes); });
+}
+
+bool CForwardingDlg::OnInitDialog() {
+    if (!CreatePages()) {
+        EndDialog(IDCANCEL);
+        return false;
+    }
+    CheckContract();
+    ShowIndicators();
+    for (int port = 0; port < 2; ++port) {
+        m_nPrivateAtOpening[port] = g_anaSetting[port].m_anaPrivateCall;
+        m_nPrivate[port] = g_anaSetting[port].m_anaPrivateCall != 0 ? 1 : 0;
+        CheckRadioButton(kPrivateRows[port][0], kPrivateRows[port][1], kPrivateRows[port][m_nPrivate[port]]);
+    }
+    ComputeModes();
+    LoadPages();
+    EnablePageControls();
+    // The panel lies over the pages, which were made before it.
+    if (m_makeCaption) {
+        m_caption = m_makeCaption();
+        if (m_caption && !m_caption->Create(Handle())) m_caption.reset();
+        if (m_caption) SetWindowPos(m_caption->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
+    return true;
+}
+
+// The tabs take the program's shared font; the pages are placed in the tab
+// control's display area, the first one shown.
+bool CForwardingDlg::CreatePages() {
+    Hwnd tab = GetDlgItem(ids::kTab);
+    if (g_fontShared.IsValid()) SendMessage(tab, WM_SETFONT, reinterpret_cast<WParam>(&g_fontShared), 1);
+    TabRef tabs;
+    tabs.Attach(tab);
+    for (int n = 0; n < PAGE_COUNT; ++n) tabs.InsertItem(n, Cp932Literal(kTabTitles[n]));
+    const Rect place = MapDialogRect(kPageOrigin.x, kPageOrigin.y, 0, 0);
+    for (int n = 0; n < PAGE_COUNT; ++n) {
+        if (!Page(n).CreatePage(Handle(), {place.left, place.top})) return false;
+        Page(n).SetHelpSink([this](const std::vector<std::string>& lines) { ShowHelp(lines); });
+    }
+    ShowPage(PAGE_DESTINATION);
+    return true;
+}
+
+CForwardingPage& CForwardingDlg::Page(int n) {
+    switch (n) {
+    case PAGE_TALKIE: return m_pageTalkie;
+    case PAGE_REMOTE: return m_pageRemote;
+    case PAGE_FREE_CONTROL: return m_pageFreeControl;
+    default: return m_pageDestination;
+    }
+}
+
+void CForwardingDlg::ShowPage(int n) {
+    if (n < 0 || n >= PAGE_COUNT) return;
+    m_nCurrentPage = n;
+    TabRef tab;
+    tab.Attach(GetDlgItem(ids::kTab));
+    tab.SetCurSel(n);
+    for (int k = 0; k < PAGE_COUNT; ++k) {
+        if (k != n) Page(k).PointerLeft();
+        ShowWindow(Page(k).Handle(), k == n ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void CForwardingDlg::CheckContract() {
+    m_nNoContract = CheckContractAnswer().cdSeen ? 0 : 1;
+    SetDlgItemText(ids::kContractText, m_nNoContract == 1
+                                           ? Cp932Literal("着信転送契約がされていないのでフリー転送を設定します。")
+                                           : Cp932Literal("着信転送契約が確認されました。"));
+}
+
+void CForwardingDlg::ShowIndicators() {
+    for (int port = 0; port < 2; ++port) {
+        const CAnaSetting& record = g_anaSetting[port];
+        const bool on = record.m_anaTyakusinnTennsou != 0 && record.m_anaTyakusinnTennsouNo[0] != '\0';
+        SetDlgItemText(ids::kIndicators[port], on ? PortName(port) : "");
+    }
+}
+
+void CForwardingDlg::ComputeModes() {
+    m_nPrivateCombined = m_nPrivate[0] != 0 || m_nPrivate[1] != 0 ? 1 : 0;
+    const bool selfAddress = g_anaSetting[0].HasSelfAddress() || g_anaSetting[1].HasSelfAddress();
+    m_bCommonMode = !selfAddress && m_nPrivateCombined == 0;
+    for (int n = 0; n < PAGE_COUNT; ++n) Page(n).SetCommonMode(m_bCommonMode);
+}
+
+void CForwardingDlg::LoadPages() {
+    const bool contract = m_nNoContract != 1;
+    m_pageDestination.Load(contract);
+    m_pageTalkie.Load();
+    m_pageRemote.Load();
+    m_pageFreeControl.Load();
+}
+
+void CForwardingDlg::EnablePageControls() {
+    const bool contract = m_nNoContract != 1;
+    m_pageDestination.EnableControls(contract);
+    m_pageTalkie.EnableControls(contract);
+    m_pageRemote.EnableControls();
+    m_pageFreeControl.EnableControls(contract);
+}
+
+// A port is switched on only with a destination, from its record or else
+// from the page: forwarding with nowhere to forward to would look set and
+// do nothing. The button steps over a state that needs such a port, and the
+// user is told which port and shown its field.
+void CForwardingDlg::OnSetRelease() {
+    const ForwardingStep step =
+        NextForwardingStep(g_anaSetting[0].m_anaTyakusinnTennsou, g_anaSetting[1].m_anaTyakusinnTennsou,
+                           m_bCommonMode, HasDestination(0), HasDestination(1));
+    CAdapterWrite write(Handle());
+    for (int port = 0; port < 2; ++port) SwitchPort(write, port, (step.nState & (1 << port)) != 0);
+    write.Finish();
+    ShowIndicators();
+    if (step.nMissingPorts != 0) SayDestinationMissing(step.nMissingPorts);
+}
+
+bool CForwardingDlg::HasDestination(int nPort) const {
+    const CAnaSetting& record = g_anaSetting[nPort];
+    if (record.m_anaTyakusinnTennsouNo[0] != '\0') return true;
+    const std::string typed = m_pageDestination.GetDlgItemText(destination_ids::kDestinationEdits[nPort]);
+    return !typed.empty() && NumberFits(sizeof record.m_anaTyakusinnTennsouNo, typed);
+}
+
+void CForwardingDlg::SayDestinationMissing(int nMissingPorts) {
+    const int first = (nMissingPorts & 1) != 0 ? 0 : 1;
+    std::string ports = (nMissingPorts & 1) != 0 ? "ＴＥＬ１" : "";
+    if ((nMissingPorts & 2) != 0) ports += ports.empty() ? "ＴＥＬ２" : "、ＴＥＬ２";
+    const std::string text = "転送先番号のない" + ports + "はセットできません。転送先番号を入力してください。";
+    ShowPage(PAGE_DESTINATION);
+    MessageBox(Handle(), Utf8ToCp932(text), Cp932Literal("設定エラー"), MB_OK);
+    m_pageDestination.GotoDlgCtrl(m_pageDestination.GetDlgItem(destination_ids::kDestinationEdits[first]));
+}
+
+void CForwardingDlg::SwitchPort(CAdapterWrite& write, int nPort, bool bOn) {
+    CAnaSetting& record = g_anaSetting[nPort];
+    if (bOn && record.m_anaTyakusinnTennsouNo[0] == '\0') {
+        const std::string typed = m_pageDestination.GetDlgItemText(destination_ids::kDestinationEdits[nPort]);
+        if (!typed.empty() && CopyNumber(record.m_anaTyakusinnTennsouNo, sizeof record.m_anaTyakusinnTennsouNo, typed)) {
+            write.SendSetting(record, kDestinationSetting);
+        }
+    }
+    const bool on = bOn && record.m_anaTyakusinnTennsouNo[0] != '\0';
+    SetDlgItemText(ids::kIndicators[nPort], on ? PortName(nPort) : "");
+    record.m_anaTyakusinnTennsou = on ? 1 : 0;
+    write.SendSetting(record, kForwardingSetting);
+}
+
+// The switch itself reaches the adapter only with the block on OK; until
+// then Cancel takes it back.
+void CForwardingDlg::OnPrivateCall(int nPort, int nValue) {
+    m_nPrivate[nPort] = nValue;
+    CAnaSetting& record = g_anaSetting[nPort];
+    record.m_anaPrivateCall = nValue;
+    CAdapterWrite write(Handle());
+    write.SendSetting(record, kForwardingSetting);
+    write.Finish();
+    ShowIndicators();
+    ComputeModes();
+    EnablePageControls();
+}
+
+// The block is written whole; what the adapter did not take is said and
+// read back before the dialog closes, so the main screen shows the truth.
+void CForwardingDlg::OnOK() {
+    if (!m_pageDestination.Take()) {
+        ShowPage(PAGE_DESTINATION);
+        return;
+    }
+    m_pageTalkie.Take();
+    m_pageRemote.Take();
+    m_pageFreeControl.Take();
+    if (!CodesAcceptable() || !Confirmed() || !BackUpBeforeBulkWrite(Handle())) return;
+    CAdapterWrite write(Handle());
+    Store();
+    for (int port = 0; port < 2; ++port) {
+        for (int nSetting : ForwardingBlockSettings(port)) write.SendSetting(g_anaSetting[port], nSetting);
+    }
+    write.Finish();
+    EndDialog(IDOK);
+}
+
+// What the set/release button sent stays; the private-call switches, which
+// only the block writes, go back to what the records held at opening.
+void CForwardingDlg::OnCancel() {
+    for (int port = 0; port < 2; ++port) g_anaSetting[port].m_anaPrivateCall = m_nPrivateAtOpening[port];
+    EndDialog(IDCANCEL);
+}
+
+bool CForwardingDlg::CodesAcceptable() {
+    const CRemotePage& remote = m_pageRemote;
+    const char* message = nullptr;
+    for (int port = 0; port < 2 && !message; ++port) {
+        if (IsSameCodePair(remote.m_strSet[port].c_str(), remote.m_strRelease[port].c_str())) {
+            message = "設定用と解除用に同じ番号を登録しないで下さい。";
+        }
+    }
+    for (int port = 0; port < 2 && !message; ++port) {
+        if (!IsAcceptableRemoteCode(remote.m_strSet[port].c_str()) ||
+            !IsAcceptableRemoteCode(remote.m_strRelease[port].c_str())) {
+            message = "４桁の数字を入力してください。";
+        }
+    }
+    if (!message) return true;
+    ShowPage(PAGE_REMOTE);
+    MessageBox(Handle(), Cp932Literal(message), Cp932Literal("設定エラー"), MB_OK);
+    return false;
+}
+
+bool CForwardingDlg::Confirmed() {
+    ConfirmPort ports[2];
+    for (int port = 0; port < 2; ++port) {
+        ports[port] = {m_pageDestination.m_strDestination[port], m_pageDestination.m_strFollowOn[port],
+                       m_pageDestination.m_nRingCount[port], m_pageDestination.m_nFailure[port]};
+    }
+    CConfirmDlg confirm(!m_bCommonMode, ports[0], ports[1]);
+    return confirm.DoModal(Handle()) == IDOK;
+}
+
+void CForwardingDlg::Store() {
+    g_anaSetting[0].m_anaPrivateCall = m_nPrivateCombined;
+    for (int port = 0; port < 2; ++port) {
+        CAnaSetting& record = g_anaSetting[port];
+        const CDestinationPage& page = m_pageDestination;
+        CopyNumber(record.m_anaTyakusinnTennsouNo, sizeof record.m_anaTyakusinnTennsouNo, page.m_strDestination[port]);
+        CopyNumber(record.m_anaOkkakeTennsouNo, sizeof record.m_anaOkkakeTennsouNo, page.m_strFollowOn[port]);
+        record.m_anaTyakusinnCallCnt = page.m_nRingCount[port];
+        record.m_anaFreeTensou = FreeTensouFromFailureQuestion(page.m_nFailure[port]);
+        record.m_anaTyakusinnTalkie = TalkieStoredFromIndex(m_pageTalkie.m_nPattern[port]);
+        CopyNumber(record.m_anaTyakusinnRemoteSetAdr, sizeof record.m_anaTyakusinnRemoteSetAdr,
+                   m_pageRemote.m_strSet[port]);
+        CopyNumber(record.m_anaTyakusinnRemoteDelAdr, sizeof record.m_anaTyakusinnRemoteDelAdr,
+                   m_pageRemote.m_strRelease[port]);
+        const FreeTensouChoice choice{m_pageFreeControl.m_nPermission[port], m_pageFreeControl.m_nFailure[port]};
+        record.m_anaFreeTensou = EncodeFreeTensou(choice, record.m_anaFreeTensou);
+    }
+}
+
+// The contract check runs in the main window, the top of the dialog's owners.
+TaResult CForwardingDlg::CheckContractAnswer() {
+    if (GetRootOwner(Handle()) == Handle()) return {TaAnswer::NoAdapter};
+    return CMainWindowSender(Handle()).SendTaCommand(TA_CONTRACT_CHECK, "AT\\T3");
+}
+
+void CForwardingDlg::ShowHelp(const std::vector<std::string>& lines) {
+    if (!m_caption) return;
+    Hwnd placement = GetDlgItem(ids::kHelpPlacement);
+    const Rect anchor = lines.empty() ? Rect{0, 0, 0, 0} : MapWindowRect(placement, Handle(), GetClientRect(placement));
+    m_caption->Show(anchor, lines);
+}
+
+// Every mouse move inside the dialog passes here, whichever control is
+// under the pointer.
+bool CForwardingDlg::PreTranslateMessage(Message& message) {
+    if (message.message == WM_MOUSEMOVE && Handle() && (message.hwnd == Handle() || IsChild(Handle(), message.hwnd))) {
+        OnPointerAt(message.hwnd, MapWindowPoint(message.hwnd, Handle(), PointFromLParam(message.lParam)));
+    }
+    return Dialog::PreTranslateMessage(message);
+}
+
+// The pages' help areas are tracked here too, after the dialog's own, so
+// that leaving one area and entering another shows the new text.
+void CForwardingDlg::OnPointerAt(Hwnd hwnd, Point client) {
+    CForwardingPage& page = Page(m_nCurrentPage);
+    const bool overPage = hwnd == page.Handle() || IsChild(page.Handle(), hwnd);
+    if (!overPage || !g_bBalloonHelp) page.PointerLeft();
+    if (!g_bBalloonHelp) return;
+    Hwnd area = GetDlgItem(ids::kPrivateHelpArea);
+    const bool inside = MapWindowRect(area, Handle(), GetClientRect(area)).Contains(client);
+    if (inside != m_bPrivateHelpShown) {
+        m_bPrivateHelpShown = inside;
+        if (inside) {
+            ShowHelp({Cp932Literal("●識別転送（プライベートコール）"), Cp932Literal("　ＴＥＬ１、ＴＥＬ２を個別に鳴らさない設定"),
+                      Cp932Literal("　の時でも、ＴＥＬ１、ＴＥＬ２別々に着信転"), Cp932Literal("　送できるようになります。")});
+        } else {
+            ShowHelp({});
+        }
+    }
+    if (overPage) page.TrackPointer(MapWindowPoint(Handle(), page.Handle(), client));
+}

@@ -1,0 +1,86 @@
+#include "app/pages/AlfaLcrPage.h"
+
+#include "app/clock/DateTimeDlg.h"
+#include "model/AnaSetting.h"
+#include "model/CommandText.h"
+#include "platform/dialog/ControlRefs.h"
+#include "platform/dialog/DataExchange.h"
+#include "platform/dialog/MessageBox.h"
+#include "platform/text/Cp932.h"
+#include "res/dialogs/PageControlIds.h"
+#include "res/dialogs/PageDialogs.h"
+
+namespace {
+
+namespace ids = res::page_ids::alfa_lcr;
+
+constexpr int kUseSetting = 33;
+constexpr int kNumberSetting = 34;
+constexpr int kMaxNumberLength = 10;
+
+}  // namespace
+
+const char* LineNumberProblem(const std::string& number) {
+    if (number.empty()) return nullptr;
+    if (number.size() != 9 && number.size() != 10) {
+        return platform::Cp932Literal("回線番号として登録できる桁は９桁か１０桁のみです。");
+    }
+    if (number[0] != '0') return platform::Cp932Literal("市外局番から入力してください。");
+    for (char c : number) {
+        if (c < '0' || c > '9') return platform::Cp932Literal("入力された回線番号が正しくありません。");
+    }
+    return nullptr;
+}
+
+CAlfaLcrPage::CAlfaLcrPage() : CSettingPage(res::IDD_ALFALCR) {
+    OnPageLoad([this] { Load(); });
+    OnPageStore([this] { Store(); });
+    OnClicked(ids::kRows[0], [this] { TakeControls(); });
+    OnClicked(ids::kRows[1], [this] { TakeControls(); });
+    OnCommand(ids::kNumberEdit, platform::EN_KILLFOCUS, [this] { TakeControls(); });
+    OnClicked(ids::kClockButton, [this] {
+        CDateTimeDlg dialog;
+        dialog.DoModal(Handle());
+    });
+}
+
+bool CAlfaLcrPage::OnInitDialog() {
+    const bool result = CSettingPage::OnInitDialog();
+    platform::EditRef edit;
+    edit.Attach(GetDlgItem(ids::kNumberEdit));
+    edit.SetAllowedChars(CommandTextChars());
+    return result;
+}
+
+bool CAlfaLcrPage::CheckLineNumber(platform::Hwnd owner) {
+    TakeControls();
+    const char* problem = LineNumberProblem(m_strAlfaLcrNo);
+    if (!problem) return true;
+    platform::MessageBox(owner, problem, "Quilmo", platform::MB_OK);
+    return false;
+}
+
+void CAlfaLcrPage::DoDataExchange(platform::DataExchange& dx) {
+    platform::DDX_Radio(dx, ids::kRows[0], m_nAlfaLcr);
+    platform::DDX_Text(dx, ids::kNumberEdit, m_strAlfaLcrNo);
+    platform::DDV_MaxChars(dx, ids::kNumberEdit, m_strAlfaLcrNo, kMaxNumberLength);
+}
+
+void CAlfaLcrPage::Load() {
+    m_nAlfaLcr = g_anaSetting[0].m_anaAlfaLcr;
+    m_strAlfaLcrNo = g_anaSetting[0].m_anaAlfaLcrNo;
+    UpdateData(false);
+    TakeControls();
+}
+
+void CAlfaLcrPage::Store() {
+    TakeControls();
+    for (CAnaSetting& record : g_anaSetting) {
+        record.m_anaAlfaLcr = m_nAlfaLcr;
+        CopyText(record.m_anaAlfaLcrNo, sizeof record.m_anaAlfaLcrNo, m_strAlfaLcrNo.c_str());
+    }
+    for (CAnaSetting& record : g_anaSetting) {
+        SendSetting(record, kUseSetting);
+        SendSetting(record, kNumberSetting);
+    }
+}

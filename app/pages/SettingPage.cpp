@@ -1,0 +1,46 @@
+#include "app/pages/SettingPage.h"
+
+#include <optional>
+
+#include "common/PrivateMessages.h"
+#include "common/UiGlobals.h"
+#include "platform/ui/WindowApi.h"
+#include "res/dialogs/PageDialogs.h"
+
+bool CSettingPage::CreatePage(int /*nTemplateId*/, platform::Hwnd parent) {
+    const platform::DialogTemplate* tmpl = res::PageDialogTemplate(m_nTemplateId);
+    if (!tmpl) return false;
+    SetTemplate(tmpl);
+    if (g_nScreenAspectX > 96) return CreateIndirect(tmpl->WithPointSize(kLargeFontPointSize), parent);
+    return CreateIndirect(*tmpl, parent);
+}
+
+TaAnswer CSettingPage::SendSetting(CAnaSetting& record, int nSetting) {
+    if (!m_pWrite) return TaAnswer::Error;
+    return m_pWrite->SendSetting(record, nSetting);
+}
+
+void CSettingPage::SendSettingForBothPorts(int nSetting) {
+    SendSetting(g_anaSetting[0], nSetting);
+    SendSetting(g_anaSetting[1], nSetting);
+}
+
+void CSettingPage::OnPageLoad(std::function<void()> load) {
+    OnMessage(UM_PAGELOAD, [load = std::move(load)](platform::WParam, platform::LParam) -> platform::LResult {
+        load();
+        return 1;
+    });
+}
+
+void CSettingPage::OnPageStore(std::function<void()> store) {
+    OnMessage(UM_PAGESTORE, [this, store = std::move(store)](platform::WParam, platform::LParam lParam) -> platform::LResult {
+        auto* visit = reinterpret_cast<CAdapterWrite*>(lParam);
+        std::optional<CAdapterWrite> own;
+        if (!visit) visit = &own.emplace(Handle());
+        m_pWrite = visit;
+        store();
+        m_pWrite = nullptr;
+        if (own) own->Finish();
+        return 1;
+    });
+}

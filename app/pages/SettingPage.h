@@ -1,0 +1,50 @@
+#pragma once
+// The base of the setting pages: modeless child dialogs of the main window
+// that the sub-screens show one at a time. Before a page is first shown in a
+// visit the host sends it UM_PAGELOAD (controls from the records); when the
+// visit ends, UM_PAGESTORE (records from the controls, then every setting of
+// the page is written for TEL1 and then TEL2). Enter and Esc inside a page
+// neither close nor hide it.
+//
+// The host passes the visit's CAdapterWrite as lParam of UM_PAGESTORE, so
+// that the stores of one visit end in one message; a store sent without one
+// writes and reports on its own.
+#include <functional>
+
+#include "app/common/AdapterWrite.h"
+#include "model/AnaSetting.h"
+#include "platform/dialog/Dialog.h"
+
+class CSettingPage : public platform::Dialog {
+public:
+    explicit CSettingPage(int nTemplateId) : m_nTemplateId(nTemplateId) {}
+
+    // Creates the page window in parent from the page's own template (the id
+    // given here is not used). Displays with large fonts (g_nScreenAspectX
+    // above 96) get a copy of the template with the 7-point font. Returns
+    // whether the window exists.
+    virtual bool CreatePage(int nTemplateId, platform::Hwnd parent);
+
+    int TemplateId() const { return m_nTemplateId; }
+
+protected:
+    void OnOK() override {}
+    void OnCancel() override {}
+
+    // Writes one setting of one record (g_anaSetting) to the adapter as part
+    // of the store; a setting the adapter does not take gets its old value
+    // back in the record. Only while a store runs.
+    TaAnswer SendSetting(CAnaSetting& record, int nSetting);
+    // Sends one setting from both records: TEL1, then TEL2.
+    void SendSettingForBothPorts(int nSetting);
+    // Both host messages answer 1.
+    void OnPageLoad(std::function<void()> load);
+    void OnPageStore(std::function<void()> store);
+
+private:
+    int m_nTemplateId;
+    CAdapterWrite* m_pWrite = nullptr;
+};
+
+// The point size of the pages on large-font displays.
+constexpr int kLargeFontPointSize = 7;

@@ -1,0 +1,39 @@
+// Hot plug: the program runs without an adapter and a serial device
+// appears. That device alone is asked; when an accepted adapter answers, its
+// settings are read and shown as after a start with it. A device that was
+// there before is never asked again.
+#include "platform/system/Tick.h"
+#include "platform/ui/WindowApi.h"
+#include "app/shell/main/MainWnd.h"
+
+using namespace platform;
+
+void CMainWnd::StartHotPlug() {
+    if (m_link.m_bLinkActive || m_portMonitor || !m_link.m_listPorts) return;
+    m_portMonitor = std::make_unique<NewPortMonitor>(m_link.m_listPorts, ProgramPortSources(m_szIniPath).roots,
+                                                     CurrentClock().NowMs());
+    SetTimer(Handle(), kHotPlugTimer, kHotPlugTimerMs);
+}
+
+void CMainWnd::StopHotPlug() {
+    if (!m_portMonitor) return;
+    KillTimer(Handle(), kHotPlugTimer);
+    m_portMonitor.reset();
+}
+
+void CMainWnd::OnHotPlugTimer() {
+    if (!m_portMonitor || m_bHotPlugAsking) return;
+    // A sub-screen's pages and any open dialog show the records that a read
+    // would replace under them: the new device waits until they are closed.
+    if (m_nScreen != SCREEN_TOP || !IsWindowEnabled(Handle())) return;
+    const std::vector<ComPort> fresh = m_portMonitor->Poll(CurrentClock().NowMs());
+    m_bHotPlugAsking = true;
+    for (const ComPort& port : fresh) {
+        if (DetectAdapterOn(m_link, port, *this).bAccepted) break;
+    }
+    m_bHotPlugAsking = false;
+    if (!m_link.m_bLinkActive) return;
+    StopHotPlug();
+    RefreshTopView();
+    InvalidateAll();
+}

@@ -1,0 +1,59 @@
+// Hover help on the main screen: a spot rested on for five ticks of the
+// 500 ms timer gets its balloon. The counter falls back one per idle tick,
+// so moving on quickly to the next spot shows its balloon after one tick.
+#include "common/UiGlobals.h"
+#include "app/help/BalloonTexts.h"
+#include "app/shell/main/MainWnd.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr WParam kHoverTimer = 1;
+constexpr int kTicksToShow = 5;
+
+}  // namespace
+
+void CMainWnd::OnMouseMove(Point pt) {
+    if (m_nScreen != SCREEN_TOP || !g_bBalloonHelp) return;
+    if (m_nHoverSpot == kTopSpotCount) {
+        for (int n = 0; n < kTopSpotCount; ++n) {
+            if (m_bTopEnabled[n] && m_rcTopSpot[n].Contains(pt)) {
+                m_nHoverSpot = n;
+                ShowBalloonFor(n);
+                break;
+            }
+        }
+        return;
+    }
+    if (m_rcTopSpot[m_nHoverSpot].Contains(pt)) return;
+    // A spot entered by this same move is picked up by the next one.
+    HideBalloon();
+}
+
+void CMainWnd::ShowBalloonFor(int nSpot) {
+    m_wndBalloon.SetAnchor(m_rcTopSpot[nSpot]);
+    m_wndBalloon.SetLines(BalloonTextTable[nSpot]);
+    m_nBalloonState = BALLOON_ARMED;
+}
+
+void CMainWnd::HideBalloon() {
+    m_wndBalloon.SetAnchor({0, 0, 0, 0});
+    m_wndBalloon.SetLine(0, "");
+    m_wndBalloon.SetLine(1, "");
+    m_wndBalloon.PostUpdate();
+    m_nBalloonState = BALLOON_IDLE;
+    m_nHoverSpot = kTopSpotCount;
+}
+
+void CMainWnd::OnTimer(WParam id) {
+    if (id != kHoverTimer) return;
+    if (m_nBalloonState == BALLOON_ARMED) {
+        if (++m_nBalloonCount >= kTicksToShow) {
+            m_wndBalloon.PostUpdate();
+            m_nBalloonState = BALLOON_SHOWN;
+        }
+    } else if (m_nBalloonState == BALLOON_IDLE && m_nBalloonCount > 0) {
+        --m_nBalloonCount;
+    }
+}

@@ -1,0 +1,101 @@
+// The screens from the keyboard: Tab and Shift+Tab (and the arrow keys) move
+// a focus mark over the enabled spots of the screen shown, in reading order;
+// Enter or Space presses the marked spot as a click would; Escape on a
+// sub-screen is 戻る. The mark shows only once the keyboard is used, and a
+// mouse press takes it away again.
+#include <algorithm>
+#include <vector>
+
+#include "platform/ui/WindowApi.h"
+#include "app/shell/main/MainWnd.h"
+
+using namespace platform;
+
+namespace {
+
+// Spots whose tops lie within one band count as one line of the screen.
+constexpr int kLineBand = 30;
+
+}  // namespace
+
+std::vector<int> CMainWnd::KeySpotOrder() const {
+    const ScreenPictures screen = Pictures();
+    std::vector<int> order;
+    for (int n = 0; n < screen.count; ++n) {
+        if (screen.enabled[n]) order.push_back(n);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const Rect& ra = screen.spots[a];
+        const Rect& rb = screen.spots[b];
+        if (ra.top / kLineBand != rb.top / kLineBand) return ra.top / kLineBand < rb.top / kLineBand;
+        return ra.left < rb.left;
+    });
+    return order;
+}
+
+bool CMainWnd::OnKeyDown(int vk) {
+    const bool back = vk == VK_LEFT || vk == VK_UP || (vk == VK_TAB && (GetKeyState(VK_SHIFT) & 0x8000));
+    switch (vk) {
+    case VK_TAB:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        MoveKeyMark(back);
+        return true;
+    case VK_RETURN:
+    case VK_SPACE:
+        if (m_nKeySpot < 0 || m_nKeyScreen != m_nScreen) return false;
+        PressSpotByKey(m_nKeySpot);
+        return true;
+    case VK_ESCAPE:
+        if (m_nScreen == SCREEN_TOP) return false;
+        PressSpotByKey(Pictures().count - 1);  // 戻る
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainWnd::MoveKeyMark(bool back) {
+    const std::vector<int> order = KeySpotOrder();
+    if (order.empty()) return;
+    int next = back ? order.back() : order.front();
+    if (m_nKeySpot >= 0 && m_nKeyScreen == m_nScreen) {
+        auto at = std::find(order.begin(), order.end(), m_nKeySpot);
+        if (at != order.end()) {
+            const size_t i = static_cast<size_t>(at - order.begin());
+            next = order[back ? (i + order.size() - 1) % order.size() : (i + 1) % order.size()];
+        }
+    }
+    SetKeyMark(next);
+}
+
+void CMainWnd::SetKeyMark(int nSpot) {
+    const ScreenPictures screen = Pictures();
+    if (m_nKeySpot >= 0 && m_nKeySpot < screen.count) InvalidateSpot(screen.spots[m_nKeySpot]);
+    m_nKeySpot = nSpot;
+    m_nKeyScreen = m_nScreen;
+    if (nSpot >= 0) InvalidateSpot(screen.spots[nSpot]);
+}
+
+// The press shows as a click's does; the release runs the spot's action.
+void CMainWnd::PressSpotByKey(int nSpot) {
+    const Rect rc = Pictures().spots[nSpot];
+    const Point centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    OnPress(centre);
+    UpdateWindow(Handle());
+    OnRelease(centre);
+    // A spot that changed the screen leaves the mark on the new screen's first spot.
+    if (IsWindow(Handle()) && m_nKeyScreen != m_nScreen) {
+        const std::vector<int> order = KeySpotOrder();
+        m_nKeySpot = -1;
+        SetKeyMark(order.empty() ? -1 : order.front());
+    }
+}
+
+void CMainWnd::DrawKeyMark(Dc& dc) const {
+    if (m_nKeySpot < 0 || m_nKeyScreen != m_nScreen) return;
+    const Rect& rc = Pictures().spots[m_nKeySpot];
+    dc.DrawFocusRect({rc.left + 2, rc.top + 2, rc.right - 2, rc.bottom - 2});
+}

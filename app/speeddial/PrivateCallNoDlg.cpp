@@ -1,0 +1,50 @@
+#include "app/speeddial/PrivateCallNoDlg.h"
+
+#include "app/common/BackupBeforeWrite.h"
+#include "model/AnaSetting.h"
+#include "res/dialogs/SpeedDialControlIds.h"
+#include "res/dialogs/SpeedDialDialogs.h"
+#include "app/speeddial/SlotCommands.h"
+
+namespace ids = res::speeddial_ids;
+
+namespace {
+
+// A port index out of range edits TEL1.
+const CAnaSetting& RecordOf(int nPortIndex) { return g_anaSetting[nPortIndex == 1 ? 1 : 0]; }
+
+}  // namespace
+
+CPrivateCallNoDlg::CPrivateCallNoDlg(platform::Hwnd parent)
+    : Dialog(res::SpeedDialDialogTemplate(res::IDD_PRIVATECALLNO)), m_parent(parent) {}
+
+bool CPrivateCallNoDlg::OnInitDialog() {
+    if (!ReadSpeedDialNumbers(Handle())) {
+        EndDialog(platform::IDCANCEL);
+        return true;
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        m_strSlot[slot] = RecordOf(m_nPortIndex).m_anaTansyukuNo[slot];
+        LimitSlotEdit(GetDlgItem(ids::kPrivateEdit + slot));
+    }
+    UpdateData(false);
+    return true;
+}
+
+// The slots are written only once every text passed its check. What the
+// adapter did not take is said before the dialog closes.
+void CPrivateCallNoDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    if (ChangedSlotCount(RecordOf(m_nPortIndex), 0, m_strSlot) > 0 && !BackUpBeforeBulkWrite(Handle())) return;
+    CAdapterWrite write(Handle());
+    SendChangedSlots(write, RecordOf(m_nPortIndex), 0, m_strSlot);
+    write.Finish();
+    EndDialog(platform::IDOK);
+}
+
+void CPrivateCallNoDlg::DoDataExchange(platform::DataExchange& dx) {
+    const CAnaSetting& record = RecordOf(m_nPortIndex);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        DDX_SlotText(dx, ids::kPrivateEdit + slot, m_strSlot[slot], record.m_anaTansyukuNo[slot]);
+    }
+}

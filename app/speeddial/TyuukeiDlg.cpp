@@ -1,0 +1,16 @@
+#include "app/speeddial/TyuukeiDlg.h"
+
+#include "res/dialogs/SpeedDialDialogs.h"
+#include "app/speeddial/SetReleaseCycle.h"
+
+bool IsFreeForRelay(const CAnaSetting& record) {
+    return record.m_anaCallBack == 0 && record.m_anaTyakusinnTennsou == 0;
+}
+
+CTyuukeiDlg::CTyuukeiDlg(platform::Hwnd parent) : CSlotPairDlg(res::SpeedDialDialogTemplate(res::IDD_TYUUKEI), parent) {}
+
+int CTyuukeiDlg::NextState() const {
+    const CAnaSetting& tel1 = g_anaSetting[0];
+    const CAnaSetting& tel2 = g_anaSetting[1];
+    return NextRelayState(tel1.m_anaTyuukei + 2 * tel2.m_anaTyuukei, IsFreeForRelay(tel1), IsFreeForRelay(tel2));
+}
