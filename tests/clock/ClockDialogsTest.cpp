@@ -11,7 +11,8 @@
 #include "platform/ui/headless/Headless.h"
 #include "res/dialogs/ClockControlIds.h"
 #include "res/dialogs/PageControlIds.h"
-#include "tests/shell/main/MainWindowFixture.h"
+#include "platform/dialog/HeadlessDriver.h"
+#include "tests/support/MainWindowFixture.h"
 
 using namespace platform;
 
@@ -63,7 +64,7 @@ protected:
     }
 
     void RunSpot(int spot, std::vector<Step> steps) {
-        for (Step& step : steps) headless::WhenIdle(std::move(step));
+        headless::RunSteps(std::move(steps));
         Wnd().RunTopSpotAction(spot);
         headless::RunUntilIdle();
     }

@@ -12,25 +12,20 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
+#include "platform/dialog/HeadlessDriver.h"
 #include "platform/ui/headless/Headless.h"
 #include "res/dialogs/ForwardingControlIds.h"
 #include "res/dialogs/ForwardingDialogs.h"
 #include "app/help/CaptionWnd.h"
 #include "tests/support/AdapterCommands.h"
-#include "tests/shell/main/MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
 using namespace platform;
 namespace ids = res::forwarding_ids;
 
 namespace {
 
-template <typename T>
-T* TopLevelOf() {
-    for (Hwnd top : headless::VisibleTopLevels()) {
-        if (auto* w = dynamic_cast<T*>(WindowFromHandle(top))) return w;
-    }
-    return nullptr;
-}
+using headless::TopLevelOf;
 
 Point CentreOf(Hwnd control) {
     const Rect r = GetClientRect(control);
@@ -41,9 +36,7 @@ class ForwardingDialog : public MainWindowTest {
 protected:
     // Each step runs when the loop in charge (the dialog's, or a
     // confirmation's inside it) has nothing left to do.
-    void Steps(std::vector<std::function<void()>> steps) {
-        for (auto& step : steps) headless::WhenIdle(std::move(step));
-    }
+    void Steps(std::vector<std::function<void()>> steps) { headless::RunSteps(std::move(steps)); }
     // Opens the dialog from its spot and runs the steps in it; the last
     // step must close it.
     void Open(std::vector<std::function<void()>> steps) {
@@ -59,7 +52,7 @@ protected:
     static void ClickItem(Dialog& dialog, int id) {
         Hwnd control = dialog.GetDlgItem(id);
         ASSERT_TRUE(control) << id;
-        headless::Click(control, CentreOf(control));
+        headless::QueueClick(control);
     }
     // Puts the focus on an edit as Tab does (selecting its text) and types.
     static void Type(Dialog& page, int id, const std::string& text) {

@@ -15,7 +15,8 @@
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
 #include "res/dialogs/SettingsListControlIds.h"
-#include "tests/shell/main/MainWindowFixture.h"
+#include "platform/dialog/HeadlessDriver.h"
+#include "tests/support/MainWindowFixture.h"
 
 namespace list_test {
 
@@ -70,8 +71,8 @@ protected:
     // Opens the list from its spot and runs the steps; the list is closed
     // with OK after them.
     void WithList(std::vector<list_test::Step> steps) {
-        for (list_test::Step& step : steps) platform::headless::WhenIdle(std::move(step));
-        platform::headless::WhenIdle([] { list_test::ClickButton(platform::IDOK); });
+        steps.push_back([] { list_test::ClickButton(platform::IDOK); });
+        platform::headless::RunSteps(std::move(steps));
         ClickSpot(SPOT_SETTINGS_LIST);
     }
 

@@ -66,12 +66,12 @@ TEST_F(CallBackTest, ConditionDialogShowsTel1sConditionAndStoresTheOnValue) {
                 EXPECT_NE(yes, no);
                 shown = no ? 1 : 0;
                 if (c.answer != Answer::Cancel) {
-                    ClickItem(platform::GetDlgItem(condition, c.answer == Answer::Yes ? ids::kConditionYes : ids::kConditionNo));
+                    ClickControl(platform::GetDlgItem(condition, c.answer == Answer::Yes ? ids::kConditionYes : ids::kConditionNo));
                 }
-                ClickItem(platform::GetDlgItem(condition, c.answer == Answer::Cancel ? platform::IDCANCEL : platform::IDOK));
+                ClickControl(platform::GetDlgItem(condition, c.answer == Answer::Cancel ? platform::IDCANCEL : platform::IDOK));
             });
-            ClickItem(dialog.GetDlgItem(ids::kCondition));
-            ClickItem(dialog.GetDlgItem(platform::IDOK));
+            ClickControl(dialog.GetDlgItem(ids::kCondition));
+            ClickControl(dialog.GetDlgItem(platform::IDOK));
         });
         EXPECT_EQ(shown, c.shownRow);
         EXPECT_EQ(sent, (Commands{"AT\\T1", "AT\\T2"}));
@@ -86,12 +86,12 @@ TEST_F(CallBackTest, AfterChoosingNoSwitchingTel1OnSendsTheValue2) {
     const Commands sent = RunModal(dialog, [&] {
         WhenShown(Host(), [&] {
             platform::Hwnd condition = platform::GetActiveWindow();
-            ClickItem(platform::GetDlgItem(condition, ids::kConditionNo));
-            ClickItem(platform::GetDlgItem(condition, platform::IDOK));
+            ClickControl(platform::GetDlgItem(condition, ids::kConditionNo));
+            ClickControl(platform::GetDlgItem(condition, platform::IDOK));
         });
-        ClickItem(dialog.GetDlgItem(ids::kCondition));
-        ClickItem(dialog.GetDlgItem(ids::kSetRelease));
-        ClickItem(dialog.GetDlgItem(platform::IDOK));
+        ClickControl(dialog.GetDlgItem(ids::kCondition));
+        ClickControl(dialog.GetDlgItem(ids::kSetRelease));
+        ClickControl(dialog.GetDlgItem(platform::IDOK));
     });
     EXPECT_EQ(sent, (Commands{"AT\\T1", "AT\\T2", "AT\\T1/1*2", "AT\\T2/1*0"}));
 }
@@ -127,7 +127,7 @@ TEST_F(CallBackTest, TheFilmFollowsTheFrameTableEvery500Ms) {
             // The pictures of neighbouring frames differ, so the check sees a wrong one.
             EXPECT_FALSE(ShowsFrame(film, frame == 8 ? 1 : 8)) << "step " << step;
         }
-        ClickItem(dialog.GetDlgItem(platform::IDCANCEL));
+        ClickControl(dialog.GetDlgItem(platform::IDCANCEL));
     });
 }
 
@@ -147,7 +147,7 @@ TEST_F(CallBackTest, TheFilmDrawsNothingWhileHiddenAndItsCurrentStepWhenShownAga
         platform::ShowWindow(dialog.Handle(), platform::SW_SHOW);
         platform::headless::RunUntilIdle();
         EXPECT_TRUE(ShowsFrame(film, CallBackFrameTable[5]));
-        ClickItem(dialog.GetDlgItem(platform::IDCANCEL));
+        ClickControl(dialog.GetDlgItem(platform::IDCANCEL));
     });
 }
 
@@ -206,7 +206,7 @@ TEST_F(CallBackTest, TheBalloonShowsOnceOnEnteringTheFilmAndHidesOnLeavingIt) {
             moveTo({hot.left - 30, hot.top + 5});
             EXPECT_FALSE(shown());
             EXPECT_EQ(updates, help ? 2 : 0);
-            ClickItem(dialog.GetDlgItem(platform::IDCANCEL));
+            ClickControl(dialog.GetDlgItem(platform::IDCANCEL));
         });
     }
 }

@@ -6,7 +6,7 @@
 #include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/SpeedDialControlIds.h"
 #include "app/shell/main/MainWnd.h"
-#include "tests/shell/main/MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 #include "tests/speeddial/SpeedDialFixture.h"
 
 namespace {
@@ -16,13 +16,6 @@ using platform::Hwnd;
 
 std::string Caption(Hwnd window) { return platform::Cp932ToUtf8(platform::GetWindowText(window)); }
 
-void ClickControl(Hwnd dialog, int id) {
-    const Hwnd control = platform::GetDlgItem(dialog, id);
-    ASSERT_TRUE(control) << id;
-    const platform::Rect r = platform::GetClientRect(control);
-    platform::headless::Click(control, {r.Width() / 2, r.Height() / 2});
-    platform::headless::RunUntilIdle();
-}
 
 using Openers = MainWindowTest;
 
@@ -43,7 +36,7 @@ TEST_F(Openers, TheMainScreenSpotsOpenTheirDialogs) {
             const Hwnd dialog = platform::GetActiveWindow();
             seen = Caption(dialog);
             EXPECT_EQ(platform::GetOwner(dialog), main);
-            ClickControl(dialog, platform::IDCANCEL);
+            platform::headless::ClickDialogItem(dialog, platform::IDCANCEL);
         });
         ClickSpot(c.spot);
         EXPECT_EQ(seen, c.caption);
@@ -62,8 +55,8 @@ TEST_F(Openers, AfterRelayAndCallBackTheLampsShowTheNewStates) {
         EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW"), tel1Lamp));
         WhenShown(main, [&] {
             const Hwnd dialog = platform::GetActiveWindow();
-            ClickControl(dialog, ids::kSetRelease);
-            ClickControl(dialog, platform::IDCANCEL);
+            platform::headless::ClickDialogItem(dialog, ids::kSetRelease);
+            platform::headless::ClickDialogItem(dialog, platform::IDCANCEL);
         });
         ClickSpot(row == 1 ? SPOT_RELAY : SPOT_CALLBACK);
         platform::headless::RunUntilIdle();
@@ -95,9 +88,9 @@ TEST_F(PageOpeners, TheRegisterButtonsOfPages157And158OpenTheRegistration) {
                     slot0 = TextOf(edit);
                 }
             }
-            ClickControl(dialog, platform::IDCANCEL);
+            platform::headless::ClickDialogItem(dialog, platform::IDCANCEL);
         });
-        ClickItem(page->GetDlgItem(1004));
+        ClickControl(page->GetDlgItem(1004));
         EXPECT_EQ(caption, "短縮番号の登録");
         EXPECT_EQ(slot0, "0110");
         EXPECT_EQ(received, (Commands{"AT\\T1", "AT\\T2"}));

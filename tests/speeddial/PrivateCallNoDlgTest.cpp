@@ -41,7 +41,7 @@ TEST_F(PrivateCallNoTest, EditsSlots00To09OfTheChosenPortOnly) {
             TypeInto(Edit(dialog.Handle(), 9), "");
             TypeInto(Edit(dialog.Handle(), 4), "0666");
             TypeInto(Edit(dialog.Handle(), 0), (port == 0 ? "100" : "200"));
-            ClickItem(dialog.GetDlgItem(platform::IDOK));
+            ClickControl(dialog.GetDlgItem(platform::IDOK));
         });
         const std::string p = std::to_string(port + 1);
         EXPECT_EQ(sent, (Commands{"AT\\T1", "AT\\T2", "AT\\T" + p + "/0*040666#", "AT\\T" + p + "/0*09#"}));
@@ -55,7 +55,7 @@ TEST_F(PrivateCallNoTest, OkWithoutChangesAndCancelSendNothing) {
         EXPECT_EQ(RunModal(dialog,
                            [&] {
                                if (!ok) TypeInto(Edit(dialog.Handle(), 1), "5");
-                               ClickItem(dialog.GetDlgItem(ok ? platform::IDOK : platform::IDCANCEL));
+                               ClickControl(dialog.GetDlgItem(ok ? platform::IDOK : platform::IDCANCEL));
                            }),
                   (Commands{"AT\\T1", "AT\\T2"}));
     }
@@ -74,9 +74,9 @@ TEST_F(PrivateCallNoTest, EachPageButtonOpensTheDialogForItsPort) {
             EXPECT_EQ(platform::Cp932ToUtf8(platform::GetWindowText(dialog)), "短縮番号の登録");
             firstEdit = TextOf(Edit(dialog, 0));
             TypeInto(Edit(dialog, 0), "42");
-            ClickItem(platform::GetDlgItem(dialog, platform::IDOK));
+            ClickControl(platform::GetDlgItem(dialog, platform::IDOK));
         });
-        ClickItem(page.GetDlgItem(page_ids::kNumbersButtons[port]));
+        ClickControl(page.GetDlgItem(page_ids::kNumbersButtons[port]));
         EXPECT_EQ(firstEdit, std::to_string((port + 1) * 100));
         // The lists read at opening, the backup's reads, then the one slot.
         EXPECT_EQ(received, (Commands{"AT\\T1", "AT\\T2", "AT\\T", "AT\\T1", "AT\\T2",

@@ -78,10 +78,10 @@ protected:
         return RunModal(dialog, [&] {
             labels->push_back(Labels(dialog.Handle()));
             for (int i = 0; i < presses; ++i) {
-                ClickItem(dialog.GetDlgItem(ids::kSetRelease));
+                ClickControl(dialog.GetDlgItem(ids::kSetRelease));
                 labels->push_back(Labels(dialog.Handle()));
             }
-            ClickItem(dialog.GetDlgItem(platform::IDCANCEL));
+            ClickControl(dialog.GetDlgItem(platform::IDCANCEL));
         });
     }
 };
@@ -191,7 +191,7 @@ TEST_F(SlotPairTest, RelayAndCallBackRegisterTheSameSlots20To39OfBothPorts) {
                 TypeInto(dialog.GetDlgItem((e.port == 0 ? ids::kTel1SlotEdit : ids::kTel2SlotEdit) + e.index), typed);
                 adapter[e.port][e.index] = typed;
             }
-            ClickItem(dialog.GetDlgItem(platform::IDOK));
+            ClickControl(dialog.GetDlgItem(platform::IDOK));
         });
         EXPECT_EQ(sent, expected[callBack ? 1 : 0]);
     }
@@ -201,8 +201,8 @@ TEST_F(SlotPairTest, CancelKeepsTheSetReleaseChangeAndDropsTheEdits) {
     CTyuukeiDlg dialog(Host());
     const Commands sent = RunModal(dialog, [&] {
         TypeInto(dialog.GetDlgItem(ids::kTel1SlotEdit), "5");
-        ClickItem(dialog.GetDlgItem(ids::kSetRelease));
-        ClickItem(dialog.GetDlgItem(platform::IDCANCEL));
+        ClickControl(dialog.GetDlgItem(ids::kSetRelease));
+        ClickControl(dialog.GetDlgItem(platform::IDCANCEL));
     });
     EXPECT_EQ(sent, (Commands{"AT\\T1", "AT\\T2", "AT\\T1/1*31", "AT\\T2/1*30"}));
     EXPECT_EQ(g_anaSetting[0].m_anaTyuukei, 1);

@@ -6,19 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog/ControlRefs.h"
+#include "platform/dialog/HeadlessDriver.h"
 #include "platform/ui/Messages.h"
 #include "tests/pages/PageFixture.h"
 
-// Runs steps the next time a loop waits for the user (a modal dialog just
-// opened), then wakes the loop with a message to wake, so that a modal loop
-// whose dialog the steps ended sees it and returns.
-inline void WhenShown(platform::Hwnd wake, std::function<void()> steps) {
-    platform::headless::WhenIdle([wake, steps = std::move(steps)] {
-        steps();
-        platform::PostMessage(wake, platform::WM_NULL);
-    });
-}
+using platform::headless::ClickControl;
+using platform::headless::TypeInto;
+using platform::headless::WhenShown;
 
 class SpeedDialTest : public PageTest {
 protected:
@@ -39,23 +33,5 @@ protected:
         return testsupport::WithoutBackupReads(received);
     }
 
-    // Clicks a control in its middle.
-    static void ClickItem(platform::Hwnd control) {
-        ASSERT_TRUE(control);
-        const platform::Rect r = platform::GetClientRect(control);
-        platform::headless::Click(control, {r.Width() / 2, r.Height() / 2});
-        platform::headless::RunUntilIdle();
-    }
-    // Replaces the text of an edit by typing: click, select all, type (or
-    // delete for an empty text).
-    static void TypeInto(platform::Hwnd edit, const std::string& text) {
-        ClickItem(edit);
-        platform::EditRef ref;
-        ref.Attach(edit);
-        ref.SetSel(0, -1);
-        if (text.empty()) platform::headless::PressKey(platform::VK_DELETE);
-        else platform::headless::TypeText(text);
-        platform::headless::RunUntilIdle();
-    }
     static std::string TextOf(platform::Hwnd control) { return platform::Cp932ToUtf8(platform::GetWindowText(control)); }
 };

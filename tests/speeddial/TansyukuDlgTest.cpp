@@ -29,7 +29,7 @@ public:
         platform::headless::Click(tab, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
         platform::headless::RunUntilIdle();
     }
-    void ClickOk() { ClickItem(m_dialog->GetDlgItem(platform::IDOK)); }
+    void ClickOk() { ClickControl(m_dialog->GetDlgItem(platform::IDOK)); }
 
     // Opens the dialog, runs the steps, and returns the commands after the
     // two reads of the opening (which it checks).
@@ -74,29 +74,29 @@ TEST_F(TansyukuTest, OkSendsExactlyTheChangedSlotsTel1First) {
         {"slot 07 of TEL1 and slot 03 of TEL2 on the other tab, TEL2 typed first",
          [](TansyukuTest& t) {
              t.SelectTab(1);
-             t.TypeInto(t.Edit(1, 3), "0459998888");
+             TypeInto(t.Edit(1, 3), "0459998888");
              t.SelectTab(0);
-             t.TypeInto(t.Edit(0, 7), "0311112222");
+             TypeInto(t.Edit(0, 7), "0311112222");
          },
          {"AT\\T1/0*070311112222#", "AT\\T2/0*030459998888#"}},
         {"slots of one port go in ascending order",
          [](TansyukuTest& t) {
-             t.TypeInto(t.Edit(0, 39), "1");
-             t.TypeInto(t.Edit(0, 0), "2");
+             TypeInto(t.Edit(0, 39), "1");
+             TypeInto(t.Edit(0, 0), "2");
          },
          {"AT\\T1/0*002#", "AT\\T1/0*391#"}},
         {"clearing a registered slot sends its empty form",
          [](TansyukuTest& t) {
              t.SelectTab(1);
-             t.TypeInto(t.Edit(1, 17), "");
+             TypeInto(t.Edit(1, 17), "");
          },
          {"AT\\T2/0*17#"}},
-        {"clearing an empty slot sends nothing", [](TansyukuTest& t) { t.TypeInto(t.Edit(0, 5), ""); }, {}},
+        {"clearing an empty slot sends nothing", [](TansyukuTest& t) { TypeInto(t.Edit(0, 5), ""); }, {}},
         {"restoring the text shown sends nothing",
          [](TansyukuTest& t) {
              const std::string shown = t.TextOf(t.Edit(0, 7));
-             t.TypeInto(t.Edit(0, 7), "000");
-             t.TypeInto(t.Edit(0, 7), shown);
+             TypeInto(t.Edit(0, 7), "000");
+             TypeInto(t.Edit(0, 7), shown);
          },
          {}},
     };
@@ -111,7 +111,7 @@ TEST_F(TansyukuTest, OkSendsExactlyTheChangedSlotsTel1First) {
 }
 
 TEST_F(TansyukuTest, CancelSendsNothingAndReopeningShowsTheAdaptersNumbers) {
-    for (auto cancel : {+[](platform::Hwnd dialog) { ClickItem(platform::GetDlgItem(dialog, platform::IDCANCEL)); },
+    for (auto cancel : {+[](platform::Hwnd dialog) { ClickControl(platform::GetDlgItem(dialog, platform::IDCANCEL)); },
                         +[](platform::Hwnd) { platform::headless::PressKey(platform::VK_ESCAPE); },
                         +[](platform::Hwnd dialog) { platform::headless::ClickCloseBox(dialog); }}) {
         EXPECT_EQ(Run([&] {
@@ -192,7 +192,7 @@ TEST_F(TansyukuTest, ANumberWithACommandCharacterIsSentOnlyOnceTheUserRemovedIt)
     const Commands sent = Run([&] {
         SelectTab(1);
         EXPECT_EQ(TextOf(Edit(1, 5)), "12#34");
-        ClickItem(Edit(1, 5));
+        ClickControl(Edit(1, 5));
         platform::headless::PressKey(platform::VK_END);
         platform::headless::TypeText("5");
         ClickOk();

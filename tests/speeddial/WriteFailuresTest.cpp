@@ -31,7 +31,7 @@ TEST_F(WriteFailures, ARefusedSlotIsNamedAndTheListsAreReadBack) {
     const Commands sent = RunModal(dialog, [&] {
         TypeInto(dialog.Page(0).GetDlgItem(ids::kSlotEdit + 7), "0311112222");
         TypeInto(dialog.Page(0).GetDlgItem(ids::kSlotEdit + 3), "0459998888");
-        ClickItem(dialog.GetDlgItem(platform::IDOK));
+        ClickControl(dialog.GetDlgItem(platform::IDOK));
     });
     EXPECT_EQ(WithoutResync(sent), (Commands{"AT\\T1", "AT\\T2", "AT\\T1/0*030459998888#", "AT\\T1/0*070311112222#",
                                              "AT\\T1", "AT\\T2"}));
@@ -49,7 +49,7 @@ TEST_F(WriteFailures, ASilentAdapterStopsTheWriteAfterTwoCommands) {
     CTansyukuDlg dialog(Host());
     const Commands sent = RunModal(dialog, [&] {
         for (int slot : {1, 2, 3}) TypeInto(dialog.Page(0).GetDlgItem(ids::kSlotEdit + slot), "11" + std::to_string(slot));
-        ClickItem(dialog.GetDlgItem(platform::IDOK));
+        ClickControl(dialog.GetDlgItem(platform::IDOK));
     });
     EXPECT_EQ(WithoutResync(sent), (Commands{"AT\\T1", "AT\\T2", "AT\\T1/0*01111#", "AT\\T1/0*02112#"}));
     ASSERT_EQ(boxTexts.size(), 1u);
@@ -64,7 +64,7 @@ TEST_F(WriteFailures, AVanishedDeviceEndsTheWriteAtOnce) {
     CTansyukuDlg dialog(Host());
     const Commands sent = RunModal(dialog, [&] {
         for (int slot : {1, 2, 3}) TypeInto(dialog.Page(0).GetDlgItem(ids::kSlotEdit + slot), "11" + std::to_string(slot));
-        ClickItem(dialog.GetDlgItem(platform::IDOK));
+        ClickControl(dialog.GetDlgItem(platform::IDOK));
     });
     EXPECT_EQ(WithoutResync(sent), (Commands{"AT\\T1", "AT\\T2", "AT\\T1/0*01111#"}));
     ASSERT_EQ(boxTexts.size(), 1u);
@@ -94,9 +94,9 @@ TEST_F(WriteFailures, ARefusedSwitchKeepsThePortsOldStateAndLabel) {
         CSlotPairDlg& dialog = callBack ? static_cast<CSlotPairDlg&>(callBackDialog) : relay;
         std::string labels;
         const Commands sent = RunModal(dialog, [&] {
-            ClickItem(dialog.GetDlgItem(ids::kSetRelease));
+            ClickControl(dialog.GetDlgItem(ids::kSetRelease));
             labels = TextOf(dialog.GetDlgItem(ids::kTel1State)) + "|" + TextOf(dialog.GetDlgItem(ids::kTel2State));
-            ClickItem(dialog.GetDlgItem(platform::IDCANCEL));
+            ClickControl(dialog.GetDlgItem(platform::IDCANCEL));
         });
         EXPECT_EQ(labels, "|");
         EXPECT_EQ(sent.back(), "AT\\T");
@@ -128,7 +128,7 @@ TEST_F(WriteFailures, SlotPairOkSaysWhatTheAdapterDidNotTake) {
         RunModal(dialog, [&] {
             TypeInto(dialog.GetDlgItem(ids::kTel2SlotEdit + 5), "55");
             TypeInto(dialog.GetDlgItem(ids::kTel2SlotEdit + 6), "66");
-            ClickItem(dialog.GetDlgItem(platform::IDOK));
+            ClickControl(dialog.GetDlgItem(platform::IDOK));
         });
         EXPECT_FALSE(platform::IsWindow(dialog.Handle()));
         ASSERT_EQ(boxTexts.size(), 1u);

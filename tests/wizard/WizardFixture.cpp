@@ -5,6 +5,7 @@
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialog/Dialog.h"
+#include "platform/dialog/HeadlessDriver.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
@@ -39,12 +40,7 @@ bool WizardTest::RunWizard(const std::function<void(CSetupWizard&)>& script) {
     return opened && !IsWindow(opened) && !headless::QuitSeen();
 }
 
-void WizardTest::ClickItem(Hwnd parent, int id) {
-    const Hwnd item = GetDlgItem(parent, id);
-    const Rect rc = GetClientRect(item);
-    headless::Click(item, {rc.Width() / 2, rc.Height() / 2});
-    headless::RunUntilIdle();
-}
+void WizardTest::ClickItem(Hwnd parent, int id) { headless::ClickDialogItem(parent, id); }
 
 void WizardTest::Next(CSetupWizard& wizard) { ClickItem(wizard.Handle(), res::wizard_ids::kNextButton); }
 
@@ -53,11 +49,7 @@ void WizardTest::Back(CSetupWizard& wizard) { ClickItem(wizard.Handle(), res::wi
 void WizardTest::Cancel(CSetupWizard& wizard) { ClickItem(wizard.Handle(), IDCANCEL); }
 
 void WizardTest::TypeInto(Hwnd page, int id, const std::string& text) {
-    ClickItem(page, id);
-    headless::PressKey(VK_END);
-    for (size_t n = GetWindowText(GetDlgItem(page, id)).size(); n > 0; --n) headless::PressKey(VK_BACK);
-    headless::TypeText(text);
-    headless::RunUntilIdle();
+    headless::TypeInto(GetDlgItem(page, id), text);
 }
 
 void WizardTest::Press(int vk) {

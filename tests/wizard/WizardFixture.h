@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/ui/Hwnd.h"
-#include "tests/shell/main/MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 #include "app/wizard/SetupWizard.h"
 
 class WizardTest : public MainWindowTest {

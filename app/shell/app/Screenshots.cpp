@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/dialog/FileDialog.h"
+#include "platform/dialog/HeadlessDriver.h"
 #include "app/forwarding/ConfirmDlg.h"
 #include "app/forwarding/ForwardingDlg.h"
 #include "platform/controls/TabControl.h"
@@ -71,7 +72,8 @@ std::string WindowList() {
 
 class ScreenshotTour {
 public:
-    ScreenshotTour(std::string dir, ScreenshotMode mode) : m_dir(std::move(dir)), m_mode(mode) {}
+    // dir may be relative: the tour changes the current folder on its way.
+    ScreenshotTour(const std::string& dir, ScreenshotMode mode) : m_dir(AbsolutePath(dir)), m_mode(mode) {}
 
     bool Run();
     int Failures() const { return m_failures; }
@@ -89,8 +91,6 @@ private:
 
     // The speed-dial, private-call, relay and callback dialogs.
     void ShootSpeedDial();
-    // Clicks a control of a dialog (in its middle) and runs the loop.
-    static void ClickControl(Hwnd dialog, int id);
     // Runs steps once a modal dialog waits for the user, then wakes its loop
     // so that it sees the dialog the steps ended.
     void WhenShown(std::function<void()> steps);
@@ -105,11 +105,15 @@ private:
     void ShootSettingsList();
     // The forwarding dialog: its tabs, its help and both confirmations.
     void ShootForwarding();
-    // Runs the steps one after the other inside the modal loops they meet,
-    // each once the loop has nothing left to do.
-    static void RunSteps(std::vector<std::function<void()>> steps, size_t first = 0);
+
+    static std::string AbsolutePath(const std::string& dir) {
+        std::error_code ignored;
+        const fs::path absolute = fs::absolute(dir, ignored);
+        return absolute.empty() ? dir : absolute.string();
+    }
 
     std::string m_dir;
+    fs::path m_runFolder;  // the program's folder for this run, removed after it
     ScreenshotMode m_mode;
     CQuilmoApp m_app;
     Hwnd m_main;
@@ -163,19 +167,11 @@ void ScreenshotTour::Shot(const char* name) {
     if (m_mode == ScreenshotMode::PicturesAndWindows) SaveWindows(name);
 }
 
-void ScreenshotTour::ClickControl(Hwnd dialog, int id) {
-    const Hwnd control = GetDlgItem(dialog, id);
-    const Rect rc = GetClientRect(control);
-    headless::Click(control, {rc.Width() / 2, rc.Height() / 2});
-    headless::RunUntilIdle();
-}
-
 void ScreenshotTour::WhenShown(std::function<void()> steps) {
-    headless::WhenIdle([this, steps = std::move(steps)] {
+    headless::WhenShown(m_main, [steps = std::move(steps)] {
         // On a display the window manager maps the dialog first.
         headless::WaitForDisplay();
         steps();
-        PostMessage(m_main, WM_NULL);
     });
 }
 
@@ -183,12 +179,6 @@ void ScreenshotTour::WhenShown(std::function<void()> steps) {
 // dialog opened from another queues its own steps just before.
 void ScreenshotTour::ShootSpeedDial() {
     namespace ids = res::speeddial_ids;
-    const auto typeInto = [](Hwnd edit, const char* text) {
-        headless::Click(edit, {4, 4});
-        headless::RunUntilIdle();
-        headless::TypeText(text);
-        headless::RunUntilIdle();
-    };
     WhenShown([&] {
         const Hwnd dialog = GetActiveWindow();
         Hwnd tel1Edit, tel2Edit;
@@ -196,23 +186,23 @@ void ScreenshotTour::ShootSpeedDial() {
             if (!GetDlgItem(page, ids::kSlotEdit)) continue;
             (tel1Edit ? tel2Edit : tel1Edit) = GetDlgItem(page, ids::kSlotEdit + 7);
         }
-        typeInto(tel1Edit, "0312345678");
+        headless::TypeInto(tel1Edit, "0312345678");
         Shot("speeddial-tel1.png");
         Rect tab2;
         SendMessage(GetDlgItem(dialog, ids::kTab), TCM_GETITEMRECT, 1, reinterpret_cast<LParam>(&tab2));
         headless::Click(GetDlgItem(dialog, ids::kTab), {(tab2.left + tab2.right) / 2, (tab2.top + tab2.bottom) / 2});
         headless::RunUntilIdle();
-        typeInto(tel2Edit, "09011112222");
+        headless::TypeInto(tel2Edit, "09011112222");
         Shot("speeddial-tel2.png");
-        ClickControl(dialog, IDCANCEL);
+        headless::ClickDialogItem(dialog, IDCANCEL);
     });
     Click(Centre(SPOT_SPEED_DIAL));
 
     WhenShown([&] {
         const Hwnd dialog = GetActiveWindow();
-        typeInto(GetDlgItem(dialog, ids::kTel1SlotEdit), "0312345678");
+        headless::TypeInto(GetDlgItem(dialog, ids::kTel1SlotEdit), "0312345678");
         Shot("relay.png");
-        ClickControl(dialog, IDCANCEL);
+        headless::ClickDialogItem(dialog, IDCANCEL);
     });
     Click(Centre(SPOT_RELAY));
 
@@ -228,10 +218,10 @@ void ScreenshotTour::ShootSpeedDial() {
         }
         WhenShown([&] {
             Shot("callback-condition.png");
-            ClickControl(GetActiveWindow(), IDCANCEL);
+            headless::ClickDialogItem(GetActiveWindow(), IDCANCEL);
         });
-        ClickControl(dialog, ids::kCondition);
-        ClickControl(dialog, IDCANCEL);
+        headless::ClickDialogItem(dialog, ids::kCondition);
+        headless::ClickDialogItem(dialog, IDCANCEL);
     });
     Click(Centre(SPOT_CALLBACK));
 
@@ -239,12 +229,12 @@ void ScreenshotTour::ShootSpeedDial() {
     Click(Centre(SPOT_MOTTO));
     Click(SpotCentre(m_app.MainWnd()->MottoSpot(7)));
     CSettingPage* page = m_app.MainWnd()->Pages().MottoPage(7);
-    ClickControl(page->Handle(), res::page_ids::private_call::kTel1Rows[1]);
+    headless::ClickDialogItem(page->Handle(), res::page_ids::private_call::kTel1Rows[1]);
     WhenShown([&] {
         Shot("privatecall.png");
-        ClickControl(GetActiveWindow(), IDCANCEL);
+        headless::ClickDialogItem(GetActiveWindow(), IDCANCEL);
     });
-    ClickControl(page->Handle(), res::page_ids::private_call::kNumbersButtons[0]);
+    headless::ClickDialogItem(page->Handle(), res::page_ids::private_call::kNumbersButtons[0]);
     Click(SpotCentre(m_app.MainWnd()->MottoSpot(12)));
 }
 
@@ -268,31 +258,10 @@ void ScreenshotTour::PauseOnScreen(const std::string& name) {
     if (!std::getline(std::cin, answer)) ++m_failures;
 }
 
-void ScreenshotTour::RunSteps(std::vector<std::function<void()>> steps, size_t first) {
-    if (first >= steps.size()) return;
-    headless::WhenIdle([steps = std::move(steps), first]() mutable {
-        steps[first]();
-        RunSteps(std::move(steps), first + 1);
-    });
-}
-
 namespace {
 
-template <typename T>
-T* TopLevelOf() {
-    for (Hwnd top : headless::VisibleTopLevels()) {
-        if (auto* w = dynamic_cast<T*>(WindowFromHandle(top))) return w;
-    }
-    return nullptr;
-}
-
-void ClickItem(Hwnd control) {
-    const Rect r = GetClientRect(control);
-    headless::Click(control, {r.Width() / 2, r.Height() / 2});
-}
-
 void ClickTab(int n) {
-    CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>();
+    CForwardingDlg* dialog = headless::TopLevelOf<CForwardingDlg>();
     if (!dialog) return;
     Hwnd tab = dialog->GetDlgItem(res::forwarding_ids::dialog::kTab);
     if (auto* control = dynamic_cast<TabControl*>(WindowFromHandle(tab))) {
@@ -302,11 +271,11 @@ void ClickTab(int n) {
 }
 
 void ClickDialogItem(int id) {
-    if (CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>()) ClickItem(dialog->GetDlgItem(id));
+    if (CForwardingDlg* dialog = headless::TopLevelOf<CForwardingDlg>()) headless::QueueClick(dialog->GetDlgItem(id));
 }
 
 void ClickConfirmItem(int id) {
-    if (CConfirmDlg* confirm = TopLevelOf<CConfirmDlg>()) ClickItem(confirm->GetDlgItem(id));
+    if (CConfirmDlg* confirm = headless::TopLevelOf<CConfirmDlg>()) headless::QueueClick(confirm->GetDlgItem(id));
 }
 
 }  // namespace
@@ -321,9 +290,9 @@ void ScreenshotTour::ShootForwarding() {
         std::memcpy(selfAddress[port], g_anaSetting[port].m_anaGenteiTyakusinn, sizeof selfAddress[port]);
         g_anaSetting[port].m_anaGenteiTyakusinn[0] = '\0';
     }
-    RunSteps({
+    headless::RunSteps({
         [] {
-            CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>();
+            CForwardingDlg* dialog = headless::TopLevelOf<CForwardingDlg>();
             if (!dialog) return;
             CDestinationPage& page = dialog->DestinationPage();
             page.GotoDlgCtrl(page.GetDlgItem(ids::destination::kDestinationEdits[0]));
@@ -346,7 +315,7 @@ void ScreenshotTour::ShootForwarding() {
             ClickTab(0);
         },
         [] {
-            CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>();
+            CForwardingDlg* dialog = headless::TopLevelOf<CForwardingDlg>();
             if (!dialog) return;
             Hwnd area = dialog->GetDlgItem(ids::dialog::kPrivateHelpArea);
             const Rect r = MapWindowRect(area, dialog->Handle(), GetClientRect(area));
@@ -354,7 +323,7 @@ void ScreenshotTour::ShootForwarding() {
         },
         [this] {
             Shot("forwarding-help.png");
-            if (CForwardingDlg* dialog = TopLevelOf<CForwardingDlg>()) headless::MouseMove(dialog->Handle(), {4, 4});
+            if (CForwardingDlg* dialog = headless::TopLevelOf<CForwardingDlg>()) headless::MouseMove(dialog->Handle(), {4, 4});
         },
         [] { ClickDialogItem(IDOK); },
         [this] {
@@ -380,6 +349,7 @@ void ScreenshotTour::ShootForwarding() {
 bool ScreenshotTour::Run() {
     std::error_code made;
     const fs::path folder = fs::temp_directory_path(made) / ("quilmo-screenshots-" + std::to_string(getpid()));
+    m_runFolder = folder;
     fs::create_directories(folder, made);
     if (made) {
         std::fprintf(stderr, "quilmo: cannot create %s: %s\n", folder.c_str(), made.message().c_str());
@@ -445,14 +415,14 @@ bool ScreenshotTour::Run() {
 }
 
 // The settings list with its file dialogs (in a folder of Japanese file
-// names that every run shows alike), then the clock and alarm dialogs on a
+// names inside the run's folder), then the clock and alarm dialogs on a
 // fixed date, reached as their switched-off spots would reach them.
 void ScreenshotTour::ShootSettingsList() {
     namespace list = res::settings_list_ids;
     const auto item = [](int id) { return GetDlgItem(GetActiveWindow(), id); };
     const auto press = [item](int id) { headless::Click(item(id), {5, 5}); };
     std::error_code ignored;
-    const fs::path files = fs::temp_directory_path(ignored) / "quilmo-tour-files";
+    const fs::path files = m_runFolder / "files";
     fs::create_directories(files, ignored);
     for (const char* name : {"設定の控え.apd", "工場出荷時.APD", "短縮番号一覧.APN", "home.apd"}) {
         std::ofstream(files / name, std::ios::app);
@@ -505,57 +475,51 @@ void ScreenshotTour::ShootWizard() {
         // The pointer rests on the wizard away from the main screen's spots.
         headless::MouseMove(wizard->Handle(), {470, 250});
         headless::RunUntilIdle();
-        auto click = [](Hwnd parent, int id) {
-            const Hwnd item = GetDlgItem(parent, id);
-            const Rect rc = GetClientRect(item);
-            headless::Click(item, {rc.Width() / 2, rc.Height() / 2});
-            headless::RunUntilIdle();
-        };
-        auto next = [&] { click(wizard->Handle(), ids::kNextButton); };
-        auto back = [&] { click(wizard->Handle(), ids::kBackButton); };
+        auto next = [&] { headless::ClickDialogItem(wizard->Handle(), ids::kNextButton); };
+        auto back = [&] { headless::ClickDialogItem(wizard->Handle(), ids::kBackButton); };
         auto phases = [&](const char* stem) {
             for (int phase = 1; phase <= 3; ++phase) {
                 headless::AdvanceClock(100);
                 Shot((std::string(stem) + "-" + std::to_string(phase) + ".png").c_str());
             }
         };
-        click(wizard->m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
+        headless::ClickDialogItem(wizard->m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
         Shot("wizard-1.png");
-        click(wizard->m_pageDialIn.Handle(), ids::dial_in::kRows[1]);
+        headless::ClickDialogItem(wizard->m_pageDialIn.Handle(), ids::dial_in::kRows[1]);
         Shot("wizard-1-dialin.png");
         next();
-        click(wizard->m_pageRingStyle.Handle(), ids::ring_style::kRows[0]);
+        headless::ClickDialogItem(wizard->m_pageRingStyle.Handle(), ids::ring_style::kRows[0]);
         Shot("wizard-2.png");
-        click(wizard->m_pageRingStyle.Handle(), ids::ring_style::kRows[1]);
+        headless::ClickDialogItem(wizard->m_pageRingStyle.Handle(), ids::ring_style::kRows[1]);
         Shot("wizard-2-both.png");
         next();
-        click(wizard->m_pageCatchDialIn.Handle(), ids::catch_dial_in::kRows[3]);
+        headless::ClickDialogItem(wizard->m_pageCatchDialIn.Handle(), ids::catch_dial_in::kRows[3]);
         Shot("wizard-7.png");
         phases("wizard-7-phase");
         back();
         back();
-        click(wizard->m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
+        headless::ClickDialogItem(wizard->m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
         next();
         for (int choice = 0; choice < 3; ++choice) {
-            click(wizard->m_pagePorts.Handle(), ids::ports::kRows[choice]);
+            headless::ClickDialogItem(wizard->m_pagePorts.Handle(), ids::ports::kRows[choice]);
             Shot(("wizard-3-" + std::to_string(choice) + ".png").c_str());
         }
         next();
-        click(wizard->m_pageBothIdle.Handle(), ids::both_idle::kRows[1]);
+        headless::ClickDialogItem(wizard->m_pageBothIdle.Handle(), ids::both_idle::kRows[1]);
         Shot("wizard-4-tel1.png");
-        click(wizard->m_pageBothIdle.Handle(), ids::both_idle::kRows[2]);
+        headless::ClickDialogItem(wizard->m_pageBothIdle.Handle(), ids::both_idle::kRows[2]);
         Shot("wizard-4.png");
         next();
-        click(wizard->m_pageCatchBoth.Handle(), ids::catch_both::kRows[4]);
+        headless::ClickDialogItem(wizard->m_pageCatchBoth.Handle(), ids::catch_both::kRows[4]);
         Shot("wizard-5.png");
         phases("wizard-5-phase");
         back();
         back();
-        click(wizard->m_pagePorts.Handle(), ids::ports::kRows[1]);
+        headless::ClickDialogItem(wizard->m_pagePorts.Handle(), ids::ports::kRows[1]);
         next();
         Shot("wizard-6.png");
         const Hwnd closed = wizard->Handle();
-        click(closed, IDCANCEL);
+        headless::ClickDialogItem(closed, IDCANCEL);
         // Wakes the wizard's loop, which notices that it has ended.
         if (IsWindow(closed)) PostMessage(closed, WM_NULL);
     });
@@ -564,7 +528,7 @@ void ScreenshotTour::ShootWizard() {
 
 void ScreenshotTour::WhenWizardOpen(std::function<void(CSetupWizard*)> steps, int triesLeft) {
     headless::WhenIdle([this, steps = std::move(steps), triesLeft]() mutable {
-        if (CSetupWizard* wizard = TopLevelOf<CSetupWizard>()) {
+        if (CSetupWizard* wizard = headless::TopLevelOf<CSetupWizard>()) {
             steps(wizard);
         } else if (triesLeft > 0) {
             WhenWizardOpen(std::move(steps), triesLeft - 1);

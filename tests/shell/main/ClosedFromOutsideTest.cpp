@@ -10,7 +10,7 @@
 #include "platform/ui/WindowApi.h"
 #include "app/shell/popups/MiniMess.h"
 #include "app/shell/popups/MiniMess2.h"
-#include "tests/shell/main/MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
 using namespace platform;
 

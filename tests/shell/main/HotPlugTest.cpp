@@ -1,7 +1,7 @@
 // An adapter plugged in while the program runs without one: its device
 // alone is asked, and the settings are read and shown with the status popup.
 #include "platform/text/Cp932.h"
-#include "tests/shell/main/MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
 using namespace platform;
 

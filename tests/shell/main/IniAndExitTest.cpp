@@ -3,7 +3,7 @@
 #include "common/UiGlobals.h"
 #include "platform/ui/WindowApi.h"
 #include "app/shell/popups/MiniMess2.h"
-#include "tests/shell/main/MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
 using namespace platform;
 

@@ -6,7 +6,7 @@
 #include "platform/gfx/PackedDib.h"
 #include "res/Resources.h"
 #include "app/shell/main/PictureCache.h"
-#include "tests/shell/main/MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
 using namespace platform;
 

@@ -11,7 +11,7 @@
 #include "platform/system/ProcessStart.h"
 #include "platform/text/Cp932.h"
 #include "app/shell/main/RunProgram.h"
-#include "tests/shell/main/MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 #include "tests/support/Files.h"
 #include "tests/support/Waiting.h"
 

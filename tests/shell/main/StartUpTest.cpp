@@ -11,7 +11,7 @@
 #include "platform/dialog/MessageBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
-#include "tests/shell/main/MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
 using namespace platform;
 

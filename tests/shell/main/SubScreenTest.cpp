@@ -11,7 +11,7 @@
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
 #include "res/dialogs/PageControlIds.h"
-#include "tests/shell/main/MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
 using namespace platform;
 

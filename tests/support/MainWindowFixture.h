@@ -16,6 +16,7 @@
 #include "platform/ui/headless/Headless.h"
 #include "app/shell/app/QuilmoApp.h"
 #include "app/shell/main/MainWnd.h"
+#include "tests/support/Files.h"
 #include "tools/tasim/AdapterPeer.h"
 #include "tools/tasim/Engine.h"
 
@@ -66,7 +67,8 @@ protected:
     std::vector<platform::ComPort> appearedPorts;
     CQuilmoApp app;
     platform::Hwnd main;
-    std::string folder;
+    std::string folder;  // the program's folder, removed after the test
+    std::unique_ptr<testsupport::TempFolder> m_folder;
     // Each received command with the status popup shown at that moment.
     std::vector<std::string> commands;
     std::vector<std::string> popupAtCommand;

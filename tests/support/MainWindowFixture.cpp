@@ -1,4 +1,4 @@
-#include "tests/shell/main/MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,9 +38,9 @@ void AnswerBox(Hwnd box) {
 
 void MainWindowTest::SetUp() {
     ASSERT_TRUE(headless::Start());
-    char pattern[] = "/tmp/quilmo-main-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
+    m_folder = std::make_unique<testsupport::TempFolder>("quilmo-main");
+    folder = m_folder->Path();
+    ASSERT_FALSE(folder.empty());
     g_anaSetting[0] = CAnaSetting();
     g_anaSetting[1] = CAnaSetting();
     g_anaSetting[1].m_nPort = 2;
@@ -59,8 +59,7 @@ void MainWindowTest::TearDown() {
     headless::RunUntilIdle();
     SetMessageBoxShownHook(nullptr);
     headless::Stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    m_folder.reset();
 }
 
 void MainWindowTest::SetAdapterSetting(int port, int nSetting, const std::string& value) {

@@ -1,0 +1,46 @@
+#pragma once
+// Driving dialogs on the headless display as a user would, for tests and the
+// screenshot tour: click a control, type into an edit, find a top-level
+// window by its class, run steps inside the modal loops they meet.
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/Hwnd.h"
+#include "platform/ui/WindowApi.h"
+#include "platform/ui/headless/Headless.h"
+
+namespace platform::headless {
+
+// Clicks control in its middle; the loop in charge takes the click when it
+// next runs (a step that opens a modal window leaves it to that window's loop).
+void QueueClick(Hwnd control);
+// Clicks control in its middle and runs the loop until it is idle.
+void ClickControl(Hwnd control);
+// The same for the control id of dialog (nothing when there is none).
+void ClickDialogItem(Hwnd dialog, int id);
+
+// Replaces the text of an edit by typing: a click, select all, then the
+// text typed (or Delete for an empty text), and runs the loop.
+void TypeInto(Hwnd edit, std::string_view text);
+
+// The topmost visible top-level window whose object is a T, or nullptr.
+template <typename T>
+T* TopLevelOf() {
+    for (Hwnd top : VisibleTopLevels()) {
+        if (auto* w = dynamic_cast<T*>(WindowFromHandle(top))) return w;
+    }
+    return nullptr;
+}
+
+// Runs steps the next time a loop waits for the user (a modal dialog just
+// opened), then wakes the loop with a message to wake, so that a modal loop
+// whose dialog the steps ended sees it and returns.
+void WhenShown(Hwnd wake, std::function<void()> steps);
+
+// Runs the steps one after the other, each once the loop in charge (a
+// modal dialog's, or a message box's inside it) has nothing left to do;
+// a step's own idle actions run before the next step.
+void RunSteps(std::vector<std::function<void()>> steps);
+
+}  // namespace platform::headless
