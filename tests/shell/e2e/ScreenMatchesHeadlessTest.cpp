@@ -76,7 +76,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_folder = pattern;
         const testsupport::RunResult headless =
-            testsupport::Run({QUILMO_EXECUTABLE, "--screenshots", m_folder + "/headless", "--windows"});
+            testsupport::Run({QUILMO_EXECUTABLE, "--screenshots", m_folder + "/headless", "--windows"}, {TempDir()});
         ASSERT_EQ(headless.code, 0) << headless.err;
         ASSERT_TRUE(m_x.Start()) << "Xvfb did not start";
         if (GetParam()) {
@@ -167,12 +167,17 @@ protected:
 
     std::string m_folder;
     xvfb::Session m_x;
+    // Both runs keep their sample files at the same place, so that the file
+    // dialogs show the same folder.
+    std::string TempDir() const { return "TMPDIR=" + m_folder; }
+
     testsupport::ChildProcess m_wm;
     testsupport::ChildProcess m_program;
 };
 
 TEST_P(ScreenMatchesHeadless, EveryStateOfTheScreenshotRun) {
     testsupport::ChildOptions options = m_x.On();
+    options.env.push_back(TempDir());
     options.in = options.out = testsupport::Stream::Pipe;
     ASSERT_TRUE(m_program.Start({QUILMO_EXECUTABLE, "--screenshots", m_folder + "/screen", "--on-screen"}, options));
     std::string report;
