@@ -5,10 +5,10 @@
 // the mouse writes; Escape from inside any page cancels its dialog and
 // writes nothing. Skipped without Xvfb and xdotool.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/shell/e2e/ProgramOnXvfb.h"
-#include "tests/support/AdapterCommands.h"
 
 namespace {
 
@@ -54,8 +54,7 @@ TEST_P(KeyboardXvfb, TheMainScreensSpotsArePressedFromTheKeyboard) {
     // Enter on もっと設定 enters the sub-screen; Escape there is 戻る.
     const size_t logged = Log().size();
     Keys("Tab Tab Tab Tab Tab Return");
-    std::string sub;
-    ASSERT_TRUE(WaitUntil([&] { return (sub = Picture(main)) != marked; }));
+    ASSERT_TRUE(WaitUntil([&] { return Picture(main) != marked; }));
     Keys("Escape");
     EXPECT_TRUE(WaitUntil([&] { return Picture(main) == marked; })) << "not back on the main screen";
     EXPECT_EQ(Log().size(), logged) << Log().substr(logged);
@@ -107,9 +106,9 @@ TEST_P(KeyboardXvfb, TheWizardIsFinishedFromTheKeyboardOnEachPath) {
         const size_t logged = Log().size();
         Keys("Tab Return");  // はじめの設定
         ASSERT_FALSE(DialogWithKeyboard("はじめの設定").empty());
-        for (const std::string step : c.steps) {
-            if (step.rfind("type:", 0) == 0) Type(step.substr(5));
-            else Keys(step);
+        for (const std::string_view step : c.steps) {
+            if (step.starts_with("type:")) Type(std::string(step.substr(5)));
+            else Keys(std::string(step));
         }
         EXPECT_TRUE(WaitUntil([&] { return Window("はじめの設定").empty(); })) << "the wizard stays";
         std::vector<std::string> want = {"AT\\T", "AT\\T1", "AT\\T2"};  // the backup's reads
@@ -133,11 +132,7 @@ TEST_P(KeyboardXvfb, TheForwardingDialogIsFilledAndConfirmedFromTheKeyboard) {
     Keys("Return");  // OK
     ASSERT_FALSE(DialogWithKeyboard("設定の確認").empty());
     Keys("Return");  // はい
-    const std::string block =
-        "AT\\T1/2*20398765432#\nAT\\T1/2*8#\nAT\\T1/2*35\nAT\\T1/2*70\nAT\\T1/2*42\nAT\\T1/2*5\nAT\\T1/2*6\n"
-        "AT\\T1/9*90\nAT\\T2/2*20398765432#\nAT\\T2/2*8#\nAT\\T2/2*35\nAT\\T2/2*70\nAT\\T2/2*42\nAT\\T2/2*5\n"
-        "AT\\T2/2*6\n";
-    EXPECT_TRUE(WaitUntil([&] { return Log().find(block) != std::string::npos; })) << Log();
+    EXPECT_TRUE(WaitUntil([&] { return Log().find(kForwardingBlockTo0398765432) != std::string::npos; })) << Log();
     EXPECT_TRUE(WaitUntil([&] { return Window("着信転送／フリー転送").empty(); }));
     EXPECT_TRUE(WaitForKeyboard(main));
 }

@@ -19,6 +19,14 @@
 #include "tests/support/Waiting.h"
 #include "tests/support/XvfbSession.h"
 
+// The forwarding block the adapter receives when the forwarding dialog is
+// confirmed in the factory state with 0398765432 as TEL1's destination
+// (common mode: TEL2 gets TEL1's values).
+inline const std::string kForwardingBlockTo0398765432 =
+    "AT\\T1/2*20398765432#\nAT\\T1/2*8#\nAT\\T1/2*35\nAT\\T1/2*70\nAT\\T1/2*42\nAT\\T1/2*5\nAT\\T1/2*6\n"
+    "AT\\T1/9*90\nAT\\T2/2*20398765432#\nAT\\T2/2*8#\nAT\\T2/2*35\nAT\\T2/2*70\nAT\\T2/2*42\nAT\\T2/2*5\n"
+    "AT\\T2/2*6\n";
+
 class ProgramOnXvfb : public ::testing::Test {
 protected:
     struct Size {
