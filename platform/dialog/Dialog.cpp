@@ -32,12 +32,6 @@ bool IsPushButton(Hwnd control) {
 
 bool IsAutoRadioButton(Hwnd control) { return IsClass(control, "Button") && ButtonType(control) == BS_AUTORADIOBUTTON; }
 
-// The control's own visibility: the dialog itself may not be shown yet.
-bool CanTakeFocus(Hwnd control) {
-    if (!(GetWindowStyle(control) & WS_VISIBLE) || !IsWindowEnabled(control)) return false;
-    return !IsClass(control, "Static") && !(DlgCode(control) & DLGC_STATIC);
-}
-
 bool StartsGroup(Hwnd control) { return (GetWindowStyle(control) & WS_GROUP) != 0; }
 
 bool IsDialogWindow(Hwnd window) { return IsClass(window, kDialogClass); }
@@ -46,6 +40,17 @@ bool IsDialogWindow(Hwnd window) { return IsClass(window, kDialogClass); }
 // wizard) is one with it for the keyboard.
 bool IsPageOfDialog(Hwnd window) {
     return (GetWindowStyle(window) & WS_CHILD) && IsDialogWindow(window) && IsDialogWindow(GetParent(window));
+}
+
+// The control's own visibility and that of the pages it sits on: the
+// dialog itself may not be shown yet, but a control on a hidden page is
+// out of reach.
+bool CanTakeFocus(Hwnd control) {
+    if (!(GetWindowStyle(control) & WS_VISIBLE) || !IsWindowEnabled(control)) return false;
+    for (Hwnd page = GetParent(control); IsPageOfDialog(page); page = GetParent(page)) {
+        if (!(GetWindowStyle(page) & WS_VISIBLE)) return false;
+    }
+    return !IsClass(control, "Static") && !(DlgCode(control) & DLGC_STATIC);
 }
 
 // The controls of a dialog and of its shown pages, in tab order: a page's
@@ -330,6 +335,13 @@ void Dialog::SetDefaultLook(Hwnd focus) {
 
 Hwnd Dialog::FirstTabStop() const { return GetNextDlgTabItem(kNoWindow); }
 
+// Where the keyboard goes when the control that had it went out of reach
+// (its page was hidden): the default button, which Enter pressed there.
+Hwnd Dialog::FocusAfterLoss() const {
+    Hwnd button = GetDlgItem(m_defaultId);
+    return button && CanTakeFocus(button) ? button : FirstTabStop();
+}
+
 std::vector<Hwnd> Dialog::NavigationControls() const {
     std::vector<Hwnd> controls;
     CollectControls(Handle(), controls);
@@ -493,7 +505,9 @@ LResult Dialog::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         else GotoDlgCtrl(GetNextDlgTabItem(GetFocus(), wParam != 0));
         return 0;
     case WM_SETFOCUS: {
-        Hwnd target = IsChild(Handle(), m_lastFocus) && CanTakeFocus(m_lastFocus) ? m_lastFocus : FirstTabStop();
+        Hwnd target = FirstTabStop();
+        if (IsChild(Handle(), m_lastFocus) && CanTakeFocus(m_lastFocus)) target = m_lastFocus;
+        else if (m_lastFocus) target = FocusAfterLoss();
         if (target) GotoDlgCtrl(target);
         return 0;
     }

@@ -128,6 +128,7 @@ private:
     bool HandleDialogKey(const Message& message);
     void SetDefaultLook(Hwnd focus);
     Hwnd FirstTabStop() const;
+    Hwnd FocusAfterLoss() const;
     void DispatchCommand(int id, int code);
     LResult DispatchNotify(NmHdr& header);
 

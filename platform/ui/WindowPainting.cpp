@@ -15,14 +15,19 @@ bool WindowSystem::IsSeeThrough(const Window& w) { return w.m_parent && (w.m_exS
 void WindowSystem::InvalidateTree(Window& w, const Rect& clientRect, bool erase, bool children) {
     Size size = ClientSize(w);
     Rect r = clientRect.Intersect({0, 0, size.cx, size.cy});
+    // The window paints its whole update rectangle, the box around all that
+    // was invalidated: the children it draws over there paint again after it.
+    Rect area = clientRect;
     if (!r.IsEmpty()) {
         w.m_update = w.m_update.Union(r);
         w.m_erase = w.m_erase || erase;
+        area = w.m_update;
+        erase = w.m_erase;
     }
     bool clipChildren = !children && (w.m_style & WS_CLIPCHILDREN);
     for (Window* c : w.m_children) {
         if (clipChildren && !IsSeeThrough(*c)) continue;
-        Rect hit = clientRect.Intersect(c->m_rect);
+        Rect hit = area.Intersect(c->m_rect);
         if (hit.IsEmpty()) continue;
         Rect inner = ClientInWindow(*c);
         if (!(inner == Rect{0, 0, c->m_rect.Width(), c->m_rect.Height()})) c->m_frameDirty = true;

@@ -301,6 +301,37 @@ TEST_F(DialogWithPagesTest, EnterAndEscapeInsideAPageAnswerForTheDialog) {
     EXPECT_TRUE(IsWindow(page.Handle()));
 }
 
+// A wizard's step: the page holding the focus is hidden and another one
+// shown, in either order. The keyboard never stays on the hidden page: it
+// goes to the default button, and Tab goes on through the page now shown.
+TEST_F(DialogWithPagesTest, HidingThePageThatHasTheFocusHandsItToTheDefaultButton) {
+    struct Case {
+        const char* name;
+        int focused;
+        bool showFirst;
+    } cases[] = {
+        {"edit, page shown first", 1100, true},
+        {"radio, page hidden first", 1009, false},
+        {"page's own button", 1200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowWindow(page.Handle(), SW_SHOW);
+        ShowWindow(hidden.Handle(), SW_HIDE);
+        page.GotoDlgCtrl(page.GetDlgItem(c.focused));
+        ASSERT_EQ(GetFocus(), page.GetDlgItem(c.focused));
+        if (c.showFirst) ShowWindow(hidden.Handle(), SW_SHOW);
+        ShowWindow(page.Handle(), SW_HIDE);
+        if (!c.showFirst) ShowWindow(hidden.Handle(), SW_SHOW);
+        headless::RunUntilIdle();
+        EXPECT_EQ(GetFocus(), dialog.GetDlgItem(IDOK));
+        EXPECT_TRUE(IsDefault(IDOK));
+        Press(VK_TAB);
+        Press(VK_TAB);
+        EXPECT_EQ(GetFocus(), hidden.GetDlgItem(1100));
+    }
+}
+
 class SelfDeletingDialog : public TestDialog {
 public:
     explicit SelfDeletingDialog(bool* deleted) : m_deleted(deleted) { SetDeleteAfterDestroy(true); }

@@ -87,6 +87,28 @@ TEST_F(PaintTest, ClipChildrenKeepsTheParentOffItsChildren) {
     }
 }
 
+// Two invalidations far apart collect into one box around both, which the
+// parent paints whole: a child inside the box but outside both rectangles
+// (a button between a hidden button and a hidden page) is painted again
+// over the parent's picture.
+TEST_F(PaintTest, AChildInsideTheBoxOfTwoInvalidationsIsPaintedAgain) {
+    TestWindow top, hidden, between;
+    PaintWith(top, Rgb(255, 0, 0), nullptr);
+    PaintWith(hidden, Rgb(0, 255, 0), nullptr);
+    PaintWith(between, Rgb(0, 0, 255), nullptr);
+    ASSERT_TRUE(top.CreateTop("box", {0, 0, 100, 100}, WS_CAPTION));
+    ASSERT_TRUE(hidden.CreateChild(top.Handle(), {10, 70, 30, 90}, 1));
+    ASSERT_TRUE(between.CreateChild(top.Handle(), {40, 70, 60, 90}, 2));
+    headless::RunUntilIdle();
+    Rect far{70, 10, 90, 30};
+    InvalidateRect(top.Handle(), &far, true);
+    ShowWindow(hidden.Handle(), SW_HIDE);
+    headless::RunUntilIdle();
+    Surface image = headless::ClientImage(top.Handle());
+    EXPECT_EQ(image.ColorAt(20, 80), Rgb(255, 0, 0));
+    EXPECT_EQ(image.ColorAt(50, 80), Rgb(0, 0, 255)) << "the parent painted over a child left as it was";
+}
+
 TEST_F(PaintTest, SiblingsAboveAreClippedAndHidingRevealsWhatIsUnder) {
     TestWindow top, lower, upper;
     PaintWith(top, Rgb(255, 255, 255), nullptr);

@@ -29,24 +29,15 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/cursorfont.h>
-#include <X11/extensions/Xfixes.h>
+
+#include "tests/support/CursorImage.h"
 
 namespace {
 
 using namespace platform;
 using test::TestWindow;
+using testsupport::CursorImageOf;
 using testsupport::WaitUntil;
-
-// The pointer's cursor image as the server shows it: size, hot spot, pixels.
-std::vector<unsigned long> CursorImageOf(Display* dpy) {
-    XFixesCursorImage* c = XFixesGetCursorImage(dpy);
-    if (!c) return {};
-    std::vector<unsigned long> out{c->width, c->height, c->xhot, c->yhot};
-    out.insert(out.end(), c->pixels, c->pixels + c->width * c->height);
-    XFree(c);
-    return out;
-}
 
 // The test's own connection to the display.
 class Observer {
@@ -292,27 +283,16 @@ TEST_F(X11WindowTest, ABlockedProgramKeepsItsPictureUnderABusyPointer) {
     ASSERT_TRUE(SettleUntil([&] { return o.RootPixel(inside.x, inside.y) == 0xC81E28u; }));
     XWarpPointer(o.Dpy(), None, o.Root(), 0, 0, 0, 0, inside.x, inside.y);
     XSync(o.Dpy(), False);
-    // While the server changes sprites it may report a one-pixel blank one.
-    auto isGlyph = [](const std::vector<unsigned long>& c) { return c.size() > 4 && c[0] > 1 && c[1] > 1; };
+    using testsupport::IsGlyph;
     std::vector<unsigned long> idleCursor;
     ASSERT_TRUE(WaitUntil([&] {
         idleCursor = o.CursorImage();
-        return isGlyph(idleCursor);
+        return IsGlyph(idleCursor);
     }));
 
     // The watch the backend shows, as seen on a window of the observer's own.
-    ::Window probe = XCreateSimpleWindow(o.Dpy(), o.Root(), 700, 500, 50, 50, 0, 0, 0);
-    XDefineCursor(o.Dpy(), probe, XCreateFontCursor(o.Dpy(), XC_watch));
-    XMapRaised(o.Dpy(), probe);
-    XSync(o.Dpy(), False);
-    XWarpPointer(o.Dpy(), None, o.Root(), 0, 0, 0, 0, 720, 520);
-    XSync(o.Dpy(), False);
-    std::vector<unsigned long> watch;
-    ASSERT_TRUE(WaitUntil([&] {
-        watch = o.CursorImage();
-        return isGlyph(watch) && watch != idleCursor;
-    }));
-    XDestroyWindow(o.Dpy(), probe);
+    const std::vector<unsigned long> watch = testsupport::WatchCursorImage(o.Dpy(), 700, 500);
+    ASSERT_TRUE(IsGlyph(watch) && watch != idleCursor);
     XWarpPointer(o.Dpy(), None, o.Root(), 0, 0, 0, 0, inside.x, inside.y);
     XSync(o.Dpy(), False);
     ASSERT_TRUE(WaitUntil([&] { return o.CursorImage() == idleCursor; }));
@@ -328,7 +308,7 @@ TEST_F(X11WindowTest, ABlockedProgramKeepsItsPictureUnderABusyPointer) {
         earlyInWait = CursorImageOf(d);
         WaitUntil([&] {
             duringWait = CursorImageOf(d);
-            return isGlyph(duringWait) && duringWait != earlyInWait;
+            return IsGlyph(duringWait) && duringWait != earlyInWait;
         });
         // Another window covers ours and goes: the server repaints it.
         ::Window cover = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 800, 600, 0, 0, 0);
@@ -355,8 +335,7 @@ TEST_F(X11WindowTest, ABlockedProgramKeepsItsPictureUnderABusyPointer) {
     // The watch may be an animated theme cursor: its size and hot spot say it.
     ASSERT_GE(duringWait.size(), 4u);
     EXPECT_NE(duringWait, idleCursor) << "the busy pointer shows during a long wait";
-    EXPECT_EQ(std::vector<unsigned long>(duringWait.begin(), duringWait.begin() + 4),
-              std::vector<unsigned long>(watch.begin(), watch.begin() + 4));
+    EXPECT_EQ(testsupport::ShapeOf(duringWait), testsupport::ShapeOf(watch));
     EXPECT_TRUE(exposedKept) << "an exposed window shows its last picture while the program waits";
 
     // Back in the loop, the pointer is the usual one again.

@@ -54,12 +54,6 @@ protected:
         ClickControl(save, 280, 170, 60, 133, 152, 12);  // the file name
         return save;
     }
-
-    std::string ActiveWindow() const {
-        std::string id = m_x.Run("xdotool getactivewindow");
-        while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
-        return id;
-    }
 };
 
 TEST_F(DesktopXvfb, AJapaneseNameTypedIntoSaveAsNamesTheFileAndItsTextIsCopiedOut) {
@@ -105,8 +99,7 @@ TEST_F(DesktopXvfb, ANumberCopiedByAnotherClientIsPastedIntoASpeedDialSlotAndWri
 }
 
 TEST_F(DesktopXvfb, TheListKeepsTheKeyboardAfterTheOverwriteQuestionAndSaveAsCloseTogether) {
-    testsupport::ChildProcess wm;
-    ASSERT_TRUE(m_x.StartOpenbox(wm));
+    ASSERT_TRUE(StartWindowManager());
     const std::string main = StartProgram();
     ASSERT_FALSE(main.empty());
     const std::string path = m_folder + "/kept.apd";
@@ -134,8 +127,7 @@ TEST_F(DesktopXvfb, TheListKeepsTheKeyboardAfterTheOverwriteQuestionAndSaveAsClo
 }
 
 TEST_F(DesktopXvfb, TheMainWindowKeepsTheKeyboardAfterTheConfirmationAndForwardingCloseTogether) {
-    testsupport::ChildProcess wm;
-    ASSERT_TRUE(m_x.StartOpenbox(wm));
+    ASSERT_TRUE(StartWindowManager());
     const std::string main = StartProgram();
     ASSERT_FALSE(main.empty());
     for (int run = 0; run < 20; ++run) {

@@ -38,11 +38,8 @@ TEST_F(ForwardingXvfb, DestinationTypedAndConfirmedReachesTheAdapterAsTheBlock) 
     ASSERT_TRUE(WaitUntil([&] { return !(confirm = Window("設定の確認")).empty(); })) << "no confirmation";
     ClickIn(confirm, PxX(40 + 25), PxY(138 + 7.5));  // はい
 
-    const std::string block =
-        "AT\\T1/2*20398765432#\nAT\\T1/2*8#\nAT\\T1/2*35\nAT\\T1/2*70\nAT\\T1/2*42\nAT\\T1/2*5\nAT\\T1/2*6\n"
-        "AT\\T1/9*90\nAT\\T2/2*20398765432#\nAT\\T2/2*8#\nAT\\T2/2*35\nAT\\T2/2*70\nAT\\T2/2*42\nAT\\T2/2*5\n"
-        "AT\\T2/2*6\n";
-    EXPECT_TRUE(WaitUntil([&] { return ReadFile(m_log).find(block) != std::string::npos; })) << ReadFile(m_log);
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(m_log).find(kForwardingBlockTo0398765432) != std::string::npos; }))
+        << ReadFile(m_log);
     EXPECT_TRUE(WaitUntil([&] { return Window("着信転送／フリー転送").empty(); })) << "the dialog stays";
 }
 

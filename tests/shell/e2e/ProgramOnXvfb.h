@@ -19,6 +19,14 @@
 #include "tests/support/Waiting.h"
 #include "tests/support/XvfbSession.h"
 
+// The forwarding block the adapter receives when the forwarding dialog is
+// confirmed in the factory state with 0398765432 as TEL1's destination
+// (common mode: TEL2 gets TEL1's values).
+inline const std::string kForwardingBlockTo0398765432 =
+    "AT\\T1/2*20398765432#\nAT\\T1/2*8#\nAT\\T1/2*35\nAT\\T1/2*70\nAT\\T1/2*42\nAT\\T1/2*5\nAT\\T1/2*6\n"
+    "AT\\T1/9*90\nAT\\T2/2*20398765432#\nAT\\T2/2*8#\nAT\\T2/2*35\nAT\\T2/2*70\nAT\\T2/2*42\nAT\\T2/2*5\n"
+    "AT\\T2/2*6\n";
+
 class ProgramOnXvfb : public ::testing::Test {
 protected:
     struct Size {
@@ -34,12 +42,23 @@ protected:
         std::filesystem::copy_file(QUILMO_EXECUTABLE, m_folder + "/quilmo");
         std::filesystem::permissions(m_folder + "/quilmo", std::filesystem::perms::owner_all);
         m_log = m_folder + "/commands.log";
-        ASSERT_TRUE(m_tasim.Start(TASIM_EXECUTABLE, {"--model", "1", "--log", m_log}));
+        ASSERT_TRUE(StartTasim());
+    }
+
+    // (Re)starts tasim in its factory state with these arguments added (a
+    // fault plan, --paced); the program started next talks to it.
+    bool StartTasim(const std::vector<std::string>& extra = {}) {
+        m_tasim.Stop();
+        std::filesystem::remove(m_log);
+        std::vector<std::string> args = {"--model", "1", "--log", m_log};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return m_tasim.Start(TASIM_EXECUTABLE, args);
     }
 
     void TearDown() override {
         m_quilmo.Stop();
         m_tasim.Stop();
+        m_wm.Stop();
         m_x.Stop();
         if (!m_folder.empty()) std::filesystem::remove_all(m_folder);
     }
@@ -78,6 +97,29 @@ protected:
         m_x.Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
     }
 
+    // Starts openbox on the display before the program.
+    bool StartWindowManager() { return m_withWm = m_x.StartOpenbox(m_wm); }
+
+    // Real key events (xdotool key names, separated by spaces): they go
+    // where the display has its focus.
+    void Keys(const std::string& keys) const { m_x.Run("xdotool key --delay 40 " + keys); }
+    void Type(const std::string& text) const { m_x.Run("xdotool type --delay 30 '" + text + "'"); }
+
+    // The window the window manager names active; empty without one.
+    std::string ActiveWindow() const { return Trimmed(m_x.Run("xdotool getactivewindow")); }
+
+    // The top-level window that has the keyboard: with a window manager the
+    // active one, without one the window holding the display's focus.
+    std::string KeyboardWindow() const {
+        if (m_withWm) return ActiveWindow();
+        return Trimmed(m_x.Run("xdotool getwindowfocus -f"));
+    }
+
+    // Waits until window has the keyboard; false when it never gets it.
+    bool WaitForKeyboard(const std::string& window) const {
+        return testsupport::WaitUntil([&] { return KeyboardWindow() == window; });
+    }
+
     // Clicks and waits until the window shows the effect.
     void ClickAndSee(const std::string& window, int x, int y) const {
         const std::string before = Picture(window);
@@ -114,8 +156,31 @@ protected:
         return Window("Quilmo");
     }
 
+    static std::string Trimmed(std::string text) {
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        return text;
+    }
+
     xvfb::Session m_x;
     std::string m_folder, m_log;
-    testsupport::ChildProcess m_quilmo;
+    testsupport::ChildProcess m_quilmo, m_wm;
+    bool m_withWm = false;
     TasimProcess m_tasim;
+};
+
+// The same tests with the openbox window manager (true) and on a bare X
+// server (false): a user may run either.
+class ProgramOnXvfbWithOrWithoutWm : public ProgramOnXvfb, public ::testing::WithParamInterface<bool> {
+public:
+    static std::string Name(const ::testing::TestParamInfo<bool>& info) {
+        return info.param ? "Openbox" : "NoWindowManager";
+    }
+
+protected:
+    void SetUp() override {
+        ProgramOnXvfb::SetUp();
+        if (IsSkipped() || HasFatalFailure() || !GetParam()) return;
+        if (!xvfb::OnPath("openbox")) GTEST_SKIP() << "openbox not installed";
+        ASSERT_TRUE(StartWindowManager()) << "openbox did not start";
+    }
 };
