@@ -2,12 +2,13 @@
 
 #include <cstring>
 
+#include "platform/text/Cp932.h"
+
 CAnaSetting g_anaSetting[2];
 
 void CopyText(char* dest, size_t size, const char* src) {
     if (size == 0) return;
-    size_t n = std::strlen(src);
-    if (n > size - 1) n = size - 1;
+    const size_t n = platform::Cp932WholePrefix(src, size - 1);
     std::memcpy(dest, src, n);
     dest[n] = '\0';
 }

@@ -5,6 +5,7 @@
 #include "app/clock/ClockTexts.h"
 #include "app/common/AdapterWrite.h"
 #include "model/AnaSetting.h"
+#include "platform/dialog/ControlRefs.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/ui/WindowApi.h"
 #include "res/dialogs/ClockControlIds.h"
@@ -30,8 +31,10 @@ constexpr PortControls kPorts[2] = {
 };
 
 void SetSpin(platform::Hwnd spin, int max, int pos) {
-    platform::SendMessage(spin, platform::UDM_SETRANGE32, 0, max);
-    platform::SendMessage(spin, platform::UDM_SETPOS32, 0, pos);
+    platform::UpDownRef ref;
+    ref.Attach(spin);
+    ref.SetRange(0, max);
+    ref.SetPos(pos);
 }
 
 }  // namespace
@@ -71,8 +74,9 @@ platform::LResult CAlarmDlg::OnDeltaPos(int editId, platform::NmHdr& header) {
     const auto& change = reinterpret_cast<const platform::NmUpDown&>(header);
     int low = 0;
     int high = 0;
-    platform::SendMessage(header.hwndFrom, platform::UDM_GETRANGE32, reinterpret_cast<platform::WParam>(&low),
-                          reinterpret_cast<platform::LParam>(&high));
+    platform::UpDownRef spin;
+    spin.Attach(header.hwndFrom);
+    spin.GetRange(low, high);
     int value = change.pos + change.delta;
     if (value < low) value = low;
     if (value > high) value = high;

@@ -6,14 +6,7 @@
 
 using namespace platform;
 
-bool CForwardingPage::CreatePage(Hwnd parent, Point origin) {
-    const DialogTemplate* tmpl = res::ForwardingDialogTemplate(m_nTemplateId);
-    if (!tmpl) return false;
-    SetTemplate(tmpl);
-    if (!CreateModeless(parent)) return false;
-    SetWindowPos(Handle(), HWND_TOP, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    return true;
-}
+CForwardingPage::CForwardingPage(int nTemplateId) : PageDialog(res::ForwardingDialogTemplate(nTemplateId)) {}
 
 void CForwardingPage::MirrorEdits(int nTel1Id, int nTel2Id) {
     auto copy = [this](int from, int to) {

@@ -10,14 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dialog/Dialog.h"
+#include "platform/dialog/PageDialog.h"
 
-class CForwardingPage : public platform::Dialog {
+class CForwardingPage : public platform::PageDialog {
 public:
-    explicit CForwardingPage(int nTemplateId) : m_nTemplateId(nTemplateId) {}
-
-    // Creates the page hidden in parent at origin (parent client pixels).
-    bool CreatePage(platform::Hwnd parent, platform::Point origin);
+    // The page is made from the forwarding template nTemplateId; the dialog
+    // creates it hidden at its place (CreatePage with an origin).
+    explicit CForwardingPage(int nTemplateId);
 
     // Entering common mode gives the TEL2 controls TEL1's values.
     void SetCommonMode(bool bCommonMode);
@@ -34,9 +33,6 @@ public:
     void PointerLeft() { TrackPointer({-1, -1}); }
 
 protected:
-    void OnOK() override {}
-    void OnCancel() override {}
-
     // While common mode is on, a change of either edit copies its text into
     // the other.
     void MirrorEdits(int nTel1Id, int nTel2Id);
@@ -74,7 +70,6 @@ private:
     };
     std::vector<std::pair<int, int>> m_editPairs;
     std::vector<RadioPair> m_radioPairs;
-    int m_nTemplateId;
     bool m_bCommonMode = false;
     bool m_bMirroring = false;
     std::vector<HelpArea> m_helpAreas;

@@ -7,13 +7,10 @@
 #include "platform/ui/WindowApi.h"
 #include "res/dialogs/PageDialogs.h"
 
-bool CSettingPage::CreatePage(int /*nTemplateId*/, platform::Hwnd parent) {
-    const platform::DialogTemplate* tmpl = res::PageDialogTemplate(m_nTemplateId);
-    if (!tmpl) return false;
-    SetTemplate(tmpl);
-    if (g_nScreenAspectX > 96) return CreateIndirect(tmpl->WithPointSize(kLargeFontPointSize), parent);
-    return CreateIndirect(*tmpl, parent);
-}
+CSettingPage::CSettingPage(int nTemplateId)
+    : PageDialog(res::PageDialogTemplate(nTemplateId)), m_nTemplateId(nTemplateId) {}
+
+int CSettingPage::PagePointSize() const { return g_nScreenAspectX > 96 ? kLargeFontPointSize : 0; }
 
 TaAnswer CSettingPage::SendSetting(CAnaSetting& record, int nSetting) {
     if (!m_pWrite) return TaAnswer::Error;

@@ -13,23 +13,19 @@
 
 #include "app/common/AdapterWrite.h"
 #include "model/AnaSetting.h"
-#include "platform/dialog/Dialog.h"
+#include "platform/dialog/PageDialog.h"
 
-class CSettingPage : public platform::Dialog {
+class CSettingPage : public platform::PageDialog {
 public:
-    explicit CSettingPage(int nTemplateId) : m_nTemplateId(nTemplateId) {}
-
-    // Creates the page window in parent from the page's own template (the id
-    // given here is not used). Displays with large fonts (g_nScreenAspectX
-    // above 96) get a copy of the template with the 7-point font. Returns
-    // whether the window exists.
-    virtual bool CreatePage(int nTemplateId, platform::Hwnd parent);
+    // The page is made from the page template nTemplateId (CreatePage).
+    explicit CSettingPage(int nTemplateId);
 
     int TemplateId() const { return m_nTemplateId; }
 
 protected:
-    void OnOK() override {}
-    void OnCancel() override {}
+    // Displays with large fonts (g_nScreenAspectX above 96) get the page
+    // with the 7-point font.
+    int PagePointSize() const override;
 
     // Writes one setting of one record (g_anaSetting) to the adapter as part
     // of the store; a setting the adapter does not take gets its old value

@@ -4,7 +4,7 @@
 
 void CSettingPages::CreatePages(platform::Hwnd mainWnd) {
     for (CSettingPage* page : PagesInCreationOrder()) {
-        page->CreatePage(page->TemplateId(), mainWnd);
+        page->CreatePage(mainWnd);
         platform::SetWindowPos(page->Handle(), platform::kNoWindow, kPageLeft, kPageTop, 0, 0,
                                platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_SHOWWINDOW);
         platform::ShowWindow(page->Handle(), platform::SW_HIDE);

@@ -4,24 +4,15 @@
 #include <array>
 
 #include "app/pages/AlfaLcrPage.h"
-#include "app/pages/BellFrequencePage.h"
-#include "app/pages/DialFinishTimerPage.h"
 #include "app/pages/FaxMukodouPage.h"
 #include "app/pages/FreeTensouPage.h"
 #include "app/pages/GijiNariwakePage.h"
-#include "app/pages/HassinnsyaNoPage.h"
-#include "app/pages/HistoryPage.h"
-#include "app/pages/HookPage.h"
 #include "app/pages/HookTimePage.h"
-#include "app/pages/InlineBellPage.h"
-#include "app/pages/KisyuPage.h"
 #include "app/pages/LcdLightPage.h"
-#include "app/pages/LocalDisConnectPage.h"
+#include "app/pages/PageTable.h"
 #include "app/pages/PrivateCallPage.h"
 #include "app/pages/SikibetuTyakusinnPage.h"
 #include "app/pages/SubAddressPage.h"
-#include "app/pages/TalkVolumePage.h"
-#include "app/pages/TonePalsePage.h"
 
 constexpr int kMottoPageCount = 12;
 constexpr int kSaraniPageCount = 6;
@@ -48,23 +39,23 @@ public:
 
     // MOTTO spots 0 to 11.
     CSubAddressPage m_pageSubAddress;
-    CInlineBellPage m_pageInlineBell;
+    CPortChoicePage m_pageInlineBell{kInlineBellPage};
     CFaxMukodouPage m_pageFaxMukodou;
-    CHassinnsyaNoPage m_pageHassinnsyaNo;
-    CHistoryPage m_pageHistory;
-    CDialFinishTimerPage m_pageDialFinishTimer;
-    CTonePalsePage m_pageTonePalse;
+    CPortChoicePage m_pageHassinnsyaNo{kHassinnsyaNoPage};
+    CPortCheckPage m_pageHistory{kHistoryPage};
+    CPortTrackbarPage m_pageDialFinishTimer{kDialFinishTimerPage};
+    CPortChoicePage m_pageTonePalse{kTonePalsePage};
     CPrivateCallPage m_pagePrivateCall;
     CSikibetuTyakusinnPage m_pageSikibetuTyakusinn;
     CGijiNariwakePage m_pageGijiNariwake;
     CAlfaLcrPage m_pageAlfaLcr;
     CLcdLightPage m_pageLcdLight;
     // SARANI spots 0 to 5, then the page no spot shows.
-    CKisyuPage m_pageKisyu;
-    CHookPage m_pageHook;
-    CTalkVolumePage m_pageTalkVolume;
-    CLocalDisConnectPage m_pageLocalDisConnect;
-    CBellFrequencePage m_pageBellFrequence;
+    CPortChoicePage m_pageKisyu{kKisyuPage};
+    CPortChoicePage m_pageHook{kHookPage};
+    CPortTrackbarPage m_pageTalkVolume{kTalkVolumePage};
+    CPortChoicePage m_pageLocalDisConnect{kLocalDisConnectPage};
+    CPortChoicePage m_pageBellFrequence{kBellFrequencePage};
     CHookTimePage m_pageHookTime;
     CFreeTensouPage m_pageFreeTensou;
 };

@@ -5,6 +5,7 @@
 #include "common/UiGlobals.h"
 #include "model/AnaSetting.h"
 #include "model/Backups.h"
+#include "platform/dialog/ControlRefs.h"
 #include "platform/dialog/FolderListing.h"
 #include "platform/dialog/FileDialog.h"
 #include "platform/text/Cp932.h"
@@ -24,11 +25,9 @@ constexpr const char* kFactoryFile = "default.apd";
 
 // Adds a line at the end and shows it: selecting the last line scrolls it
 // into view, and the selection is then taken away again.
-void AppendLine(platform::Hwnd list, const char* line) {
-    const platform::LResult index = platform::SendMessage(list, platform::LB_ADDSTRING, 0,
-                                                          reinterpret_cast<platform::LParam>(line));
-    platform::SendMessage(list, platform::LB_SETCURSEL, static_cast<platform::WParam>(index));
-    platform::SendMessage(list, platform::LB_SETCURSEL, static_cast<platform::WParam>(-1));
+void AppendLine(const platform::ListBoxRef& list, const char* line) {
+    list.SetCurSel(list.AddString(line));
+    list.SetCurSel(-1);
 }
 
 }  // namespace
@@ -55,8 +54,10 @@ bool CSettingsListDlg::OnInitDialog() {
 }
 
 void CSettingsListDlg::FillLists() {
-    const platform::Hwnd lists[2] = {GetDlgItem(ids::kTel1List), GetDlgItem(ids::kTel2List)};
-    for (platform::Hwnd list : lists) platform::SendMessage(list, platform::LB_RESETCONTENT);
+    platform::ListBoxRef lists[2];
+    lists[0].Attach(GetDlgItem(ids::kTel1List));
+    lists[1].Attach(GetDlgItem(ids::kTel2List));
+    for (const platform::ListBoxRef& list : lists) list.ResetContent();
     char line[kTextBufferSize];
     for (int n = 0; n < kSettingCount; ++n) {
         for (int port = 0; port < 2; ++port) {

@@ -7,23 +7,13 @@
 
 namespace ids = res::speeddial_ids;
 
-CTansyukuPage::CTansyukuPage(const CAnaSetting& record) : m_record(record) {}
+CTansyukuPage::CTansyukuPage(const CAnaSetting& record)
+    : PageDialog(res::SpeedDialDialogTemplate(res::IDD_TANSYUKU_PAGE)), m_record(record) {}
 
-bool CTansyukuPage::CreatePage(platform::Hwnd parent) {
-    const platform::DialogTemplate* tmpl = res::SpeedDialDialogTemplate(res::IDD_TANSYUKU_PAGE);
-    if (!tmpl) return false;
-    SetTemplate(tmpl);
-    if (!CreateModeless(parent)) return false;
+bool CTansyukuPage::OnInitDialog() {
+    const bool result = PageDialog::OnInitDialog();
     for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) LimitSlotEdit(GetDlgItem(ids::kSlotEdit + slot));
-    return true;
-}
-
-bool CTansyukuPage::PreTranslateMessage(platform::Message& message) {
-    if (message.message == platform::WM_KEYDOWN &&
-        (message.wParam == platform::VK_RETURN || message.wParam == platform::VK_ESCAPE)) {
-        return false;
-    }
-    return Dialog::PreTranslateMessage(message);
+    return result;
 }
 
 void CTansyukuPage::LoadFromRecord() {

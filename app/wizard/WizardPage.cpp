@@ -6,12 +6,8 @@
 #include "res/dialogs/WizardDialogs.h"
 #include "app/wizard/WizardPicture.h"
 
-bool CWizardPage::CreatePage(platform::Hwnd wizard) {
-    const platform::DialogTemplate* tmpl = res::WizardDialogTemplate(m_nTemplateId);
-    if (!tmpl) return false;
-    SetTemplate(tmpl);
-    return CreateModeless(wizard);
-}
+CWizardPage::CWizardPage(int nTemplateId)
+    : PageDialog(res::WizardDialogTemplate(nTemplateId)), m_nTemplateId(nTemplateId) {}
 
 CWizIllustratedPage::CWizIllustratedPage(int nTemplateId) : CWizardPage(nTemplateId) {
     OnMessage(platform::WM_PAINT, [this](platform::WParam, platform::LParam) -> platform::LResult {

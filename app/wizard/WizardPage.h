@@ -1,19 +1,14 @@
 #pragma once
 // The base of the wizard's pages: child dialogs of the wizard made from
-// their own templates. Enter and Esc inside a page do nothing.
-#include "platform/dialog/Dialog.h"
+// their own templates, created hidden in the wizard (CreatePage). Enter and
+// Esc inside a page do nothing.
+#include "platform/dialog/PageDialog.h"
 
-class CWizardPage : public platform::Dialog {
+class CWizardPage : public platform::PageDialog {
 public:
-    explicit CWizardPage(int nTemplateId) : m_nTemplateId(nTemplateId) {}
+    explicit CWizardPage(int nTemplateId);
 
-    // Creates the page window, hidden, in the wizard.
-    bool CreatePage(platform::Hwnd wizard);
     int TemplateId() const { return m_nTemplateId; }
-
-protected:
-    void OnOK() override {}
-    void OnCancel() override {}
 
 private:
     int m_nTemplateId;

@@ -67,6 +67,9 @@ void EditRef::SetAllowedChars(const char* chars) const {
 void EditRef::SetSel(int start, int end) const { Send(EM_SETSEL, static_cast<WParam>(start), end); }
 
 void UpDownRef::SetRange(int min, int max) const { Send(UDM_SETRANGE32, static_cast<WParam>(min), max); }
+void UpDownRef::GetRange(int& min, int& max) const {
+    Send(UDM_GETRANGE32, reinterpret_cast<WParam>(&min), reinterpret_cast<LParam>(&max));
+}
 void UpDownRef::SetPos(int pos) const { Send(UDM_SETPOS32, 0, pos); }
 int UpDownRef::GetPos() const { return static_cast<int>(Send(UDM_GETPOS32)); }
 void UpDownRef::SetBuddy(Hwnd buddy) const { Send(UDM_SETBUDDY, WParamOf(buddy)); }

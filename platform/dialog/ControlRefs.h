@@ -76,6 +76,8 @@ public:
 class UpDownRef : public ControlRef {
 public:
     void SetRange(int min, int max) const;
+    // Without a window both stay as they were.
+    void GetRange(int& min, int& max) const;
     void SetPos(int pos) const;
     int GetPos() const;
     void SetBuddy(Hwnd buddy) const;

@@ -6,22 +6,12 @@ namespace platform {
 
 namespace {
 
-bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
-
-// Length of the character at text[i]: two bytes for a lead byte followed by
-// a trail byte, else one (a file name from elsewhere need not be CP932).
-size_t CharLength(std::string_view text, size_t i) {
-    if (i + 1 < text.size() && IsCp932LeadByte(static_cast<unsigned char>(text[i])) &&
-        IsTrailByte(static_cast<unsigned char>(text[i + 1]))) {
-        return 2;
-    }
-    return 1;
-}
-
+// A file name from elsewhere need not be CP932: characters are counted the
+// checked way.
 std::vector<std::string_view> SplitCharacters(std::string_view text) {
     std::vector<std::string_view> chars;
     for (size_t i = 0; i < text.size();) {
-        size_t n = CharLength(text, i);
+        size_t n = Cp932CharLengthChecked(text, i);
         chars.push_back(text.substr(i, n));
         i += n;
     }
@@ -38,7 +28,7 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
             start = ++i;
             continue;
         }
-        i += CharLength(text, i);
+        i += Cp932CharLengthChecked(text, i);
     }
     parts.push_back(text.substr(start));
     return parts;

@@ -111,6 +111,12 @@ size_t Cp932CharLength(std::string_view text, size_t at) {
     return IsCp932LeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
 }
 
+size_t Cp932CharLengthChecked(std::string_view text, size_t at) {
+    if (Cp932CharLength(text, at) == 1) return 1;
+    const auto trail = static_cast<unsigned char>(text[at + 1]);
+    return (trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC) ? 2 : 1;
+}
+
 size_t Cp932WholePrefix(std::string_view text, size_t maxBytes) {
     size_t end = 0;
     while (end < text.size()) {

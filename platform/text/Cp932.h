@@ -35,6 +35,11 @@ inline bool IsCp932LeadByte(unsigned char b) {
 
 // Bytes of the character that starts at text[at] (at < text.size()).
 size_t Cp932CharLength(std::string_view text, size_t at);
+// The same for text that need not be CP932 at all, such as a file name from
+// the system: a lead byte makes a two-byte character only when the byte
+// after it can end one (0x40-0x7E, 0x80-0xFC), so a separator or dot after
+// a stray lead byte stays a character of its own.
+size_t Cp932CharLengthChecked(std::string_view text, size_t at);
 // The length of the longest prefix of at most maxBytes bytes that ends on a
 // whole character.
 size_t Cp932WholePrefix(std::string_view text, size_t maxBytes);

@@ -57,6 +57,28 @@ TEST(AnaSettingRecord, FieldWidthsFollowTheRecord) {
     EXPECT_FALSE(record.FieldOf(-1).number || record.FieldOf(40).text);
 }
 
+TEST(AnaSettingRecord, CopyTextCutsAtWholeCharacters) {
+    // "表" (0x95 0x5C) ends on a byte that alone would be a backslash.
+    const struct {
+        const char* src;
+        size_t size;
+        const char* copied;
+    } cases[] = {
+        {"AB\x95\x5C", 4, "AB"},         // the lead byte would be the last byte: it goes
+        {"AB\x95\x5C", 5, "AB\x95\x5C"},
+        {"\x95\x5C\x95\x5C", 4, "\x95\x5C"},
+        {"ABCDE", 4, "ABC"},
+        {"AB", 4, "AB"},
+        {"\x95\x5C", 2, ""},
+    };
+    for (const auto& c : cases) {
+        char field[8];
+        std::memset(field, 'x', sizeof field);
+        CopyText(field, c.size, c.src);
+        EXPECT_STREQ(field, c.copied) << c.src << " into " << c.size;
+    }
+}
+
 TEST(AnaSettingRecord, HasSelfAddressOnlyWhenTheFieldIsEmpty) {
     CAnaSetting record;
     record.m_anaGenteiTyakusinn[0] = '\0';

@@ -2,16 +2,10 @@
 // mapping both ways, values that match no row, a click, and what is sent.
 #include <functional>
 
-#include "app/pages/BellFrequencePage.h"
 #include "app/pages/FaxMukodouPage.h"
-#include "app/pages/HassinnsyaNoPage.h"
-#include "app/pages/HookPage.h"
-#include "app/pages/InlineBellPage.h"
-#include "app/pages/KisyuPage.h"
-#include "app/pages/LocalDisConnectPage.h"
+#include "app/pages/PageTable.h"
 #include "app/pages/PrivateCallPage.h"
 #include "app/pages/SikibetuTyakusinnPage.h"
-#include "app/pages/TonePalsePage.h"
 #include "res/dialogs/PageControlIds.h"
 #include "tests/pages/PageFixture.h"
 #include "tools/tasim/SettingTable.h"
@@ -50,20 +44,25 @@ std::function<std::unique_ptr<CPortChoicePage>()> Make() {
     return [] { return std::make_unique<Page>(); };
 }
 
+// A page of the page table.
+std::function<std::unique_ptr<CPortChoicePage>()> Make(const PortChoicePageData& row) {
+    return [&row] { return std::make_unique<CPortChoicePage>(row); };
+}
+
 const std::vector<ChoicePage>& Pages() {
     static const std::vector<ChoicePage> pages = {
-        {"InlineBell", Make<CInlineBellPage>(), 28, "9*3", ids::inline_bell::kTel1Rows, ids::inline_bell::kTel2Rows,
+        {"InlineBell", Make(kInlineBellPage), 28, "9*3", ids::inline_bell::kTel1Rows, ids::inline_bell::kTel2Rows,
          {{"0", "1", 0, 1, "0", "1"}, {"2", "0", 1, 0, "1", "0"}, {"-1", "7", 1, 1, "1", "1"}},
          1, 0, "1", "0"},
         {"FaxMukodou", Make<CFaxMukodouPage>(), 23, "9*6", ids::fax_mukodou::kTel1Rows,
          ids::fax_mukodou::kTel2Rows,
          {{"0", "4", 0, 4, "0", "4"}, {"2", "3", 2, 3, "2", "3"}, {"5", "-1", -1, -1, "-1", "-1"}},
          3, 1, "3", "1"},
-        {"HassinnsyaNo", Make<CHassinnsyaNoPage>(), 17, "4*", ids::hassinnsya_no::kTel1Rows,
+        {"HassinnsyaNo", Make(kHassinnsyaNoPage), 17, "4*", ids::hassinnsya_no::kTel1Rows,
          ids::hassinnsya_no::kTel2Rows,
          {{"1", "0", 0, 1, "1", "0"}, {"2", "-1", 1, 1, "0", "0"}},
          1, 0, "0", "1"},
-        {"TonePalse", Make<CTonePalsePage>(), 32, "9*8", ids::tone_palse::kTel1Rows, ids::tone_palse::kTel2Rows,
+        {"TonePalse", Make(kTonePalsePage), 32, "9*8", ids::tone_palse::kTel1Rows, ids::tone_palse::kTel2Rows,
          {{"0", "1", 0, 1, "0", "1"}, {"2", "0", -1, 0, "-1", "0"}},
          1, 0, "1", "0"},
         {"PrivateCall", Make<CPrivateCallPage>(), 2, "9*9", ids::private_call::kTel1Rows,
@@ -74,18 +73,18 @@ const std::vector<ChoicePage>& Pages() {
          ids::sikibetu_tyakusinn::kTel1Rows, ids::sikibetu_tyakusinn::kTel2Rows,
          {{"1", "0", 1, 0, "1", "0"}, {"0", "2", 0, -1, "0", "-1"}},
          0, 1, "0", "1"},
-        {"Kisyu", Make<CKisyuPage>(), 20, "7*", ids::kisyu::kTel1Rows, ids::kisyu::kTel2Rows,
+        {"Kisyu", Make(kKisyuPage), 20, "7*", ids::kisyu::kTel1Rows, ids::kisyu::kTel2Rows,
          {{"1", "3", 0, 2, "1", "3"}, {"2", "2", 1, 1, "2", "2"}, {"0", "4", -1, -1, "0", "0"},
           {"-2147483648", "-1", -1, -1, "0", "0"}},
          2, 0, "3", "1"},
-        {"Hook", Make<CHookPage>(), 24, "9*2", ids::hook::kTel1Rows, ids::hook::kTel2Rows,
+        {"Hook", Make(kHookPage), 24, "9*2", ids::hook::kTel1Rows, ids::hook::kTel2Rows,
          {{"0", "1", 0, 2, "0", "1"}, {"2", "3", 1, -1, "2", "3"}},
          1, 0, "2", "0"},
-        {"LocalDisConnect", Make<CLocalDisConnectPage>(), 29, "9*4",
+        {"LocalDisConnect", Make(kLocalDisConnectPage), 29, "9*4",
          ids::local_disconnect::kTel1Rows, ids::local_disconnect::kTel2Rows,
          {{"0", "1", 1, 0, "0", "1"}, {"2", "0", 0, 1, "1", "0"}},
          0, 0, "1", "1"},
-        {"BellFrequence", Make<CBellFrequencePage>(), 31, "9*7",
+        {"BellFrequence", Make(kBellFrequencePage), 31, "9*7",
          ids::bell_frequence::kTel1Rows, ids::bell_frequence::kTel2Rows,
          {{"0", "3", 0, 3, "0", "3"}, {"1", "2", 1, 2, "1", "2"}, {"4", "-1", -1, -1, "-1", "-1"}},
          3, 1, "3", "1"},
@@ -155,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, ChoicePagesTest, ::testing::ValuesIn(Pages()),
 // Pages whose mapping may leave a member as it was.
 TEST_F(PageTest, HookValueOutsideTheRowsKeepsTheRowOfTheLastLoad) {
     Connect();
-    CHookPage page;
+    CPortChoicePage page(kHookPage);
     CreateAndLoad(page);
     g_anaSetting[0].m_anaHook = 3;
     g_anaSetting[1].m_anaHook = 2;

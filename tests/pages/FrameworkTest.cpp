@@ -138,14 +138,14 @@ TEST_F(PageTest, LargeFontDisplayCreatesEveryPageWithTheSevenPointFont) {
 
 TEST_F(PageTest, NormalDisplayUsesTheTemplateFont) {
     Connect();
-    CInlineBellPage page;
+    CPortChoicePage page(kInlineBellPage);
     Create(page);
     EXPECT_EQ(page.DialogFont()->Log().height, -platform::PointsToPixels(9, 96));
 }
 
 TEST_F(PageTest, EnterAndEscInsideAPageLeaveItOnScreen) {
     Connect();
-    CInlineBellPage page;
+    CPortChoicePage page(kInlineBellPage);
     CreateAndLoad(page);
     const int row = ids::inline_bell::kTel2Rows[0];
     Click(page, row);
@@ -162,7 +162,7 @@ TEST_F(PageTest, EnterAndEscInsideAPageLeaveItOnScreen) {
 
 TEST_F(PageTest, StoreWithoutChangesSendsThePageSettingOncePerPort) {
     Connect();
-    CTonePalsePage page;
+    CPortChoicePage page(kTonePalsePage);
     CreateAndLoad(page);
     EXPECT_EQ(Store(page), (std::vector<std::string>{"AT\\T1/9*80", "AT\\T2/9*80"}));
     EXPECT_EQ(Requested(), (std::vector<std::string>{"AT\\T1/9*80", "AT\\T2/9*80"}));
@@ -171,7 +171,7 @@ TEST_F(PageTest, StoreWithoutChangesSendsThePageSettingOncePerPort) {
 TEST_F(PageTest, PageWithoutTemplateIsNotCreated) {
     Connect();
     CPortChoicePage page({4242, 28, ids::inline_bell::kTel1Rows[0], ids::inline_bell::kTel2Rows[0], {RowIsValue, RowIsValue}});
-    EXPECT_FALSE(page.CreatePage(149, Host()));
+    EXPECT_FALSE(page.CreatePage(Host()));
     EXPECT_FALSE(platform::IsWindow(page.Handle()));
 }
 

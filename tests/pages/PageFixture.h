@@ -125,7 +125,7 @@ protected:
 
     // Creates the page in the host at the pages' place and shows it.
     void Create(CSettingPage& page) {
-        ASSERT_TRUE(page.CreatePage(page.TemplateId(), Host()));
+        ASSERT_TRUE(page.CreatePage(Host()));
         platform::SetWindowPos(page.Handle(), platform::kNoWindow, 328, 58, 0, 0,
                                platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_SHOWWINDOW);
         platform::headless::RunUntilIdle();

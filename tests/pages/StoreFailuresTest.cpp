@@ -1,7 +1,7 @@
 // A store that the adapter does not take: the user is told which port,
 // setting and answer, and the record and the page show what the adapter
 // holds. Without an adapter the program works offline and says nothing.
-#include "app/pages/InlineBellPage.h"
+#include "app/pages/PageTable.h"
 #include "res/dialogs/PageControlIds.h"
 #include "tests/pages/PageFixture.h"
 
@@ -22,7 +22,7 @@ protected:
         Connect();
     }
     // The page loaded, TEL1 changed to row 1 and stored.
-    void StoreChangedTel1(CInlineBellPage& page) {
+    void StoreChangedTel1(CPortChoicePage& page) {
         CreateAndLoad(page);
         Click(page, ids::inline_bell::kTel1Rows[1]);
         Store(page);
@@ -43,7 +43,7 @@ TEST_F(StoreFailures, EachAnswerButOkIsSaidAndTheAdaptersValueShown) {
         ConnectWithBells();
         AddFault(c.fault, "AT\\T1/9*3");
         boxTexts.clear();
-        CInlineBellPage page;
+        CPortChoicePage page(kInlineBellPage);
         StoreChangedTel1(page);
         EXPECT_EQ(WithoutResync(received), (Commands{"AT\\T1/9*31", "AT\\T2/9*31", "AT\\T"}));
         ASSERT_EQ(boxTexts.size(), 1u);
@@ -65,7 +65,7 @@ TEST_F(StoreFailures, EachAnswerButOkIsSaidAndTheAdaptersValueShown) {
 TEST_F(StoreFailures, ATakenSettingKeepsItsNewValue) {
     ConnectWithBells();
     AddFault(tasim::FaultKind::Error, "AT\\T2/9*3");
-    CInlineBellPage page;
+    CPortChoicePage page(kInlineBellPage);
     StoreChangedTel1(page);
     EXPECT_EQ(boxTexts.size(), 1u);
     EXPECT_EQ(g_anaSetting[0].m_anaInlineBell, 1);
@@ -75,7 +75,7 @@ TEST_F(StoreFailures, ATakenSettingKeepsItsNewValue) {
 TEST_F(StoreFailures, OfflineTheRecordsChangeAndNothingIsSaid) {
     ConnectWithBells();
     link.m_bLinkActive = false;
-    CInlineBellPage page;
+    CPortChoicePage page(kInlineBellPage);
     StoreChangedTel1(page);
     EXPECT_TRUE(received.empty());
     // The first command finds no adapter; the rest of the store is not sent.

@@ -2,10 +2,8 @@
 // volume, call history and pseudo ring distinction.
 #include <functional>
 
-#include "app/pages/DialFinishTimerPage.h"
 #include "app/pages/GijiNariwakePage.h"
-#include "app/pages/HistoryPage.h"
-#include "app/pages/TalkVolumePage.h"
+#include "app/pages/PageTable.h"
 #include "res/dialogs/PageControlIds.h"
 #include "tests/pages/PageFixture.h"
 
@@ -43,16 +41,16 @@ struct TrackbarPage {
     std::vector<TrackCase> cases;
 };
 
-template <class Page>
-std::function<std::unique_ptr<CSettingPage>()> Make() {
-    return [] { return std::make_unique<Page>(); };
+// A trackbar page of the page table.
+std::function<std::unique_ptr<CSettingPage>()> Make(const PortTrackbarPageData& row) {
+    return [&row] { return std::make_unique<CPortTrackbarPage>(row); };
 }
 
 const std::vector<TrackbarPage>& TrackbarPages() {
     static const std::vector<TrackbarPage> pages = {
-        {"DialFinishTimer", Make<CDialFinishTimerPage>(), 21, "8*", ids::dial_finish_timer::kTel1Track,
+        {"DialFinishTimer", Make(kDialFinishTimerPage), 21, "8*", ids::dial_finish_timer::kTel1Track,
          ids::dial_finish_timer::kTel2Track, 9, {{"4", "0", 4, 0}, {"9", "12", 9, 9}, {"-3", "7", 0, 7}}},
-        {"TalkVolume", Make<CTalkVolumePage>(), 30, "9*0", ids::talk_volume::kTel1Track, ids::talk_volume::kTel2Track,
+        {"TalkVolume", Make(kTalkVolumePage), 30, "9*0", ids::talk_volume::kTel1Track, ids::talk_volume::kTel2Track,
          4, {{"2", "4", 2, 4}, {"7", "0", 4, 0}, {"-1", "3", 0, 3}}},
     };
     return pages;
@@ -89,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, TrackbarPagesTest, ::testing::ValuesIn(TrackbarP
 
 TEST_F(PageTest, DialTimerMovedWithTheKeysIsWrittenToTheAdapter) {
     Connect();
-    CDialFinishTimerPage page;
+    CPortTrackbarPage page(kDialFinishTimerPage);
     CreateAndLoad(page);
     PressKeyIn(page, ids::dial_finish_timer::kTel1Track, platform::VK_END);   // the bottom end: 9 seconds
     PressKeyIn(page, ids::dial_finish_timer::kTel2Track, platform::VK_HOME);  // the top end: 0 seconds
@@ -102,7 +100,7 @@ TEST_F(PageTest, DialTimerMovedWithTheKeysIsWrittenToTheAdapter) {
 TEST_F(PageTest, TalkVolumeTakesThePositionsWhenCreatedAndAgainOnLoad) {
     state.ports[0].values[30] = "1";
     Connect();
-    CTalkVolumePage page;
+    CPortTrackbarPage page(kTalkVolumePage);
     Create(page);
     EXPECT_EQ(TrackPos(page, ids::talk_volume::kTel1Track), 1);
     g_anaSetting[0].m_anaTalkVolume = 3;
@@ -128,7 +126,7 @@ TEST_F(PageTest, HistoryBitsAreTheTwoBoxesOfEachPort) {
         state.ports[1].values[22] = "3";
         Connect();
         {
-            CHistoryPage page;
+            CPortCheckPage page(kHistoryPage);
             CreateAndLoad(page);
             EXPECT_EQ(Checked(page, ids::history::kTel1Outgoing), c.outgoing);
             EXPECT_EQ(Checked(page, ids::history::kTel1Incoming), c.incoming);
@@ -141,7 +139,7 @@ TEST_F(PageTest, HistoryBitsAreTheTwoBoxesOfEachPort) {
 
 TEST_F(PageTest, HistoryValueOutsideTheBitsKeepsTheBoxesOfTheLastLoad) {
     Connect();  // factory 3 and 3
-    CHistoryPage page;
+    CPortCheckPage page(kHistoryPage);
     CreateAndLoad(page);
     Click(page, ids::history::kTel2Incoming);
     EXPECT_EQ(Store(page), (Commands{"AT\\T1/1*43", "AT\\T2/1*41"}));
@@ -154,7 +152,7 @@ TEST_F(PageTest, HistoryValueOutsideTheBitsKeepsTheBoxesOfTheLastLoad) {
 
 TEST_F(PageTest, HistoryUncheckingTheIncomingBoxStoresOutgoingOnly) {
     Connect();
-    CHistoryPage page;
+    CPortCheckPage page(kHistoryPage);
     CreateAndLoad(page);
     Click(page, ids::history::kTel1Incoming);
     Click(page, ids::history::kTel2Outgoing);

@@ -49,6 +49,23 @@ TEST(Cp932, WholeCharactersAreNeverSplit) {
     EXPECT_EQ(platform::Cp932WholePrefix("A\x95", 2), 2u);
 }
 
+TEST(Cp932, CheckedLengthPairsALeadByteOnlyWithATrailByte) {
+    const struct {
+        const char* text;
+        size_t length;
+    } cases[] = {
+        {"\x95\x5C", 2},      // "表": a trail byte that alone would be a backslash
+        {"\x81\x40", 2},      // lowest trail byte
+        {"\x81\xFC", 2},      // highest trail byte
+        {"\x81\x7F", 1},      // DEL cannot end a character
+        {"\x8B.apd", 1},       // the end of a UTF-8 "か" before the dot
+        {"\x81;", 1},          // a separator after a stray lead byte
+        {"\x81", 1},           // a lead byte at the very end
+        {"A\x81\x40", 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::Cp932CharLengthChecked(c.text, 0), c.length) << c.text;
+}
+
 TEST(Cp932, ComparisonFoldsAsciiLettersOnly) {
     const struct {
         const char* a;

@@ -1,3 +1,4 @@
+#include "platform/dialog/PageDialog.h"
 #include "tests/support/DialogTestSupport.h"
 
 namespace platform::test {
@@ -186,10 +187,14 @@ TEST_F(DialogTest, FocusedPushButtonTakesTheDefaultLook) {
     EXPECT_FALSE(isDefault(IDCANCEL));
 }
 
-class Page : public Dialog {
+// A page made from a template that need not exist yet.
+class Page : public PageDialog {
+public:
+    Page() : PageDialog(nullptr) {}
+    int pointSize = 0;
+
 protected:
-    void OnOK() override {}
-    void OnCancel() override {}
+    int PagePointSize() const override { return pointSize; }
 };
 
 TEST_F(DialogTest, PageWhoseOkAndCancelDoNothingStaysOpen) {
@@ -198,7 +203,8 @@ TEST_F(DialogTest, PageWhoseOkAndCancelDoNothingStaysOpen) {
         MakeDialogItem(ControlKind::Button, 1009, "", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 10, 78, 12, 18),
     });
     Page page;
-    ASSERT_TRUE(page.CreateIndirect(t, owner.Handle()));
+    page.SetTemplate(&t);
+    ASSERT_TRUE(page.CreatePage(owner.Handle()));
     headless::RunUntilIdle();
     EXPECT_EQ(GetFocus(), page.GetDlgItem(1100));
     Press(VK_RETURN);
@@ -212,6 +218,33 @@ TEST_F(DialogTest, PageWhoseOkAndCancelDoNothingStaysOpen) {
     Press(VK_ESCAPE);
     EXPECT_FALSE(plain.Handle());
     EXPECT_TRUE(IsWindow(page.Handle()));
+}
+
+TEST_F(DialogTest, PageIsMadeFromItsTemplateAtItsOriginWithItsPointSize) {
+    Page missing;
+    EXPECT_FALSE(missing.CreatePage(owner.Handle()));
+    EXPECT_FALSE(missing.Handle());
+
+    DialogTemplate t = PageTemplate({MakeDialogItem(ControlKind::Edit, 1100, "", WS_BORDER | WS_TABSTOP, 4, 4, 90, 12)});
+    t.style &= ~WS_VISIBLE;
+    const struct {
+        int pointSize;
+        int fontPoints;  // 0: the template's
+    } cases[] = {{0, 0}, {7, 7}};
+    for (const auto& c : cases) {
+        Page page;
+        page.pointSize = c.pointSize;
+        page.SetTemplate(&t);
+        ASSERT_TRUE(page.CreatePage(owner.Handle(), {30, 40}));
+        EXPECT_FALSE(IsWindowVisible(page.Handle()));
+        const Rect placed = MapWindowRect(kNoWindow, owner.Handle(), GetWindowRect(page.Handle()));
+        EXPECT_EQ(placed.left, 30);
+        EXPECT_EQ(placed.top, 40);
+        const DialogTemplate asked = c.fontPoints ? t.WithPointSize(c.fontPoints) : t;
+        ASSERT_TRUE(page.DialogFont());
+        EXPECT_EQ(page.DialogFont()->Log().height, DialogLogFont(asked, GetDisplayDpi()).height) << c.pointSize;
+        EXPECT_EQ(SendMessage(page.GetDlgItem(1100), WM_GETFONT), reinterpret_cast<LResult>(page.DialogFont()));
+    }
 }
 
 // A dialog with a button row and two pages, the second hidden: the
@@ -237,8 +270,10 @@ protected:
         dialog.OnClicked(IDCANCEL, [this] { ++cancels; });
         page.OnClicked(1200, [this] { ++pageButton; });
         ASSERT_TRUE(dialog.CreateIndirect(tmpl, owner.Handle()));
-        ASSERT_TRUE(page.CreateIndirect(pageTemplate, dialog.Handle()));
-        ASSERT_TRUE(hidden.CreateIndirect(hiddenTemplate, dialog.Handle()));
+        page.SetTemplate(&pageTemplate);
+        hidden.SetTemplate(&hiddenTemplate);
+        ASSERT_TRUE(page.CreatePage(dialog.Handle()));
+        ASSERT_TRUE(hidden.CreatePage(dialog.Handle()));
         page.CheckRadioButton(1009, 1010, 1009);
         headless::RunUntilIdle();
     }

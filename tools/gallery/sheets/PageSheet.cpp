@@ -58,7 +58,7 @@ void SnapPages(SheetContext& context, const char* suffix) {
     ShowWindow(window->Handle(), SW_SHOW);
     auto pages = std::make_unique<CSettingPages>();
     for (CSettingPage* page : pages->PagesInCreationOrder()) {
-        page->CreatePage(page->TemplateId(), window->Handle());
+        page->CreatePage(window->Handle());
         ShowWindow(page->Handle(), SW_HIDE);
     }
     for (CSettingPage* page : pages->PagesInCreationOrder()) {
