@@ -9,7 +9,6 @@
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "app/settingslist/SettingsListDlg.h"
-#include "app/shell/main/ForwardingCaption.h"
 #include "app/shell/main/MainWnd.h"
 #include "app/shell/main/RunProgram.h"
 #include "app/shell/popups/MiniMess2.h"
@@ -142,7 +141,7 @@ void CMainWnd::OnSpotClicked(int nSpot) {
         EnterSubScreen(SCREEN_SARANI);
         break;
     case SPOT_FORWARDING: {
-        CForwardingDlg dialog(CForwardingCaption::Make);
+        CForwardingDlg dialog;
         dialog.DoModal(Handle());
         RefreshTopView();
         InvalidateAll();
