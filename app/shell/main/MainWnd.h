@@ -150,6 +150,7 @@ private:
     void OpenDateTime();
     void OpenAlarm();
     void ShowSettingsList();
+    void ShowSwitchedStates();
 
     // Sub-screens.
     void EnterSubScreen(int nScreen);

@@ -18,16 +18,22 @@
 
 using namespace platform;
 
-void CMainWnd::OpenSetupWizard() {
-    CSetupWizard wizard;
-    wizard.DoModal(Handle());
+namespace {
+
+// Opens a dialog that takes its owner when it runs.
+template <class Dialog>
+void RunOwnedBy(Hwnd owner) {
+    Dialog dialog;
+    dialog.DoModal(owner);
 }
 
+}  // namespace
+
+void CMainWnd::OpenSetupWizard() { RunOwnedBy<CSetupWizard>(Handle()); }
+
 void CMainWnd::OpenForwarding() {
-    CForwardingDlg dialog;
-    dialog.DoModal(Handle());
-    RefreshTopView();
-    InvalidateAll();
+    RunOwnedBy<CForwardingDlg>(Handle());
+    ShowSwitchedStates();
 }
 
 void CMainWnd::OpenSpeedDial() {
@@ -38,25 +44,24 @@ void CMainWnd::OpenSpeedDial() {
 void CMainWnd::OpenRelay() {
     CTyuukeiDlg dialog(Handle());
     dialog.DoModal();
-    RefreshTopView();
-    InvalidateAll();
+    ShowSwitchedStates();
 }
 
 void CMainWnd::OpenCallBack() {
     CCallBackDlg dialog(Handle(), std::make_unique<CBalloonWnd>());
     dialog.DoModal();
+    ShowSwitchedStates();
+}
+
+void CMainWnd::OpenDateTime() { RunOwnedBy<CDateTimeDlg>(Handle()); }
+
+void CMainWnd::OpenAlarm() { RunOwnedBy<CAlarmDlg>(Handle()); }
+
+// The lamps and the screen follow what the records hold after a dialog that
+// switches forwarding, relay or callback.
+void CMainWnd::ShowSwitchedStates() {
     RefreshTopView();
     InvalidateAll();
-}
-
-void CMainWnd::OpenDateTime() {
-    CDateTimeDlg dialog;
-    dialog.DoModal(Handle());
-}
-
-void CMainWnd::OpenAlarm() {
-    CAlarmDlg dialog;
-    dialog.DoModal(Handle());
 }
 
 // Both records are read again before the list shows them; a read the
