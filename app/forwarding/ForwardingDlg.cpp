@@ -52,8 +52,7 @@ const char* PortName(int nPort) { return nPort == 0 ? "TEL1" : "TEL2"; }
 
 }  // namespace
 
-CForwardingDlg::CForwardingDlg(HelpCaptionFactory makeCaption)
-    : Dialog(res::ForwardingDialogTemplate(res::IDD_FORWARDING)), m_makeCaption(std::move(makeCaption)) {
+CForwardingDlg::CForwardingDlg() : Dialog(res::ForwardingDialogTemplate(res::IDD_FORWARDING)) {
     OnClicked(ids::kSetRelease, [this] { OnSetRelease(); });
     for (int port = 0; port < 2; ++port) {
         for (int value = 0; value < 2; ++value) {
@@ -86,11 +85,7 @@ bool CForwardingDlg::OnInitDialog() {
     LoadPages();
     EnablePageControls();
     // The panel lies over the pages, which were made before it.
-    if (m_makeCaption) {
-        m_caption = m_makeCaption();
-        if (m_caption && !m_caption->Create(Handle())) m_caption.reset();
-        if (m_caption) SetWindowPos(m_caption->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    }
+    if (m_caption.Create(Handle())) SetWindowPos(m_caption.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     return true;
 }
 
@@ -313,10 +308,11 @@ TaResult CForwardingDlg::CheckContractAnswer() {
 }
 
 void CForwardingDlg::ShowHelp(const std::vector<std::string>& lines) {
-    if (!m_caption) return;
+    if (!IsWindow(m_caption.Handle())) return;
     Hwnd placement = GetDlgItem(ids::kHelpPlacement);
-    const Rect anchor = lines.empty() ? Rect{0, 0, 0, 0} : MapWindowRect(placement, Handle(), GetClientRect(placement));
-    m_caption->Show(anchor, lines);
+    m_caption.SetAnchor(lines.empty() ? Rect{0, 0, 0, 0} : MapWindowRect(placement, Handle(), GetClientRect(placement)));
+    for (int n = 0; n < kHelpLineCount; ++n) m_caption.SetLine(n, n < static_cast<int>(lines.size()) ? lines[n] : "");
+    m_caption.PostUpdate();
 }
 
 // Every mouse move inside the dialog passes here, whichever control is

@@ -5,21 +5,21 @@
 // the codes are checked and the user confirmed) the forwarding block for
 // both ports. Created on the stack of whoever opens it; the adapter
 // transactions go to the owner given to DoModal (the main window).
-#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/common/AdapterWrite.h"
 #include "app/forwarding/DestinationPage.h"
 #include "app/forwarding/FreeControlPage.h"
-#include "app/forwarding/HelpCaption.h"
 #include "app/forwarding/RemotePage.h"
 #include "app/forwarding/TalkiePage.h"
+#include "app/help/CaptionWnd.h"
 #include "model/TaCommandSender.h"
 #include "platform/dialog/Dialog.h"
 
 class CForwardingDlg : public platform::Dialog {
 public:
-    // makeCaption may be empty: the dialog then shows no help.
-    explicit CForwardingDlg(HelpCaptionFactory makeCaption = {});
+    CForwardingDlg();
 
     // What the dialog found and decided; read by the tests.
     int NoContract() const { return m_nNoContract; }
@@ -71,7 +71,8 @@ private:
     CTalkiePage m_pageTalkie;
     CRemotePage m_pageRemote;
     CFreeControlPage m_pageFreeControl;
-    HelpCaptionFactory m_makeCaption;
-    std::unique_ptr<CHelpCaption> m_caption;
+    // The yellow panel over the help placement; without it the dialog
+    // shows no help.
+    CCaptionWnd m_caption;
     bool m_bPrivateHelpShown = false;
 };

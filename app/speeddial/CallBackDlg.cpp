@@ -21,7 +21,7 @@ constexpr uintptr_t kAnimationTimer = 1;
 
 }  // namespace
 
-CCallBackDlg::CCallBackDlg(platform::Hwnd parent, std::unique_ptr<CHoverBalloon> balloon)
+CCallBackDlg::CCallBackDlg(platform::Hwnd parent, std::unique_ptr<CBalloonWnd> balloon)
     : CSlotPairDlg(res::SpeedDialDialogTemplate(res::IDD_CALLBACK), parent), m_balloon(std::move(balloon)) {
     OnClicked(ids::kCondition, [this] {
         CCallBackJoukenDlg condition(Handle());
@@ -68,7 +68,7 @@ void CCallBackDlg::OnPaint() {
 }
 
 void CCallBackDlg::OnDestroy() {
-    if (m_balloon) m_balloon->Destroy();
+    if (m_balloon) platform::DestroyWindow(m_balloon->Handle());
     if (m_nTimer) platform::KillTimer(Handle(), m_nTimer);
     m_nTimer = 0;
 }

@@ -5,14 +5,14 @@
 // film of how callback works and, with balloon help on, a balloon over it.
 #include <memory>
 
-#include "platform/ui/Messages.h"
-#include "app/speeddial/HoverBalloon.h"
+#include "app/help/BalloonWnd.h"
 #include "app/speeddial/SlotPairDlg.h"
+#include "platform/ui/Messages.h"
 
 class CCallBackDlg : public CSlotPairDlg {
 public:
     // Without a balloon the dialog shows none.
-    explicit CCallBackDlg(platform::Hwnd parent = platform::kNoWindow, std::unique_ptr<CHoverBalloon> balloon = nullptr);
+    explicit CCallBackDlg(platform::Hwnd parent = platform::kNoWindow, std::unique_ptr<CBalloonWnd> balloon = nullptr);
     ~CCallBackDlg() override;
 
     int Step() const { return m_nStep; }
@@ -37,7 +37,7 @@ private:
     // p in the dialog's client coordinates.
     void OnHover(platform::Point p);
 
-    std::unique_ptr<CHoverBalloon> m_balloon;
+    std::unique_ptr<CBalloonWnd> m_balloon;
     uintptr_t m_nTimer = 0;
     int m_nStep = 0;
 };

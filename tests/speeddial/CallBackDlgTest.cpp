@@ -1,5 +1,6 @@
 // The callback dialog's own parts: the condition dialog and what it stores,
 // the film on a virtual clock, and the balloon over the film.
+#include "common/PrivateMessages.h"
 #include "common/UiGlobals.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/PackedDib.h"
@@ -152,19 +153,13 @@ TEST_F(CallBackTest, TheFilmDrawsNothingWhileHiddenAndItsCurrentStepWhenShownAga
 }
 
 // The program's balloon, counting the updates the dialog asks for.
-class CountingBalloon : public CHoverBalloon {
+class CountingBalloon : public CBalloonWnd {
 public:
     explicit CountingBalloon(int* updates) : m_updates(updates) {}
-    bool Create(platform::Hwnd parent) override { return wnd.Create(parent); }
-    void Destroy() override { platform::DestroyWindow(wnd.Handle()); }
-    platform::Hwnd Handle() const override { return wnd.Handle(); }
-    void SetAnchor(const platform::Rect& rc) override { wnd.SetAnchor(rc); }
-    void SetLine(int n, std::string_view text) override { wnd.SetLine(n, text); }
-    void PostUpdate() override {
-        ++*m_updates;
-        wnd.PostUpdate();
+    platform::LResult WindowProc(uint32_t message, platform::WParam wParam, platform::LParam lParam) override {
+        if (message == UM_BALLOONUPDATE) ++*m_updates;
+        return CBalloonWnd::WindowProc(message, wParam, lParam);
     }
-    CBalloonWnd wnd;
 
 private:
     int* m_updates;
@@ -197,9 +192,9 @@ TEST_F(CallBackTest, TheBalloonShowsOnceOnEnteringTheFilmAndHidesOnLeavingIt) {
             EXPECT_EQ(shown(), help);
             EXPECT_EQ(updates, help ? 1 : 0);
             if (help) {
-                EXPECT_EQ(platform::Cp932ToUtf8(balloon.wnd.ShownLine(0)), "本機に電話をかけ、呼び出し音が鳴っている間に");
-                EXPECT_EQ(platform::Cp932ToUtf8(balloon.wnd.ShownLine(1)), "電話を切ると自動的に電話をかけなおしてくれます。");
-                const platform::Rect anchor = balloon.wnd.ShownAnchor();
+                EXPECT_EQ(platform::Cp932ToUtf8(balloon.ShownLine(0)), "本機に電話をかけ、呼び出し音が鳴っている間に");
+                EXPECT_EQ(platform::Cp932ToUtf8(balloon.ShownLine(1)), "電話を切ると自動的に電話をかけなおしてくれます。");
+                const platform::Rect anchor = balloon.ShownAnchor();
                 EXPECT_EQ(anchor.bottom, hot.bottom + 10);
             }
             moveTo({hot.left - 20, hot.top + 5});

@@ -47,7 +47,6 @@ CMainWnd::CMainWnd(const ProgramFiles& files, PortOpener openPort, PortLister li
         m_link.m_listPorts = [ini = m_szIniPath] { return ListProgramComPorts(ini); };
     }
 
-    FillSpotTables();
     if (!CreateMainWindow()) return;
     // From here on the object belongs to its window.
     SetDeleteAfterDestroy(true);

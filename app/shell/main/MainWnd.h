@@ -21,40 +21,14 @@
 #include "app/help/BalloonWnd.h"
 #include "app/help/CaptionWnd.h"
 #include "app/shell/main/PictureCache.h"
+#include "app/shell/main/Spots.h"
 
-class CAdapterWrite;
 class CMessWnd;
 class CMiniMess;
 class CMiniMess2;
 
 constexpr int kClientWidth = 630;
 constexpr int kClientHeight = 440;
-
-constexpr int kTopSpotCount = 17;
-constexpr int kMottoSpotCount = 13;
-constexpr int kSaraniSpotCount = 10;
-
-// Main-screen spots with an action of their own here.
-enum TopSpot {
-    SPOT_INITIAL_SETUP = 0,
-    SPOT_MOTTO = 1,
-    SPOT_SARANI = 2,
-    SPOT_FORWARDING = 3,
-    SPOT_RELAY = 4,
-    SPOT_CALLBACK = 5,
-    SPOT_TOGGLE_FORWARDING = 6,
-    SPOT_TOGGLE_RELAY = 7,
-    SPOT_TOGGLE_CALLBACK = 8,
-    SPOT_SPEED_DIAL = 9,
-    SPOT_HISTORY_VIEWER = 10,
-    SPOT_DATE_TIME = 11,
-    SPOT_ALARM = 12,
-    SPOT_BALLOON_HELP = 13,
-    SPOT_SETTINGS_LIST = 14,
-    SPOT_EXIT = 15,
-};
-
-enum Screen { SCREEN_TOP = 0, SCREEN_MOTTO = 1, SCREEN_SARANI = 2 };
 
 // The states of the AT command window.
 enum MessWndState { MESSWND_SHOWN = 0, MESSWND_HIDDEN = 1, MESSWND_NONE = 2 };
@@ -122,12 +96,12 @@ public:
     const CBalloonWnd& Balloon() const { return m_wndBalloon; }
     const CCaptionWnd& Caption() const { return m_wndCaption; }
     int BalloonState() const { return m_nBalloonState; }
-    const platform::Rect& TopSpot(int n) const { return m_rcTopSpot[n]; }
-    const platform::Rect& MottoSpot(int n) const { return m_rcMottoSpot[n]; }
-    const platform::Rect& SaraniSpot(int n) const { return m_rcSaraniSpot[n]; }
+    const platform::Rect& TopSpot(int n) const { return ScreenOf(SCREEN_TOP).spots[n].rect; }
+    const platform::Rect& MottoSpot(int n) const { return ScreenOf(SCREEN_MOTTO).spots[n].rect; }
+    const platform::Rect& SaraniSpot(int n) const { return ScreenOf(SCREEN_SARANI).spots[n].rect; }
     CSettingPages& Pages() { return m_pages; }
     // What a click on a main-screen spot runs, also for the spots that the
-    // enable table keeps off (tests and the screenshot tour reach them so).
+    // spot rows keep off (tests and the screenshot tour reach them so).
     void RunTopSpotAction(int nSpot) { OnSpotClicked(nSpot); }
 
     static const platform::Rect kLampRect[3][2];
@@ -159,33 +133,33 @@ private:
     void InvalidateSpot(const platform::Rect& rc);
 
     // Spots.
-    void FillSpotTables();
     void OnPress(platform::Point pt);
     void OnRelease(platform::Point pt);
     void OnSpotClicked(int nSpot);
     void ReportToggle(const ToggleResult& result);
     void ToggleBalloonHelp();
-    void ShowSettingsList();
     void RunHistoryViewer();
     void ExitProgram();
-    // The speed-dial dialogs; after relay and callback the lamps follow the
-    // records.
+
+    // The dialogs the spots open (MainWndDialogs.cpp).
+    void OpenSetupWizard();
+    void OpenForwarding();
     void OpenSpeedDial();
     void OpenRelay();
     void OpenCallBack();
+    void OpenDateTime();
+    void OpenAlarm();
+    void ShowSettingsList();
+    void ShowSwitchedStates();
 
     // Sub-screens.
     void EnterSubScreen(int nScreen);
-    void OnMottoSpot(int nSpot);
-    void OnSaraniSpot(int nSpot);
+    void OnSubScreenSpot(int nSpot);
+    void StoreVisitedPages();
     void ShowPage(CSettingPage* page, int& bLoaded);
-    void StorePage(CSettingPage* page, CAdapterWrite& visit);
-    void HideMottoPages();
-    void HideSaraniPages();
-    void HidePages(int nFirst, int nEnd);
+    void HideSubScreenPages(int nScreen);
     void ReturnToTopView();
-    void SetMottoCaption(int nSpot);
-    void SetSaraniCaption(int nSpot);
+    void ShowCaptionOf(int nSpot);
 
     // Hover help.
     void OnMouseMove(platform::Point pt);
@@ -205,16 +179,8 @@ private:
     void ReadIniFile();
     void WriteIniFile();
 
-    // The screen's three pictures: base, pressed, spots, enable table and
-    // the no-spot value of m_nPressedSpot.
-    struct ScreenPictures {
-        const char* base;
-        const char* pressed;
-        const platform::Rect* spots;
-        const int* enabled;
-        int count;
-    };
-    ScreenPictures Pictures() const;
+    // The screen shown.
+    const ScreenRow& Shown() const { return ScreenOf(m_nScreen); }
 
     std::unique_ptr<platform::Palette> m_hPalette;
     // The six screen pictures, decoded the first time they are drawn.
@@ -234,18 +200,12 @@ private:
     int m_nBalloonState = BALLOON_IDLE;
     int m_nBalloonCount = 0;
     int m_nScreen = SCREEN_TOP;
-    platform::Rect m_rcTopSpot[kTopSpotCount];
-    platform::Rect m_rcMottoSpot[kMottoSpotCount];
-    platform::Rect m_rcSaraniSpot[kSaraniSpotCount];
     int m_nHoverSpot = kTopSpotCount;
     int m_nPressedSpot = kTopSpotCount;
     int m_nKeySpot = -1;  // the spot with the keyboard's mark, -1 before the keyboard is used
     int m_nKeyScreen = SCREEN_TOP;
-    int m_bMottoLoaded[kMottoSpotCount] = {};
-    int m_bSaraniLoaded[kSaraniSpotCount] = {};
-    int m_bTopEnabled[kTopSpotCount] = {};
-    int m_bMottoEnabled[kMottoSpotCount] = {};
-    int m_bSaraniEnabled[kSaraniSpotCount] = {};
+    // Which spots of the sub-screen shown have loaded their page in this visit.
+    int m_bLoaded[kMottoSpotCount] = {};
     // The serial link, with its state flags and the last two reply lines.
     CComLink m_link;
     // The 19 setting pages, windows from CreatePages on.

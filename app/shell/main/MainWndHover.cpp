@@ -2,7 +2,6 @@
 // 500 ms timer gets its balloon. The counter falls back one per idle tick,
 // so moving on quickly to the next spot shows its balloon after one tick.
 #include "common/UiGlobals.h"
-#include "app/help/BalloonTexts.h"
 #include "app/shell/main/MainWnd.h"
 
 using namespace platform;
@@ -16,9 +15,10 @@ constexpr int kTicksToShow = 5;
 
 void CMainWnd::OnMouseMove(Point pt) {
     if (m_nScreen != SCREEN_TOP || !g_bBalloonHelp) return;
-    if (m_nHoverSpot == kTopSpotCount) {
-        for (int n = 0; n < kTopSpotCount; ++n) {
-            if (m_bTopEnabled[n] && m_rcTopSpot[n].Contains(pt)) {
+    const ScreenRow& top = ScreenOf(SCREEN_TOP);
+    if (m_nHoverSpot == top.Count()) {
+        for (int n = 0; n < top.Count(); ++n) {
+            if (top.spots[n].enabled && top.spots[n].rect.Contains(pt)) {
                 m_nHoverSpot = n;
                 ShowBalloonFor(n);
                 break;
@@ -26,14 +26,15 @@ void CMainWnd::OnMouseMove(Point pt) {
         }
         return;
     }
-    if (m_rcTopSpot[m_nHoverSpot].Contains(pt)) return;
+    if (top.spots[m_nHoverSpot].rect.Contains(pt)) return;
     // A spot entered by this same move is picked up by the next one.
     HideBalloon();
 }
 
 void CMainWnd::ShowBalloonFor(int nSpot) {
-    m_wndBalloon.SetAnchor(m_rcTopSpot[nSpot]);
-    m_wndBalloon.SetLines(BalloonTextTable[nSpot]);
+    const ScreenRow& top = ScreenOf(SCREEN_TOP);
+    m_wndBalloon.SetAnchor(top.spots[nSpot].rect);
+    m_wndBalloon.SetLines(top.help[nSpot]);
     m_nBalloonState = BALLOON_ARMED;
 }
 

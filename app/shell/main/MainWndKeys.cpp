@@ -19,14 +19,14 @@ constexpr int kLineBand = 30;
 }  // namespace
 
 std::vector<int> CMainWnd::KeySpotOrder() const {
-    const ScreenPictures screen = Pictures();
+    const ScreenRow& screen = Shown();
     std::vector<int> order;
-    for (int n = 0; n < screen.count; ++n) {
-        if (screen.enabled[n]) order.push_back(n);
+    for (int n = 0; n < screen.Count(); ++n) {
+        if (screen.spots[n].enabled) order.push_back(n);
     }
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const Rect& ra = screen.spots[a];
-        const Rect& rb = screen.spots[b];
+        const Rect& ra = screen.spots[a].rect;
+        const Rect& rb = screen.spots[b].rect;
         if (ra.top / kLineBand != rb.top / kLineBand) return ra.top / kLineBand < rb.top / kLineBand;
         return ra.left < rb.left;
     });
@@ -50,7 +50,7 @@ bool CMainWnd::OnKeyDown(int vk) {
         return true;
     case VK_ESCAPE:
         if (m_nScreen == SCREEN_TOP) return false;
-        PressSpotByKey(Pictures().count - 1);  // 戻る
+        PressSpotByKey(Shown().Count() - 1);  // 戻る
         return true;
     default:
         return false;
@@ -72,16 +72,16 @@ void CMainWnd::MoveKeyMark(bool back) {
 }
 
 void CMainWnd::SetKeyMark(int nSpot) {
-    const ScreenPictures screen = Pictures();
-    if (m_nKeySpot >= 0 && m_nKeySpot < screen.count) InvalidateSpot(screen.spots[m_nKeySpot]);
+    const ScreenRow& screen = Shown();
+    if (m_nKeySpot >= 0 && m_nKeySpot < screen.Count()) InvalidateSpot(screen.spots[m_nKeySpot].rect);
     m_nKeySpot = nSpot;
     m_nKeyScreen = m_nScreen;
-    if (nSpot >= 0) InvalidateSpot(screen.spots[nSpot]);
+    if (nSpot >= 0) InvalidateSpot(screen.spots[nSpot].rect);
 }
 
 // The press shows as a click's does; the release runs the spot's action.
 void CMainWnd::PressSpotByKey(int nSpot) {
-    const Rect rc = Pictures().spots[nSpot];
+    const Rect rc = Shown().spots[nSpot].rect;
     const Point centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
     OnPress(centre);
     UpdateWindow(Handle());
@@ -96,6 +96,6 @@ void CMainWnd::PressSpotByKey(int nSpot) {
 
 void CMainWnd::DrawKeyMark(Dc& dc) const {
     if (m_nKeySpot < 0 || m_nKeyScreen != m_nScreen) return;
-    const Rect& rc = Pictures().spots[m_nKeySpot];
+    const Rect& rc = Shown().spots[m_nKeySpot].rect;
     dc.DrawFocusRect({rc.left + 2, rc.top + 2, rc.right - 2, rc.bottom - 2});
 }

@@ -6,7 +6,6 @@
 #include "common/PrivateMessages.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
-#include "app/help/BalloonTexts.h"
 #include "app/shell/main/MainWnd.h"
 
 using namespace platform;
@@ -14,8 +13,6 @@ using namespace platform;
 namespace {
 
 const Rect kCaptionAnchor{19, 353, 431, 419};
-constexpr int kMottoBack = kMottoSpotCount - 1;
-constexpr int kSaraniBack = kSaraniSpotCount - 1;
 constexpr int kMottoAlfaLcr = 10;
 
 }  // namespace
@@ -25,11 +22,10 @@ int g_nMottoPage = kMottoSpotCount;
 void CMainWnd::EnterSubScreen(int nScreen) {
     const bool motto = nScreen == SCREEN_MOTTO;
     m_nScreen = nScreen;
-    m_nPressedSpot = motto ? kMottoSpotCount : kSaraniSpotCount;
-    DrawBitmapAt(m_dcBack, motto ? "MOTTO" : "SARANI", 0, 0);
+    m_nPressedSpot = Shown().Count();
+    DrawBitmapAt(m_dcBack, Shown().base, 0, 0);
     InvalidateAll();
-    std::fill(std::begin(m_bMottoLoaded), std::end(m_bMottoLoaded), 0);
-    std::fill(std::begin(m_bSaraniLoaded), std::end(m_bSaraniLoaded), 0);
+    std::fill(std::begin(m_bLoaded), std::end(m_bLoaded), 0);
 
     m_wndCaption.SetAnchor(kCaptionAnchor);
     m_wndCaption.SetLine(0, Cp932Literal(motto ? "＜もっと設定＞" : "＜さらに設定＞"));
@@ -42,38 +38,36 @@ void CMainWnd::EnterSubScreen(int nScreen) {
     m_wndBalloon.PostUpdate();
 }
 
-void CMainWnd::OnMottoSpot(int nSpot) {
-    if (g_nMottoPage == kMottoAlfaLcr && !m_pages.m_pageAlfaLcr.CheckLineNumber(Handle())) return;
-    g_nMottoPage = nSpot;
-    if (nSpot == kMottoBack) {
-        CAdapterWrite visit(Handle());
-        for (int n = 0; n < kMottoPageCount; ++n) {
-            if (m_bMottoLoaded[n]) StorePage(m_pages.MottoPage(n), visit);
-        }
-        visit.Finish();
+// The α-LCR page's line number is checked when the spot after it is
+// clicked. 戻る writes the pages of the visit and returns to the main screen.
+void CMainWnd::OnSubScreenSpot(int nSpot) {
+    if (m_nScreen == SCREEN_MOTTO) {
+        if (g_nMottoPage == kMottoAlfaLcr && !m_pages.m_pageAlfaLcr.CheckLineNumber(Handle())) return;
+        g_nMottoPage = nSpot;
+    }
+    const ScreenRow& screen = Shown();
+    if (nSpot == screen.Count() - 1) {
+        StoreVisitedPages();
         ReturnToTopView();
         return;
     }
-    HideMottoPages();
-    ShowPage(m_pages.MottoPage(nSpot), m_bMottoLoaded[nSpot]);
-    SetMottoCaption(nSpot);
+    CSettingPage* page = (m_pages.*screen.page)(nSpot);
+    if (!page) return;
+    HideSubScreenPages(m_nScreen);
+    ShowPage(page, m_bLoaded[nSpot]);
+    ShowCaptionOf(nSpot);
 }
 
-void CMainWnd::OnSaraniSpot(int nSpot) {
-    if (nSpot == kSaraniBack) {
-        CAdapterWrite visit(Handle());
-        for (int n = 0; n < kSaraniPageCount; ++n) {
-            if (m_bSaraniLoaded[n]) StorePage(m_pages.SaraniPage(n), visit);
-        }
-        visit.Finish();
-        InvalidateAll();
-        ReturnToTopView();
-        return;
+// The pages shown in this visit write as one action, in spot order: what
+// the adapter did not take is said once, after the last page.
+void CMainWnd::StoreVisitedPages() {
+    const ScreenRow& screen = Shown();
+    CAdapterWrite visit(Handle());
+    for (int n = 0; n < screen.Count(); ++n) {
+        CSettingPage* page = (m_pages.*screen.page)(n);
+        if (page && m_bLoaded[n]) SendMessage(page->Handle(), UM_PAGESTORE, 0, reinterpret_cast<LParam>(&visit));
     }
-    if (nSpot >= kSaraniPageCount) return;
-    HideSaraniPages();
-    ShowPage(m_pages.SaraniPage(nSpot), m_bSaraniLoaded[nSpot]);
-    SetSaraniCaption(nSpot);
+    visit.Finish();
 }
 
 // A page is loaded from the records only the first time it is shown in a
@@ -84,46 +78,31 @@ void CMainWnd::ShowPage(CSettingPage* page, int& bLoaded) {
     bLoaded = 1;
 }
 
-// The pages of one visit write as one action: what the adapter did not take
-// is said once, after the last page.
-void CMainWnd::StorePage(CSettingPage* page, CAdapterWrite& visit) {
-    SendMessage(page->Handle(), UM_PAGESTORE, 0, reinterpret_cast<LParam>(&visit));
-}
-
-void CMainWnd::HideMottoPages() { HidePages(0, kMottoPageCount); }
-
-void CMainWnd::HideSaraniPages() { HidePages(kMottoPageCount, kSettingPageCount); }
-
-void CMainWnd::HidePages(int nFirst, int nEnd) {
+// The pages of a sub-screen, those of no spot included.
+void CMainWnd::HideSubScreenPages(int nScreen) {
+    const bool motto = nScreen == SCREEN_MOTTO;
     const auto pages = m_pages.PagesInCreationOrder();
-    for (int n = nFirst; n < nEnd; ++n) ShowWindow(pages[n]->Handle(), SW_HIDE);
+    const int first = motto ? 0 : kMottoPageCount;
+    const int end = motto ? kMottoPageCount : kSettingPageCount;
+    for (int n = first; n < end; ++n) ShowWindow(pages[n]->Handle(), SW_HIDE);
 }
 
 // The stored pages may have changed what the lamps show.
 void CMainWnd::ReturnToTopView() {
-    const bool motto = m_nScreen == SCREEN_MOTTO;
+    const int left = m_nScreen;
     m_nScreen = SCREEN_TOP;
     m_nPressedSpot = kTopSpotCount;
     DrawBitmapAt(m_dcBack, "TOPVIEW", 0, 0);
     RefreshTopView();
     InvalidateAll();
-    if (motto) {
-        HideMottoPages();
-    } else {
-        HideSaraniPages();
-    }
+    HideSubScreenPages(left);
     m_wndCaption.SetAnchor({0, 0, 0, 0});
     m_wndCaption.PostUpdate();
 }
 
-void CMainWnd::SetMottoCaption(int nSpot) {
+// The caption of a sub-screen spot covers the caption area of the screen.
+void CMainWnd::ShowCaptionOf(int nSpot) {
     m_wndCaption.SetAnchor(kCaptionAnchor);
-    m_wndCaption.SetLines(MottoCaptionTable[nSpot]);
-    m_wndCaption.PostUpdate();
-}
-
-void CMainWnd::SetSaraniCaption(int nSpot) {
-    m_wndCaption.SetAnchor(kCaptionAnchor);
-    m_wndCaption.SetLines(SaraniCaptionTable[nSpot]);
+    m_wndCaption.SetLines(Shown().help[nSpot]);
     m_wndCaption.PostUpdate();
 }

@@ -1,43 +1,15 @@
 // The spots of the three screens: press and release, the main screen's
 // actions, the status lamps and the balloon-help switch.
-#include "app/clock/AlarmDlg.h"
-#include "app/clock/DateTimeDlg.h"
 #include "app/common/AdapterWrite.h"
 #include "common/UiGlobals.h"
-#include "app/forwarding/ForwardingDlg.h"
-#include "platform/dialog/MessageBox.h"
-#include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
-#include "app/settingslist/SettingsListDlg.h"
-#include "app/shell/main/ForwardingCaption.h"
 #include "app/shell/main/MainWnd.h"
 #include "app/shell/main/RunProgram.h"
 #include "app/shell/popups/MiniMess2.h"
-#include "app/wizard/SetupWizard.h"
 
 using namespace platform;
 
 namespace {
-
-const Rect kTopSpots[kTopSpotCount] = {
-    {41, 54, 248, 139},   {41, 143, 229, 225},  {41, 227, 212, 300},  {268, 50, 474, 93},
-    {268, 98, 474, 140},  {268, 147, 474, 189}, {475, 56, 503, 86},   {475, 104, 503, 135},
-    {475, 153, 503, 183}, {269, 220, 367, 298}, {369, 220, 466, 298}, {472, 220, 586, 259},
-    {472, 259, 586, 297}, {41, 340, 172, 416},  {182, 340, 312, 416}, {455, 357, 588, 416},
-    {343, 357, 443, 416},
-};
-const int kTopEnabled[kTopSpotCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 0};
-const int kMottoEnabled[kMottoSpotCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1};
-const int kSaraniEnabled[kSaraniSpotCount] = {1, 1, 1, 1, 1, 0, 0, 0, 0, 1};
-
-const Rect kBackSpot{455, 357, 586, 417};
-
-// The buttons of a sub-screen stand in two columns of six.
-Rect SubScreenSpot(int n) {
-    const int column = n / 6;
-    const int row = n % 6;
-    return {41 + 129 * column, 56 + 42 * row, 171 + 129 * column, 94 + 42 * row};
-}
 
 constexpr int kVkI = 0x49;
 
@@ -49,42 +21,14 @@ const Rect CMainWnd::kLampRect[3][2] = {
     {{514, 161, 542, 177}, {545, 161, 574, 177}},
 };
 
-void CMainWnd::FillSpotTables() {
-    for (int n = 0; n < kTopSpotCount; ++n) {
-        m_rcTopSpot[n] = kTopSpots[n];
-        m_bTopEnabled[n] = kTopEnabled[n];
-    }
-    for (int n = 0; n < kMottoSpotCount; ++n) {
-        m_rcMottoSpot[n] = n < kMottoSpotCount - 1 ? SubScreenSpot(n) : kBackSpot;
-        m_bMottoEnabled[n] = kMottoEnabled[n];
-    }
-    for (int n = 0; n < kSaraniSpotCount; ++n) {
-        m_rcSaraniSpot[n] = n < kSaraniSpotCount - 1 ? SubScreenSpot(n) : kBackSpot;
-        m_bSaraniEnabled[n] = kSaraniEnabled[n];
-    }
-    m_nHoverSpot = kTopSpotCount;
-    m_nPressedSpot = kTopSpotCount;
-}
-
-CMainWnd::ScreenPictures CMainWnd::Pictures() const {
-    switch (m_nScreen) {
-    case SCREEN_MOTTO:
-        return {"MOTTO", "MOTTO2", m_rcMottoSpot, m_bMottoEnabled, kMottoSpotCount};
-    case SCREEN_SARANI:
-        return {"SARANI", "SARANI2", m_rcSaraniSpot, m_bSaraniEnabled, kSaraniSpotCount};
-    default:
-        return {"TOPVIEW", "TOPVIEW2", m_rcTopSpot, m_bTopEnabled, kTopSpotCount};
-    }
-}
-
 // The two button columns of a sub-screen share the edge x = 170: a point
 // there belongs to the first spot of the table that holds it, so one press
 // never presses two spots.
 void CMainWnd::OnPress(Point pt) {
-    const ScreenPictures screen = Pictures();
-    for (int n = 0; n < screen.count; ++n) {
-        const Rect& rc = screen.spots[n];
-        if (!screen.enabled[n] || !rc.Contains(pt)) continue;
+    const ScreenRow& screen = Shown();
+    for (int n = 0; n < screen.Count(); ++n) {
+        const Rect& rc = screen.spots[n].rect;
+        if (!screen.spots[n].enabled || !rc.Contains(pt)) continue;
         DrawBitmapPart(m_dcBack, screen.pressed, rc.left, rc.top, rc.Width(), rc.Height());
         InvalidateSpot(rc);
         m_nPressedSpot = n;
@@ -95,10 +39,10 @@ void CMainWnd::OnPress(Point pt) {
 // Only a release over the pressed spot runs the action. The mouse is not
 // captured.
 void CMainWnd::OnRelease(Point pt) {
-    const ScreenPictures screen = Pictures();
-    if (m_nPressedSpot == screen.count) return;
+    const ScreenRow& screen = Shown();
+    if (m_nPressedSpot == screen.Count()) return;
     const int pressed = m_nPressedSpot;
-    const Rect rc = screen.spots[pressed];
+    const Rect rc = screen.spots[pressed].rect;
     // The balloon-help spot keeps its pressed look, which is its switched-on
     // look, while help is off: the toggle is about to draw it so.
     const bool keepPressed = m_nScreen == SCREEN_TOP && pressed == SPOT_BALLOON_HELP && !g_bBalloonHelp;
@@ -108,46 +52,33 @@ void CMainWnd::OnRelease(Point pt) {
         DrawBitmapPart(m_dcBack, screen.base, rc.left, rc.top, rc.Width(), rc.Height());
         InvalidateSpot(rc);
     }
-    m_nPressedSpot = screen.count;
+    m_nPressedSpot = screen.Count();
     if (!rc.Contains(pt)) return;
     // What the spot opens covers its balloon: it goes, and comes back only
     // when the pointer moves onto a spot again.
     HideBalloon();
-    switch (m_nScreen) {
-    case SCREEN_MOTTO:
-        OnMottoSpot(pressed);
-        break;
-    case SCREEN_SARANI:
-        OnSaraniSpot(pressed);
-        break;
-    default:
+    if (m_nScreen == SCREEN_TOP) {
         OnSpotClicked(pressed);
-        break;
+    } else {
+        OnSubScreenSpot(pressed);
     }
 }
 
-// Spots 0, 3, 4, 5, 9 and 14 open their dialogs; after those of 3, 4 and 5
-// the lamps are refreshed and the screen redrawn.
+// The dialogs the spots open are in MainWndDialogs.cpp.
 void CMainWnd::OnSpotClicked(int nSpot) {
     switch (nSpot) {
-    case SPOT_INITIAL_SETUP: {
-        CSetupWizard wizard;
-        wizard.DoModal(Handle());
+    case SPOT_INITIAL_SETUP:
+        OpenSetupWizard();
         break;
-    }
     case SPOT_MOTTO:
         EnterSubScreen(SCREEN_MOTTO);
         break;
     case SPOT_SARANI:
         EnterSubScreen(SCREEN_SARANI);
         break;
-    case SPOT_FORWARDING: {
-        CForwardingDlg dialog(CForwardingCaption::Make);
-        dialog.DoModal(Handle());
-        RefreshTopView();
-        InvalidateAll();
+    case SPOT_FORWARDING:
+        OpenForwarding();
         break;
-    }
     case SPOT_RELAY:
         OpenRelay();
         break;
@@ -172,16 +103,12 @@ void CMainWnd::OnSpotClicked(int nSpot) {
     case SPOT_HISTORY_VIEWER:
         RunHistoryViewer();
         break;
-    case SPOT_DATE_TIME: {
-        CDateTimeDlg dialog;
-        dialog.DoModal(Handle());
+    case SPOT_DATE_TIME:
+        OpenDateTime();
         break;
-    }
-    case SPOT_ALARM: {
-        CAlarmDlg dialog;
-        dialog.DoModal(Handle());
+    case SPOT_ALARM:
+        OpenAlarm();
         break;
-    }
     case SPOT_SETTINGS_LIST:
         ShowSettingsList();
         break;
@@ -215,7 +142,7 @@ void CMainWnd::RefreshTopView() {
     DrawStatusLamps(0, tel1.m_anaTyakusinnTennsou + 2 * tel2.m_anaTyakusinnTennsou, false);
     DrawStatusLamps(1, tel1.m_anaTyuukei + 2 * tel2.m_anaTyuukei, false);
     DrawStatusLamps(2, (tel1.m_anaCallBack != 0 ? 1 : 0) + 2 * (tel2.m_anaCallBack != 0 ? 1 : 0), false);
-    const Rect& rc = m_rcTopSpot[SPOT_BALLOON_HELP];
+    const Rect& rc = TopSpot(SPOT_BALLOON_HELP);
     DrawBitmapPart(m_dcBack, g_bBalloonHelp ? "TOPVIEW2" : "TOPVIEW", rc.left, rc.top, rc.Width(), rc.Height());
 }
 
@@ -241,28 +168,13 @@ void CMainWnd::ReportToggle(const ToggleResult& result) {
 void CMainWnd::ToggleBalloonHelp() {
     g_bBalloonHelp = !g_bBalloonHelp;
     RefreshTopView();
-    InvalidateSpot(m_rcTopSpot[SPOT_BALLOON_HELP]);
+    InvalidateSpot(TopSpot(SPOT_BALLOON_HELP));
     if (!g_bBalloonHelp) {
         m_wndBalloon.SetAnchor({0, 0, 0, 0});
         m_wndBalloon.PostUpdate();
     } else {
         m_nHoverSpot = kTopSpotCount;
     }
-}
-
-// Both records are read again before the list shows them; a read the
-// adapter does not answer is said first, since the list may then show
-// values the adapter does not hold.
-void CMainWnd::ShowSettingsList() {
-    const TaAnswer answer = ReadSettingsDump(m_link);
-    if (answer != TaAnswer::Ok && answer != TaAnswer::NoAdapter) {
-        const std::string text = Cp932Literal("ＴＡから設定を読み込めませんでした。") + std::string("(") +
-                                 TaAnswerText(answer) + ")\n" +
-                                 Cp932Literal("一覧の表示はＴＡの設定と違うことがあります。");
-        MessageBox(Handle(), text, "Quilmo", MB_ICONWARNING | MB_OK);
-    }
-    CSettingsListDlg dialog(m_szModuleDir);
-    dialog.DoModal(Handle());
 }
 
 // The viewer takes over: this program closes, also when it did not start.

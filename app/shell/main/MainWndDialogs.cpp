@@ -1,0 +1,80 @@
+// The dialogs the main screen's spots open. After those that switch
+// forwarding, relay or callback the lamps follow the records again.
+#include <memory>
+#include <string>
+
+#include "app/clock/AlarmDlg.h"
+#include "app/clock/DateTimeDlg.h"
+#include "app/forwarding/ForwardingDlg.h"
+#include "app/help/BalloonWnd.h"
+#include "app/settingslist/SettingsListDlg.h"
+#include "app/shell/main/MainWnd.h"
+#include "app/speeddial/CallBackDlg.h"
+#include "app/speeddial/TansyukuDlg.h"
+#include "app/speeddial/TyuukeiDlg.h"
+#include "app/wizard/SetupWizard.h"
+#include "platform/dialog/MessageBox.h"
+#include "platform/text/Cp932.h"
+
+using namespace platform;
+
+namespace {
+
+// Opens a dialog that takes its owner when it runs.
+template <class Dialog>
+void RunOwnedBy(Hwnd owner) {
+    Dialog dialog;
+    dialog.DoModal(owner);
+}
+
+}  // namespace
+
+void CMainWnd::OpenSetupWizard() { RunOwnedBy<CSetupWizard>(Handle()); }
+
+void CMainWnd::OpenForwarding() {
+    RunOwnedBy<CForwardingDlg>(Handle());
+    ShowSwitchedStates();
+}
+
+void CMainWnd::OpenSpeedDial() {
+    CTansyukuDlg dialog(Handle());
+    dialog.DoModal();
+}
+
+void CMainWnd::OpenRelay() {
+    CTyuukeiDlg dialog(Handle());
+    dialog.DoModal();
+    ShowSwitchedStates();
+}
+
+void CMainWnd::OpenCallBack() {
+    CCallBackDlg dialog(Handle(), std::make_unique<CBalloonWnd>());
+    dialog.DoModal();
+    ShowSwitchedStates();
+}
+
+void CMainWnd::OpenDateTime() { RunOwnedBy<CDateTimeDlg>(Handle()); }
+
+void CMainWnd::OpenAlarm() { RunOwnedBy<CAlarmDlg>(Handle()); }
+
+// The lamps and the screen follow what the records hold after a dialog that
+// switches forwarding, relay or callback.
+void CMainWnd::ShowSwitchedStates() {
+    RefreshTopView();
+    InvalidateAll();
+}
+
+// Both records are read again before the list shows them; a read the
+// adapter does not answer is said first, since the list may then show
+// values the adapter does not hold.
+void CMainWnd::ShowSettingsList() {
+    const TaAnswer answer = ReadSettingsDump(m_link);
+    if (answer != TaAnswer::Ok && answer != TaAnswer::NoAdapter) {
+        const std::string text = Cp932Literal("ＴＡから設定を読み込めませんでした。") + std::string("(") +
+                                 TaAnswerText(answer) + ")\n" +
+                                 Cp932Literal("一覧の表示はＴＡの設定と違うことがあります。");
+        MessageBox(Handle(), text, "Quilmo", MB_ICONWARNING | MB_OK);
+    }
+    CSettingsListDlg dialog(m_szModuleDir);
+    dialog.DoModal(Handle());
+}
