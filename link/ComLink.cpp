@@ -30,6 +30,15 @@ std::vector<platform::ComPort> ListProgramComPorts(const std::string& iniPath) {
 
 CComLink::CComLink() : m_openPort(OpenConfiguredComPort), m_listPorts(ListConfiguredComPorts) {}
 
+std::vector<platform::ComPort> CComLink::ListPorts() const {
+    return m_listPorts ? m_listPorts() : std::vector<platform::ComPort>();
+}
+
+void CComLink::SelectPort(int nComPort, uint32_t baudRate) {
+    m_nComPort = static_cast<uint8_t>(nComPort);
+    m_nBaudRate = baudRate;
+}
+
 bool CComLink::CreateLinkEvents() {
     m_hComm.reset();
     m_byFlowFlags = 2;

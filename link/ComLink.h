@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,20 @@
 #include "platform/serial/SerialPort.h"
 
 // Results of WaitReply.
-enum WaitReplyResult {
+enum WaitReplyResult : int {
     REPLY_ERROR = 0,       // "ERROR", or no link
     REPLY_OK = 1,          // the expected text arrived
     REPLY_TIMEOUT = 2,     // nothing conclusive within 3000 ms, or the command was not sent
                            // because the link could not get back in step
     REPLY_NO_CARRIER = 3,  // "NO CARRIER"
     REPLY_DEVICE_GONE = 4, // the device vanished (hang-up, EIO): ends the wait at once
+};
+
+// The parsers that receive the lines of a reply; all off between transactions.
+struct ReplyParsers {
+    bool dump = false;      // the settings dump ("AT\T") into both records
+    int speedDialPort = 0;  // 1 or 2: the speed-dial list into that port's record
+    bool date = false;      // the clock ("AT&T") into TEL1's record
 };
 
 constexpr uint32_t kReplyTimeoutMs = 3000;
@@ -68,15 +76,46 @@ std::unique_ptr<platform::SerialPort> OpenProgramComPort(int nComPort, const std
                                                          platform::PortStatus& status);
 std::vector<platform::ComPort> ListProgramComPorts(const std::string& iniPath);
 
+constexpr uint32_t kDefaultBaudRate = 19200;
+
+// Every call runs on the calling thread: SendLine and WaitReply block it
+// until the port has taken the line or the reply is complete (or its time
+// is up), and so does OpenPort while the port opens.
 class CComLink {
 public:
     CComLink();
 
+    // What the link works for: the records the parsers fill (TEL1, TEL2),
+    // where reply lines are logged, what the user is shown, and how ports
+    // are opened and listed.
+    void SetRecords(CAnaSetting* records) { m_pRecords = records; }
+    CAnaSetting* Records() const { return m_pRecords; }
+    void SetLog(CReplyLog* log) { m_pLog = log; }
+    CReplyLog* Log() const { return m_pLog; }
+    void SetUi(CLinkUi* ui) { m_pUi = ui; }
+    void SetPortOpener(PortOpener openPort) { m_openPort = std::move(openPort); }
+    void SetPortLister(PortLister listPorts) { m_listPorts = std::move(listPorts); }
+    const PortLister& Lister() const { return m_listPorts; }
+    // The ports a scan tries; none without a lister.
+    std::vector<platform::ComPort> ListPorts() const;
+
+    // The port OpenPort opens next, at the given speed.
+    void SelectPort(int nComPort, uint32_t baudRate = kDefaultBaudRate);
+    int ComPort() const { return m_nComPort; }
     bool CreateLinkEvents();
+    // 1 when the port is open and configured, else 0 with OpenStatus() saying why.
     int OpenPort();
     bool ConfigurePort();
     void ClosePort();
     void ReleaseLink();
+    bool IsPortOpen() const { return m_bPortOpen; }
+    const platform::PortStatus& OpenStatus() const { return m_openStatus; }
+
+    // Whether an adapter was found on the open port: only then are commands sent.
+    void SetActive(bool active) { m_bLinkActive = active; }
+    bool IsActive() const { return m_bLinkActive; }
+    // Active with a port to send on.
+    bool CanTransact() const { return m_bLinkActive && m_hComm; }
 
     // Sends the text and a CR, after dropping what is waiting on the port and,
     // when the last wait ended without an answer, after resynchronising
@@ -86,21 +125,48 @@ public:
     // the next WaitReply then ends at once (REPLY_ERROR for a refused text,
     // REPLY_TIMEOUT when out of step, REPLY_DEVICE_GONE).
     bool SendLine(const char* text);
-    // Waits at most 3000 ms for a line containing `expected`; see WaitReplyResult.
-    int WaitReply(const char* expected);
+    // Waits at most 3000 ms for a line containing `expected`, blocking the
+    // calling thread; see WaitReplyResult.
+    WaitReplyResult WaitReply(const char* expected);
     void OnReplyLine(const char* line);
+
+    // The parsers switched on for the lines of the coming replies.
+    void SetParsers(const ReplyParsers& parsers) { m_parsers = parsers; }
+    const ReplyParsers& Parsers() const { return m_parsers; }
+    // Whether a reply line held "CD" since ForgetCd.
+    bool CdSeen() const { return m_bCdSeen; }
+    void ForgetCd() { m_bCdSeen = false; }
+    // The adapter echoes command lines (learnt from ATE1, ATE0, ATZ).
+    bool EchoOn() const { return m_bEchoOn; }
+    // The last two non-empty reply lines, cut at the CR.
+    const char* PreviousLine() const { return m_szPrevLine; }
+    const char* LastLine() const { return m_szLastLine; }
+    // Puts the text in place of the previous line (detection leaves the
+    // adapter's name there).
+    void ReplacePreviousLine(const char* text);
+
+    // True while the link must resynchronise before the next command.
+    bool IsOutOfStep() const { return m_bOutOfStep; }
+
+private:
+    std::optional<WaitReplyResult> ExamineLine(const std::string& line, const char* expected);
+    void ReportReadError();
+    bool Vanished();
+    bool SendNow(const char* text);
+    bool WriteCommand(const char* text);
+    bool DropPending(std::string* dropped = nullptr);
+    bool Resynchronise();
+    bool DrainUntilQuiet();
 
     std::unique_ptr<platform::SerialPort> m_hComm;
     uint8_t m_nComPort = 0;
-    uint32_t m_nBaudRate = 19200;
+    uint32_t m_nBaudRate = kDefaultBaudRate;
     uint8_t m_byFlowFlags = 2;
     bool m_bPortOpen = false;
     bool m_bLinkActive = false;
-    bool m_bParseDump = false;
-    int m_nParseSpeedDial = 0;
-    bool m_bParseDate = false;
+    ReplyParsers m_parsers;
     bool m_bCdSeen = false;
-    bool m_bEchoOn = false;  // the adapter echoes command lines (learnt from ATE1, ATE0, ATZ)
+    bool m_bEchoOn = false;
     char m_szPrevLine[kTextBufferSize] = {};
     char m_szLastLine[kTextBufferSize] = {};
 
@@ -110,19 +176,6 @@ public:
     PortOpener m_openPort;
     PortLister m_listPorts;
     platform::PortStatus m_openStatus;  // why the last OpenPort failed
-
-    // True while the link must resynchronise before the next command.
-    bool IsOutOfStep() const { return m_bOutOfStep; }
-
-private:
-    int ExamineLine(const std::string& line, const char* expected);
-    void ReportReadError();
-    bool Vanished();
-    bool SendNow(const char* text);
-    bool WriteCommand(const char* text);
-    bool DropPending(std::string* dropped = nullptr);
-    bool Resynchronise();
-    bool DrainUntilQuiet();
 
     enum class SendState { Sent, Refused, OutOfStep };
     SendState m_sendState = SendState::Sent;

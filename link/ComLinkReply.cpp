@@ -39,25 +39,20 @@ EchoChange EchoChangeOf(const std::string& command) {
 }
 
 // Parser and flag state that the lines read while resynchronising must not touch.
-struct SavedSwitches {
-    explicit SavedSwitches(CComLink& link)
-        : link(link), dump(link.m_bParseDump), speedDial(link.m_nParseSpeedDial), date(link.m_bParseDate),
-          cd(link.m_bCdSeen) {
-        link.m_bParseDump = false;
-        link.m_nParseSpeedDial = 0;
-        link.m_bParseDate = false;
+class SavedSwitches {
+public:
+    explicit SavedSwitches(CComLink& link) : m_link(link), m_parsers(link.Parsers()), m_cd(link.CdSeen()) {
+        link.SetParsers({});
     }
     ~SavedSwitches() {
-        link.m_bParseDump = dump;
-        link.m_nParseSpeedDial = speedDial;
-        link.m_bParseDate = date;
-        link.m_bCdSeen = cd;
+        m_link.SetParsers(m_parsers);
+        if (!m_cd) m_link.ForgetCd();
     }
-    CComLink& link;
-    bool dump;
-    int speedDial;
-    bool date;
-    bool cd;
+
+private:
+    CComLink& m_link;
+    ReplyParsers m_parsers;
+    bool m_cd;
 };
 
 }  // namespace
@@ -73,15 +68,15 @@ void CComLink::OnReplyLine(const char* line) {
     if (m_pLog) m_pLog->AppendLogLine(m_szLastLine);
 }
 
-// Classifies a completed line: a result code to return, or -1 to go on.
-int CComLink::ExamineLine(const std::string& line, const char* expected) {
+// Classifies a completed line: a result to return, or none to go on.
+std::optional<WaitReplyResult> CComLink::ExamineLine(const std::string& line, const char* expected) {
     // Noise before the echo stays in its line, so the echo ends the line.
     const bool echo = EndsWith(CutAtCr(line), m_sentLine);
     if (m_bAwaitEcho) {
-        if (!echo) return -1;  // the tail of an earlier reply
+        if (!echo) return std::nullopt;  // the tail of an earlier reply
         m_bAwaitEcho = false;
         OnReplyLine(line.c_str());
-        return -1;
+        return std::nullopt;
     }
     if (echo) m_bEchoSeen = true;
     if (Contains(line, expected)) {
@@ -94,16 +89,18 @@ int CComLink::ExamineLine(const std::string& line, const char* expected) {
     OnReplyLine(line.c_str());
     const std::string cut = CutAtCr(line);
     if (!cut.empty()) {
-        if (m_bParseDump) {
+        if (m_parsers.dump) {
             m_pRecords[0].ParseDumpLine(cut.c_str());
             m_pRecords[1].ParseDumpLine(cut.c_str());
         }
-        if (m_nParseSpeedDial == 1) m_pRecords[0].ParseSpeedDialLine(cut.c_str());
-        if (m_nParseSpeedDial == 2) m_pRecords[1].ParseSpeedDialLine(cut.c_str());
-        if (m_bParseDate) m_pRecords[0].ParseDateLine(cut.c_str());
+        if (m_parsers.speedDialPort == 1) m_pRecords[0].ParseSpeedDialLine(cut.c_str());
+        if (m_parsers.speedDialPort == 2) m_pRecords[1].ParseSpeedDialLine(cut.c_str());
+        if (m_parsers.date) m_pRecords[0].ParseDateLine(cut.c_str());
     }
-    return -1;
+    return std::nullopt;
 }
+
+void CComLink::ReplacePreviousLine(const char* text) { CopyText(m_szPrevLine, sizeof m_szPrevLine, text); }
 
 void CComLink::ReportReadError() {
     if (m_bReadErrorShown) return;
@@ -119,7 +116,7 @@ bool CComLink::Vanished() {
     return true;
 }
 
-int CComLink::WaitReply(const char* expected) {
+WaitReplyResult CComLink::WaitReply(const char* expected) {
     if (!m_bLinkActive || !m_hComm) return REPLY_ERROR;
     const SendState sendState = m_sendState;
     m_sendState = SendState::Sent;
@@ -149,14 +146,14 @@ int CComLink::WaitReply(const char* expected) {
             line += byte;
             if (byte == '\r') crSeen = true;
             if (byte != '\n' || !crSeen) continue;
-            const int result = ExamineLine(line, expected);
+            const std::optional<WaitReplyResult> result = ExamineLine(line, expected);
             if (result == REPLY_OK) {
                 const EchoChange change = EchoChangeOf(m_sentLine);
                 if (change != EchoChange::None) m_bEchoOn = change == EchoChange::On;
             }
-            if (result >= 0) {
+            if (result) {
                 m_unread.assign(chunk + i + 1, static_cast<size_t>(count - i - 1));
-                return result;
+                return *result;
             }
             line.clear();
             crSeen = false;
@@ -199,7 +196,7 @@ bool CComLink::Resynchronise() {
     m_bAwaitEcho = false;
     m_bEchoSeen = false;
     m_sendState = SendState::Sent;
-    const int answer = WaitReply("OK");
+    const WaitReplyResult answer = WaitReply("OK");
     m_bEchoOn = echoOn;
     // "ERROR" or "NO CARRIER" here closes an earlier reply; this one follows
     // it and is drained with the rest.

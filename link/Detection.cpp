@@ -21,7 +21,7 @@ namespace {
 constexpr uint32_t kBaudRate = 19200;
 
 std::string PortReason(const CComLink& link) {
-    return platform::DescribePortStatus("COM" + std::to_string(link.m_nComPort), link.m_openStatus);
+    return platform::DescribePortStatus("COM" + std::to_string(link.ComPort()), link.OpenStatus());
 }
 
 // Keeps the reason in the result and tells it at once.
@@ -48,8 +48,7 @@ void ParseCommandLine(const char* cmdLine, int* port, int* model) {
 }
 
 bool PrepareAndOpen(CComLink& link, int nComPort) {
-    link.m_nComPort = static_cast<uint8_t>(nComPort);
-    link.m_nBaudRate = kBaudRate;
+    link.SelectPort(nComPort, kBaudRate);
     link.CreateLinkEvents();
     return link.OpenPort() != 0;
 }
@@ -91,18 +90,18 @@ bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result
         link.ReleaseLink();
         return false;
     }
-    link.m_bLinkActive = true;
+    link.SetActive(true);
     AskIdentification(link, false);
-    const IdentificationRule* rule = IdentifyAdapter(link.m_szPrevLine, false);
+    const IdentificationRule* rule = IdentifyAdapter(link.PreviousLine(), false);
     std::string reason;
-    if (!rule) reason = "identification not recognised: " + Printable(link.m_szPrevLine);
+    if (!rule) reason = "identification not recognised: " + Printable(link.PreviousLine());
     else if (rule->model != model) reason = "model " + std::to_string(rule->model) + " found, " + std::to_string(model) + " asked";
     else if (!SetModel(link, rule->model)) reason = "model " + std::to_string(rule->model) + " not supported";
     const platform::ComPort listed =
-        platform::FindComPort(link.m_listPorts ? link.m_listPorts() : std::vector<platform::ComPort>(), port);
+        platform::FindComPort(link.ListPorts(), port);
     if (!reason.empty()) {
         Reject(result, ui, port, "COM" + std::to_string(port) + ": " + reason + DeviceNote(listed) + " (command line)");
-        link.m_bLinkActive = false;
+        link.SetActive(false);
         link.ReleaseLink();
         return false;
     }
@@ -124,15 +123,15 @@ const IdentificationRule* AskPort(CComLink& link, const platform::ComPort& port,
         link.ReleaseLink();
         return nullptr;
     }
-    link.m_bLinkActive = true;
+    link.SetActive(true);
     const IdentificationRule* rule = nullptr;
     std::string why;
     if (!AskIdentification(link, true)) why = "no answer";
-    else if (!(rule = IdentifyAdapter(link.m_szPrevLine, true)))
-        why = "identification not recognised: " + Printable(link.m_szPrevLine);
+    else if (!(rule = IdentifyAdapter(link.PreviousLine(), true)))
+        why = "identification not recognised: " + Printable(link.PreviousLine());
     if (!rule) {
         *reason = "COM" + std::to_string(port.number) + ": " + why + DeviceNote(port);
-        link.m_bLinkActive = false;
+        link.SetActive(false);
         link.ReleaseLink();
     }
     return rule;
@@ -155,11 +154,11 @@ bool AcceptScanned(CComLink& link, const platform::ComPort& port, const Identifi
         Reject(result, ui, port.number,
                "COM" + std::to_string(port.number) + ": model " + std::to_string(rule.model) + " (" + rule.name +
                    ") not supported" + DeviceNote(port));
-        link.m_bLinkActive = false;
-        if (link.m_bPortOpen) link.ReleaseLink();
+        link.SetActive(false);
+        if (link.IsPortOpen()) link.ReleaseLink();
         return false;
     }
-    CopyText(link.m_szPrevLine, sizeof link.m_szPrevLine, rule.name);
+    link.ReplacePreviousLine(rule.name);
     result.bAccepted = true;
     result.nComPort = port.number;
     result.nModel = rule.model;
@@ -188,8 +187,8 @@ const IdentificationRule* IdentifyAdapter(const char* line, bool allowPrefix) {
 }
 
 bool SetModel(CComLink& link, int nModel) {
-    link.m_pRecords[0].m_nModel = nModel;
-    link.m_pRecords[1].m_nModel = nModel;
+    link.Records()[0].m_nModel = nModel;
+    link.Records()[1].m_nModel = nModel;
     return nModel == 1 || nModel == 2 || nModel == 10;
 }
 
@@ -199,7 +198,7 @@ void CDetectionUi::ReportRejectedPort(const std::string& reason) {
 }
 
 TaAnswer ReadAllSettings(CComLink& link) {
-    link.m_bLinkActive = true;
+    link.SetActive(true);
     const TaAnswer echo = SendAndWait(link, "ATE1");
     const TaAnswer dump = ReadSettingsDump(link);
     // The port's read time-outs change here on the original platform; reads
@@ -214,7 +213,7 @@ DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi&
     ui.ShowStatusPopup(platform::Cp932Literal("ＣＯＭポートを検出しています．．．"));
     const IdentificationRule* rule = nullptr;
     platform::ComPort port;
-    for (const platform::ComPort& candidate : link.m_listPorts ? link.m_listPorts() : std::vector<platform::ComPort>()) {
+    for (const platform::ComPort& candidate : link.ListPorts()) {
         port = candidate;
         if ((rule = TryScannedPort(link, port, result, ui))) break;
     }
@@ -223,9 +222,9 @@ DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi&
     if (!rule || !AcceptScanned(link, port, *rule, result, ui)) {
         result.message = platform::Cp932Literal("ＣＯＭポートにＴＡがみつかりません");
         ui.ShowWarning(result.message.c_str());
-        link.m_bLinkActive = false;
+        link.SetActive(false);
         ui.FocusMain();
-        if (link.m_bPortOpen) link.ReleaseLink();
+        if (link.IsPortOpen()) link.ReleaseLink();
     }
     return result;
 }
@@ -235,14 +234,14 @@ DetectionResult DetectAdapterOn(CComLink& link, const platform::ComPort& port, C
     ui.ShowStatusPopup(platform::Cp932Literal("ＣＯＭポートを検出しています．．．"));
     const IdentificationRule* rule = TryScannedPort(link, port, result, ui);
     ui.CloseStatusPopup();
-    if (!rule || !AcceptScanned(link, port, *rule, result, ui)) link.m_bLinkActive = false;
+    if (!rule || !AcceptScanned(link, port, *rule, result, ui)) link.SetActive(false);
     return result;
 }
 
 PortProbe ProbeComPort(CComLink& link, const platform::ComPort& port) {
     PortProbe probe;
     probe.rule = AskPort(link, port, &probe.reason);
-    link.m_bLinkActive = false;
+    link.SetActive(false);
     link.ReleaseLink();
     return probe;
 }

@@ -4,32 +4,43 @@
 
 namespace {
 
+TaAnswer AnswerOf(WaitReplyResult reply) {
+    switch (reply) {
+        case REPLY_OK: return TaAnswer::Ok;
+        case REPLY_TIMEOUT: return TaAnswer::NoAnswer;
+        case REPLY_NO_CARRIER: return TaAnswer::NoCarrier;
+        case REPLY_DEVICE_GONE: return TaAnswer::DeviceGone;
+        case REPLY_ERROR: break;
+    }
+    return TaAnswer::Error;
+}
+
 // The first answer that is not OK of a transaction of several commands.
 TaAnswer Worst(TaAnswer first, TaAnswer second) { return first != TaAnswer::Ok ? first : second; }
 
 TaResult SendForwardingBlock(CComLink& link) {
     CLinkCommandSender sender(link);
     CBulkWrite write(sender);
-    WriteForwardingBlock(write, link.m_pRecords);
+    WriteForwardingBlock(write, link.Records());
     if (write.Failures().empty()) return {};
     return {write.Failures().front().answer};
 }
 
 TaResult ReadSpeedDialNumbers(CComLink& link) {
     TaResult result;
-    link.m_nParseSpeedDial = 1;
+    link.SetParsers({.speedDialPort = 1});
     result.answer = SendAndWait(link, "AT\\T1");
-    link.m_nParseSpeedDial = 2;
+    link.SetParsers({.speedDialPort = 2});
     result.answer = Worst(result.answer, SendAndWait(link, "AT\\T2"));
-    link.m_nParseSpeedDial = 0;
-    result.cdSeen = link.m_bCdSeen;
+    link.SetParsers({});
+    result.cdSeen = link.CdSeen();
     return result;
 }
 
 TaResult ReadClock(CComLink& link) {
-    link.m_bParseDate = true;
+    link.SetParsers({.date = true});
     TaResult result{SendAndWait(link, "AT&T")};
-    link.m_bParseDate = false;
+    link.SetParsers({});
     return result;
 }
 
@@ -50,11 +61,11 @@ constexpr ToggleField kCallBackField{TOGGLE_CALLBACK, 0, &CAnaSetting::m_anaCall
 // TEL2; on a failure, brings the records back to what the adapter holds.
 // `previous` are the field's values before the new state was stored.
 ToggleResult ApplyToggle(CComLink& link, CToggleDisplay* display, const ToggleField& toggle, const int previous[2]) {
-    CAnaSetting* records = link.m_pRecords;
+    CAnaSetting* records = link.Records();
     ToggleResult result;
     result.nState = BitsOf(records[0].*toggle.field, records[1].*toggle.field);
     if (display) display->ShowToggle(toggle.nToggle, result.nState, true);
-    if (!link.m_bLinkActive || !link.m_hComm) {
+    if (!link.CanTransact()) {
         result.result.answer = TaAnswer::NoAdapter;
         return result;
     }
@@ -84,9 +95,9 @@ ToggleResult ApplyToggle(CComLink& link, CToggleDisplay* display, const ToggleFi
 }  // namespace
 
 TaResult Transact(CComLink& link, const char* text) {
-    if (!link.m_bLinkActive || !link.m_hComm) return {TaAnswer::NoAdapter, false, true};
+    if (!link.CanTransact()) return {TaAnswer::NoAdapter, false, true};
     const bool sent = link.SendLine(text);
-    return {static_cast<TaAnswer>(link.WaitReply("OK")), false, !sent};
+    return {AnswerOf(link.WaitReply("OK")), false, !sent};
 }
 
 TaAnswer SendAndWait(CComLink& link, const char* text) { return Transact(link, text).answer; }
@@ -98,9 +109,9 @@ TaAnswer SendSetting(CComLink& link, const CAnaSetting& record, int nSetting) {
 }
 
 TaAnswer ReadSettingsDump(CComLink& link) {
-    link.m_bParseDump = true;
+    link.SetParsers({.dump = true});
     const TaAnswer answer = SendAndWait(link, "AT\\T");
-    link.m_bParseDump = false;
+    link.SetParsers({});
     return answer;
 }
 
@@ -109,9 +120,9 @@ TaResult RunTaCommand(CComLink& link, int nTransaction, const char* text) {
         case TA_SEND:
             return Transact(link, text);
         case TA_CONTRACT_CHECK: {
-            link.m_bCdSeen = false;
+            link.ForgetCd();
             TaResult result = Transact(link, text);
-            result.cdSeen = link.m_bCdSeen;
+            result.cdSeen = link.CdSeen();
             return result;
         }
         case TA_FORWARDING:
@@ -139,8 +150,8 @@ int WriteForwardingBlock(CBulkWrite& write, const CAnaSetting* records) {
 }
 
 ToggleResult ToggleForwarding(CComLink& link, CToggleDisplay* display) {
-    CAnaSetting& tel1 = link.m_pRecords[0];
-    CAnaSetting& tel2 = link.m_pRecords[1];
+    CAnaSetting& tel1 = link.Records()[0];
+    CAnaSetting& tel2 = link.Records()[1];
     const int previous[2] = {tel1.m_anaTyakusinnTennsou, tel2.m_anaTyakusinnTennsou};
     const int state = BitsOf(previous[0], previous[1]);
     const bool perPort = tel1.HasSelfAddress() || tel2.HasSelfAddress() || tel1.m_anaPrivateCall != 0 ||
@@ -154,8 +165,8 @@ ToggleResult ToggleForwarding(CComLink& link, CToggleDisplay* display) {
 }
 
 ToggleResult ToggleRelay(CComLink& link, CToggleDisplay* display) {
-    CAnaSetting& tel1 = link.m_pRecords[0];
-    CAnaSetting& tel2 = link.m_pRecords[1];
+    CAnaSetting& tel1 = link.Records()[0];
+    CAnaSetting& tel2 = link.Records()[1];
     const int previous[2] = {tel1.m_anaTyuukei, tel2.m_anaTyuukei};
     const bool free1 = tel1.m_anaCallBack == 0 && tel1.m_anaTyakusinnTennsou == 0;
     const bool free2 = tel2.m_anaCallBack == 0 && tel2.m_anaTyakusinnTennsou == 0;
@@ -172,8 +183,8 @@ ToggleResult ToggleRelay(CComLink& link, CToggleDisplay* display) {
 }
 
 ToggleResult ToggleCallBack(CComLink& link, CToggleDisplay* display) {
-    CAnaSetting& tel1 = link.m_pRecords[0];
-    CAnaSetting& tel2 = link.m_pRecords[1];
+    CAnaSetting& tel1 = link.Records()[0];
+    CAnaSetting& tel2 = link.Records()[1];
     const int previous[2] = {tel1.m_anaCallBack, tel2.m_anaCallBack};
     const int next = (BitsOf(previous[0], previous[1]) + 1) % 4;
     tel1.m_anaCallBack = (next & 1) ? tel1.m_nCallBackOnValue : 0;

@@ -55,17 +55,17 @@ private:
 struct LinkOnTasim {
     explicit LinkOnTasim(const std::string& device) {
         records[1].m_nPort = 2;
-        link.m_pRecords = records;
-        link.m_openPort = [this, device](int, platform::PortStatus& status) -> std::unique_ptr<platform::SerialPort> {
+        link.SetRecords(records);
+        link.SetPortOpener([this, device](int, platform::PortStatus& status) -> std::unique_ptr<platform::SerialPort> {
             auto port = platform::OpenTermiosPort(device, status);
             if (!port) return nullptr;
             auto counting = std::make_unique<CountingPort>(std::move(port));
             counter = counting.get();
             return counting;
-        };
-        link.m_nComPort = 1;
+        });
+        link.SelectPort(1);
         ok = link.OpenPort() != 0;
-        link.m_bLinkActive = true;
+        link.SetActive(true);
     }
     CAnaSetting records[2];
     CComLink link;
@@ -107,7 +107,7 @@ void BM_SilentWaitCpu(benchmark::State& state) {
         getrusage(RUSAGE_SELF, &before);
         auto start = std::chrono::steady_clock::now();
         on.link.SendLine("AT\\T");
-        int result = on.link.WaitReply("OK");
+        const WaitReplyResult result = on.link.WaitReply("OK");
         double wall = Seconds(start, std::chrono::steady_clock::now());
         getrusage(RUSAGE_SELF, &after);
         auto cpu = [](const rusage& r) {

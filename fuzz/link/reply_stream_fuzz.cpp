@@ -53,19 +53,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     records[1].m_nPort = 2;
     FuzzPeer peer(data, size, clock.NowMs());
     CComLink link;
-    link.m_pRecords = records;
-    link.m_openPort = [&peer](int, platform::PortStatus&) -> std::unique_ptr<platform::SerialPort> {
+    link.SetRecords(records);
+    link.SetPortOpener([&peer](int, platform::PortStatus&) -> std::unique_ptr<platform::SerialPort> {
         return std::make_unique<platform::SimulatedPort>(peer);
-    };
-    link.m_nComPort = 1;
+    });
+    link.SelectPort(1);
     if (!link.OpenPort()) __builtin_trap();
-    link.m_bLinkActive = true;
-    link.m_bParseDump = true;
-    link.m_nParseSpeedDial = size % 2 ? 1 : 2;
-    link.m_bParseDate = true;
+    link.SetActive(true);
+    link.SetParsers({.dump = true, .speedDialPort = size % 2 ? 1 : 2, .date = true});
     for (const char* expected : {"OK", "5R50"}) {
         link.SendLine("AT");
-        int result = link.WaitReply(expected);
+        const WaitReplyResult result = link.WaitReply(expected);
         if (result < REPLY_ERROR || result > REPLY_DEVICE_GONE) __builtin_trap();
     }
     link.ReleaseLink();

@@ -21,13 +21,13 @@ protected:
 }  // namespace
 
 TEST_F(ComLink, OpenAppliesTheLineSettings) {
-    EXPECT_TRUE(link.m_bPortOpen);
+    EXPECT_TRUE(link.IsPortOpen());
     EXPECT_EQ(port->Settings().baudRate, 19200u);
     EXPECT_TRUE(port->Settings().rtsCtsFlowControl);
     EXPECT_FALSE(port->Settings().xonXoffFlowControl);
     EXPECT_TRUE(port->Dtr());
     link.ReleaseLink();
-    EXPECT_FALSE(link.m_bPortOpen);
+    EXPECT_FALSE(link.IsPortOpen());
 }
 
 TEST_F(ComLink, ReplyResults) {
@@ -54,8 +54,8 @@ TEST_F(ComLink, ReplyResults) {
 TEST_F(ComLink, KeepsTheLastTwoLines) {
     peer.Reply("ATI3", "5R50\r\n\r\nOK\r\n");
     ASSERT_EQ(Transact("ATI3"), REPLY_OK);
-    EXPECT_STREQ(link.m_szPrevLine, "5R50");
-    EXPECT_STREQ(link.m_szLastLine, "OK");
+    EXPECT_STREQ(link.PreviousLine(), "5R50");
+    EXPECT_STREQ(link.LastLine(), "OK");
     EXPECT_EQ(log.lines, (std::vector<std::string>{"5R50", "OK"}));
 }
 
@@ -70,14 +70,14 @@ TEST_F(ComLink, ErrorAndNoCarrierLinesAreNotLogged) {
 TEST_F(ComLink, CdLinesSetTheFlagAndTheWaitGoesOn) {
     peer.Reply("AT\\T3", "ABCD\r\nOK\r\n");
     EXPECT_EQ(Transact("AT\\T3"), REPLY_OK);
-    EXPECT_TRUE(link.m_bCdSeen);
+    EXPECT_TRUE(link.CdSeen());
 }
 
 TEST_F(ComLink, LinesSplitOverPollsAreJoined) {
     peer.script["AT"] = {{0, "5R"}, {40, "50\r"}, {80, "\nOK\r\n"}};
     const uint64_t start = Now();
     EXPECT_EQ(Transact("AT"), REPLY_OK);
-    EXPECT_STREQ(link.m_szPrevLine, "5R50");
+    EXPECT_STREQ(link.PreviousLine(), "5R50");
     EXPECT_EQ(Now() - start, 80u);
 }
 
@@ -114,7 +114,7 @@ TEST_F(ComLink, ALateReplyIsNotTakenForTheNextOne) {
 // of an earlier reply, whatever they say.
 TEST_F(ComLink, WithEchoTheLinesBeforeTheEchoArePassedOver) {
     ASSERT_EQ(Transact("ATE1"), REPLY_OK);
-    ASSERT_TRUE(link.m_bEchoOn);
+    ASSERT_TRUE(link.EchoOn());
     auto list = [](const char* dial0, const char* dial20) {
         std::string line(52, ' ');
         line.replace(0, 2, "00").replace(3, std::strlen(dial0), dial0);
@@ -123,7 +123,7 @@ TEST_F(ComLink, WithEchoTheLinesBeforeTheEchoArePassedOver) {
     };
     peer.echo = false;  // the echo comes in the scripted reply, after an earlier reply's tail
     peer.Reply("AT\\T2", list("0311", "0322") + "OK\r\nAT\\T2\r\r\n" + list("0999", "") + "\r\nOK\r\n");
-    link.m_nParseSpeedDial = 2;
+    link.SetParsers({.speedDialPort = 2});
     EXPECT_EQ(Transact("AT\\T2"), REPLY_OK);
     EXPECT_STREQ(records[1].m_anaTansyukuNo[0], "0999");
     EXPECT_STREQ(records[1].m_anaTansyukuNo[20], "");
@@ -134,12 +134,12 @@ TEST_F(ComLink, WithEchoTheLinesBeforeTheEchoArePassedOver) {
 // one command: the resynchronisation notices the missing echo.
 TEST_F(ComLink, AnAdapterThatDoesNotEchoIsHeardAfterOneCommand) {
     ASSERT_EQ(Transact("ATE1"), REPLY_OK);
-    ASSERT_TRUE(link.m_bEchoOn);
+    ASSERT_TRUE(link.EchoOn());
     peer.echo = false;
     peer.Reply("ATX", "ERROR\r\n");
     EXPECT_EQ(Transact("AT\\T1/9*02"), REPLY_TIMEOUT);
     EXPECT_EQ(Transact("ATX"), REPLY_ERROR);
-    EXPECT_FALSE(link.m_bEchoOn);
+    EXPECT_FALSE(link.EchoOn());
     EXPECT_EQ(Transact("AT\\T1/9*02"), REPLY_OK);
     EXPECT_EQ(peer.received, (std::vector<std::string>{"ATE1", "AT\\T1/9*02", "ATE1", "ATX", "AT\\T1/9*02"}));
 }
@@ -152,15 +152,15 @@ TEST_F(ComLink, EchoIsLearntFromTheCommandsThatSetIt) {
     } cases[] = {{"ATE1", true},  {"ATE0V1", false}, {"ATZ", true},   {"ATE", false},
                  {"ate1", true},  {"AT&E0", true},   {"ATI3", true},  {"ATV1E0", false}};
     for (const auto& c : cases) {
-        peer.echo = link.m_bEchoOn;
+        peer.echo = link.EchoOn();
         EXPECT_EQ(Transact(c.command), REPLY_OK) << c.command;
-        EXPECT_EQ(link.m_bEchoOn, c.echoAfter) << c.command;
+        EXPECT_EQ(link.EchoOn(), c.echoAfter) << c.command;
     }
     ASSERT_EQ(Transact("ATE1"), REPLY_OK);
     peer.Reply("ATE0", "ERROR\r\n");
     peer.echo = true;
     EXPECT_EQ(Transact("ATE0"), REPLY_ERROR);
-    EXPECT_TRUE(link.m_bEchoOn) << "a refused command changes nothing";
+    EXPECT_TRUE(link.EchoOn()) << "a refused command changes nothing";
 }
 
 TEST_F(ComLink, OverlongLinesAreDroppedWithoutHarm) {
@@ -169,7 +169,7 @@ TEST_F(ComLink, OverlongLinesAreDroppedWithoutHarm) {
     EXPECT_EQ(Transact("AT"), REPLY_OK);
     ASSERT_GE(log.lines.size(), 2u);
     EXPECT_EQ(log.lines.front(), longest);
-    EXPECT_STREQ(link.m_szLastLine, "OK");
+    EXPECT_STREQ(link.LastLine(), "OK");
     for (const std::string& line : log.lines) EXPECT_LT(line.size(), 256u);
 }
 
@@ -189,7 +189,7 @@ TEST_F(ComLink, TheLongestCompleteLineHas254Characters) {
         if (c.completes) {
             EXPECT_EQ(result, REPLY_OK);
             EXPECT_EQ(log.lines, std::vector<std::string>{line});
-            EXPECT_EQ(link.m_szLastLine, line);
+            EXPECT_EQ(link.LastLine(), line);
         } else {
             EXPECT_EQ(result, REPLY_TIMEOUT);
             EXPECT_TRUE(log.lines.empty());
@@ -199,7 +199,7 @@ TEST_F(ComLink, TheLongestCompleteLineHas254Characters) {
 }
 
 TEST_F(ComLink, InactiveLinkSendsNothingAndFailsAtOnce) {
-    link.m_bLinkActive = false;
+    link.SetActive(false);
     const uint64_t start = Now();
     EXPECT_FALSE(link.SendLine("AT"));
     EXPECT_EQ(link.WaitReply("OK"), REPLY_ERROR);
@@ -247,7 +247,7 @@ TEST_F(ComLink, SwitchedOnParsersReceiveTheLines) {
     peer.Reply("AT\\T", "AT\\T\r\r\n" + dump + "\r\n\r\nOK\r\n");
     Transact("AT\\T");
     EXPECT_EQ(records[0].m_anaCallBack, 0);  // parser off
-    link.m_bParseDump = true;
+    link.SetParsers({.dump = true});
     Transact("AT\\T");
     EXPECT_EQ(records[0].m_anaCallBack, 2);
     EXPECT_EQ(records[1].m_anaCallBack, 1);

@@ -67,13 +67,13 @@ TEST_F(Detection, EveryIdentificationRowFoundByTheScan) {
             EXPECT_EQ(ui.events, (std::vector<std::string>{kScanning, "close", std::string("popup ") + c.popup,
                                                            "pause 2000", "close"}))
                 << c.ident;
-            EXPECT_TRUE(link.m_bLinkActive);
+            EXPECT_TRUE(link.IsActive());
             EXPECT_EQ(records[0].m_anaCallBack, 2) << "settings read";
         } else {
             EXPECT_FALSE(result.bAccepted) << c.ident;
             EXPECT_EQ(ui.events, (std::vector<std::string>{kScanning, "close", kNotFound})) << c.ident;
-            EXPECT_FALSE(link.m_bLinkActive);
-            EXPECT_FALSE(link.m_bPortOpen);
+            EXPECT_FALSE(link.IsActive());
+            EXPECT_FALSE(link.IsPortOpen());
             EXPECT_EQ(records[0].m_anaCallBack, 0) << "settings not read";
         }
         link.ReleaseLink();

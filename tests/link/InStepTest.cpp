@@ -37,7 +37,7 @@ TEST_P(LateReply, TheSpeedDialListsStayWithTheirPorts) {
 
     const TaResult again = RunTaCommand(link, TA_READ_SPEEDDIAL, "");
     EXPECT_TRUE(again.Ok());
-    EXPECT_EQ(link.m_bEchoOn, GetParam().echo) << "the echo was noticed while the line fell quiet";
+    EXPECT_EQ(link.EchoOn(), GetParam().echo) << "the echo was noticed while the line fell quiet";
     EXPECT_STREQ(records[0].m_anaTansyukuNo[5], "0311112222");
     EXPECT_STREQ(records[1].m_anaTansyukuNo[5], "0622223333");
 }
@@ -104,7 +104,7 @@ TEST_F(InStep, AfterSilenceTheAdapterIsHeardAgain) {
     EXPECT_EQ(SendAndWait(link, "AT\\T1/9*03"), TaAnswer::NoAnswer);  // the resynchronisation was not answered
     EXPECT_EQ(SendAndWait(link, "AT\\T1/9*03"), TaAnswer::Ok);
     EXPECT_EQ(commands, (std::vector<std::string>{"AT\\T1/9*03", "ATE1", "ATE1", "AT\\T1/9*03"}));
-    EXPECT_TRUE(link.m_bEchoOn);
+    EXPECT_TRUE(link.EchoOn());
 }
 
 TEST_F(InStep, AVanishedDeviceEndsEveryTransactionAtOnceWithOneMessage) {

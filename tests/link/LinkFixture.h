@@ -29,10 +29,10 @@ class LinkFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         records[1].m_nPort = 2;
-        link.m_pRecords = records;
-        link.m_pLog = &log;
-        link.m_pUi = &ui;
-        link.m_openPort = [this](int n, platform::PortStatus& status) -> std::unique_ptr<platform::SerialPort> {
+        link.SetRecords(records);
+        link.SetLog(&log);
+        link.SetUi(&ui);
+        link.SetPortOpener([this](int n, platform::PortStatus& status) -> std::unique_ptr<platform::SerialPort> {
             if (n != adapterPort) {
                 status = {platform::PortError::NotFound, {}};
                 return nullptr;
@@ -40,13 +40,13 @@ protected:
             auto simulated = std::make_unique<platform::SimulatedPort>(peer);
             port = simulated.get();
             return simulated;
-        };
-        link.m_listPorts = [] { return testsupport::NumberedPorts(4); };
+        });
+        link.SetPortLister([] { return testsupport::NumberedPorts(4); });
     }
     void Open() {
-        link.m_nComPort = static_cast<uint8_t>(adapterPort);
+        link.SelectPort(static_cast<uint8_t>(adapterPort));
         ASSERT_EQ(link.OpenPort(), 1);
-        link.m_bLinkActive = true;
+        link.SetActive(true);
     }
     uint64_t Now() { return clockScope.clock.NowMs(); }
 
@@ -66,21 +66,21 @@ class TasimLinkFixture : public LinkFixture {
 protected:
     void SetUp() override {
         LinkFixture::SetUp();
-        link.m_openPort = [this](int, platform::PortStatus&) -> std::unique_ptr<platform::SerialPort> {
+        link.SetPortOpener([this](int, platform::PortStatus&) -> std::unique_ptr<platform::SerialPort> {
             auto simulated = std::make_unique<platform::SimulatedPort>(adapter);
             port = simulated.get();
             return simulated;
-        };
+        });
         Open();
         link.SendLine("ATE1");
         ASSERT_EQ(link.WaitReply("OK"), REPLY_OK);
-        ASSERT_TRUE(link.m_bEchoOn);
+        ASSERT_TRUE(link.EchoOn());
         engine.SetCommandLog([this](std::string_view line) { commands.emplace_back(line); });
     }
     void EchoOff() {
         link.SendLine("ATE0");
         ASSERT_EQ(link.WaitReply("OK"), REPLY_OK);
-        ASSERT_FALSE(link.m_bEchoOn);
+        ASSERT_FALSE(link.EchoOn());
     }
     void AddFault(const std::string& spec) {
         tasim::Fault fault;

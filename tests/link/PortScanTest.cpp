@@ -39,12 +39,12 @@ protected:
         ASSERT_TRUE(devices.AddById("usb-FTDI_FT232R_USB_UART_TA-if00-port0", "ttyUSB1"));
 
         const platform::ComPortSources sources{{}, {}, devices.Roots()};
-        link.m_pRecords = records;
+        link.SetRecords(records);
         records[1].m_nPort = 2;
-        link.m_openPort = [sources](int n, platform::PortStatus& status) {
+        link.SetPortOpener([sources](int n, platform::PortStatus& status) {
             return platform::OpenComPort(n, sources, status);
-        };
-        link.m_listPorts = [sources] { return platform::ListComPorts(sources); };
+        });
+        link.SetPortLister([sources] { return platform::ListComPorts(sources); });
     }
     void TearDown() override {
         link.ReleaseLink();
@@ -78,11 +78,11 @@ TEST_F(PortScan, FindsTheAdapterBehindAByIdEntryWithNothingConfigured) {
     ASSERT_EQ(result.rejected.size(), 1u);
     EXPECT_EQ(result.rejected[0].reason, "COM1: no answer (" + ById("usb-Acme_GPS-if00") + ")");
     EXPECT_EQ(records[0].m_nModel, 1);
-    EXPECT_TRUE(link.m_bLinkActive);
+    EXPECT_TRUE(link.IsActive());
 }
 
 TEST_F(PortScan, ANewDeviceIsAskedAlone) {
-    const std::vector<platform::ComPort> ports = link.m_listPorts();
+    const std::vector<platform::ComPort> ports = link.ListPorts();
     ASSERT_EQ(ports.size(), 2u);
     const DetectionResult result = DetectAdapterOn(link, ports[1], ui);
     ASSERT_TRUE(result.bAccepted);
@@ -94,12 +94,12 @@ TEST_F(PortScan, ANewDeviceIsAskedAlone) {
 }
 
 TEST_F(PortScan, ANewDeviceWithoutAnAdapterGivesNoWarning) {
-    const std::vector<platform::ComPort> ports = link.m_listPorts();
+    const std::vector<platform::ComPort> ports = link.ListPorts();
     ASSERT_EQ(ports.size(), 2u);
     const DetectionResult result = DetectAdapterOn(link, ports[0], ui);
     EXPECT_FALSE(result.bAccepted);
-    EXPECT_FALSE(link.m_bLinkActive);
-    EXPECT_FALSE(link.m_bPortOpen);
+    EXPECT_FALSE(link.IsActive());
+    EXPECT_FALSE(link.IsPortOpen());
     const std::vector<std::string> expected = {"popup ＣＯＭポートを検出しています．．．",
                                                "rejected COM1: no answer (" + ById("usb-Acme_GPS-if00") + ")",
                                                "close"};
@@ -107,13 +107,13 @@ TEST_F(PortScan, ANewDeviceWithoutAnAdapterGivesNoWarning) {
 }
 
 TEST_F(PortScan, AProbeNamesTheModelAndLeavesThePortFree) {
-    const std::vector<platform::ComPort> ports = link.m_listPorts();
+    const std::vector<platform::ComPort> ports = link.ListPorts();
     ASSERT_EQ(ports.size(), 2u);
     const PortProbe probe = ProbeComPort(link, ports[1]);
     ASSERT_NE(probe.rule, nullptr) << probe.reason;
     EXPECT_EQ(probe.rule->model, 1);
-    EXPECT_FALSE(link.m_bPortOpen);
+    EXPECT_FALSE(link.IsPortOpen());
     EXPECT_EQ(records[0].m_nModel, 0) << "a probe sets no model";
-    link.m_nComPort = 2;
+    link.SelectPort(2);
     EXPECT_EQ(link.OpenPort(), 1) << "the probe let the port go";
 }

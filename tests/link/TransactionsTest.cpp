@@ -80,8 +80,9 @@ TEST_F(Transactions, SpeedDialReadFillsBothPorts) {
     EXPECT_STREQ(records[0].m_anaTansyukuNo[1], "0322223333");
     EXPECT_STREQ(records[1].m_anaTansyukuNo[39], "0644445555");
     EXPECT_STREQ(records[1].m_anaTansyukuNo[38], "117");
-    EXPECT_EQ(link.m_nParseSpeedDial, 0);
-    link.m_bCdSeen = true;  // not cleared by this transaction
+    EXPECT_EQ(link.Parsers().speedDialPort, 0);
+    peer.Reply("AT", "CD\r\nOK\r\n");
+    ASSERT_TRUE(RunTaCommand(link, TA_CONTRACT_CHECK, "AT").cdSeen);  // not cleared by the next transaction
     EXPECT_TRUE(RunTaCommand(link, TA_READ_SPEEDDIAL, "").cdSeen);
 }
 
@@ -90,7 +91,7 @@ TEST_F(Transactions, ClockReadFillsTel1Only) {
     EXPECT_TRUE(RunTaCommand(link, TA_READ_CLOCK, "").Ok());
     EXPECT_STREQ(records[0].m_anaSetTime, "9807151234");
     EXPECT_STREQ(records[1].m_anaSetTime, "");
-    EXPECT_FALSE(link.m_bParseDate);
+    EXPECT_FALSE(link.Parsers().date);
 }
 
 TEST_F(Transactions, ForwardingToggleForBothPortsTogether) {
@@ -146,7 +147,7 @@ TEST_F(Transactions, CallbackToggleUsesTheOnValues) {
 }
 
 TEST_F(Transactions, WithoutAnAdapterTogglesChangeRecordsButSendNothing) {
-    link.m_bLinkActive = false;
+    link.SetActive(false);
     const uint64_t start = Now();
     const ToggleResult result = ToggleCallBack(link, &display);
     EXPECT_EQ(result.nState, 1);

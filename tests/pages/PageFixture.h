@@ -94,12 +94,12 @@ protected:
         m_engine = std::make_unique<tasim::Engine>(state);
         m_engine->SetCommandLog([this](std::string_view line) { received.emplace_back(line); });
         m_peer = std::make_unique<tasim::AdapterPeer>(*m_engine);
-        link.m_openPort = [this](int, platform::PortStatus&) -> std::unique_ptr<platform::SerialPort> {
+        link.SetPortOpener([this](int, platform::PortStatus&) -> std::unique_ptr<platform::SerialPort> {
             return std::make_unique<platform::SimulatedPort>(*m_peer);
-        };
-        link.m_nComPort = 1;
+        });
+        link.SelectPort(1);
         ASSERT_EQ(link.OpenPort(), 1);
-        link.m_bLinkActive = true;
+        link.SetActive(true);
         ReadSettingsDump(link);
         received.clear();
         m_host = std::make_unique<PageHost>(link);
@@ -110,7 +110,7 @@ protected:
     void Disconnect() {
         m_host.reset();
         link.ClosePort();
-        link.m_bLinkActive = false;
+        link.SetActive(false);
         ResetRecords();
     }
 

@@ -74,7 +74,7 @@ TEST_F(StoreFailures, ATakenSettingKeepsItsNewValue) {
 
 TEST_F(StoreFailures, OfflineTheRecordsChangeAndNothingIsSaid) {
     ConnectWithBells();
-    link.m_bLinkActive = false;
+    link.SetActive(false);
     CPortChoicePage page(kInlineBellPage);
     StoreChangedTel1(page);
     EXPECT_TRUE(received.empty());

@@ -80,7 +80,7 @@ int CmdList(CliContext& ctx) {
     for (int i = 0; i < 2; ++i) {
         std::printf("[TEL%d]\n", i + 1);
         for (int n = 0; n < kSettingCount; ++n) {
-            ctx.link.m_pRecords[i].FormatDisplayLine(n, line);
+            ctx.link.Records()[i].FormatDisplayLine(n, line);
             if (line[0]) PrintLine(line);
         }
     }
@@ -94,7 +94,7 @@ int CmdSet(CliContext& ctx, const std::vector<std::string>& args) {
         std::fprintf(stderr, "quilmo-cli: %s\n", error.c_str());
         return 2;
     }
-    CAnaSetting& record = ctx.link.m_pRecords[request.port - 1];
+    CAnaSetting& record = ctx.link.Records()[request.port - 1];
     if (!record.ParseFileValue(request.setting, request.value.c_str())) return 2;  // checked before
     char command[kTextBufferSize];
     record.FormatCommand(request.setting, command);
@@ -133,7 +133,7 @@ int CmdSpeedDial(CliContext& ctx) {
     for (int i = 0; i < 2; ++i) {
         for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
             std::printf("TEL%d %02d %s\n", i + 1, slot,
-                        platform::Cp932ToUtf8(ctx.link.m_pRecords[i].m_anaTansyukuNo[slot]).c_str());
+                        platform::Cp932ToUtf8(ctx.link.Records()[i].m_anaTansyukuNo[slot]).c_str());
         }
     }
     return 0;
@@ -162,12 +162,12 @@ int CmdSend(CliContext& ctx, const std::string& text) {
         return 2;
     }
     const std::string command = platform::Utf8ToCp932(text);
-    CReplyLog* previous = ctx.link.m_pLog;
+    CReplyLog* previous = ctx.link.Log();
     CCollectingLog log(previous);
-    ctx.link.m_pLog = &log;
+    ctx.link.SetLog(&log);
     ctx.link.SendLine(command.c_str());
-    const int result = ctx.link.WaitReply("OK");
-    ctx.link.m_pLog = previous;
+    const WaitReplyResult result = ctx.link.WaitReply("OK");
+    ctx.link.SetLog(previous);
     for (const std::string& line : log.lines) PrintLine(line.c_str());
     std::printf("%d\n", result);
     if (result == REPLY_OK) return 0;

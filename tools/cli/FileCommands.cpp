@@ -175,7 +175,7 @@ int CmdDiff(CliContext& ctx, const std::string& path) {
     char held[kTextBufferSize];
     char wanted[kTextBufferSize];
     for (int i = 0; i < 2; ++i) {
-        const CAnaSetting& adapter = ctx.link.m_pRecords[i];
+        const CAnaSetting& adapter = ctx.link.Records()[i];
         CAnaSetting fromFile = adapter;
         const std::string section = PortSection(adapter.m_nPort);
         for (int n = 0; n < kSettingCount; ++n) {

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     g_anaSetting[1].m_nPort = 2;
     CComLink link;
     CCliLinkUi linkUi;
-    link.m_pUi = &linkUi;
+    link.SetUi(&linkUi);
     if (args.words[0] == "ports") {
         bool probe = false;
         ParsePortsWords(args.words, &probe, &error);

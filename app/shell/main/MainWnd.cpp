@@ -31,20 +31,20 @@ CMainWnd::CMainWnd(const ProgramFiles& files, PortOpener openPort, PortLister li
 
     g_anaSetting[1].m_nPort = 2;
     g_anaSetting[0].m_nPort = 1;
-    m_link.m_pRecords = g_anaSetting;
-    m_link.m_pUi = this;
-    m_link.m_pLog = this;
+    m_link.SetRecords(g_anaSetting);
+    m_link.SetUi(this);
+    m_link.SetLog(this);
     if (openPort) {
-        m_link.m_openPort = std::move(openPort);
+        m_link.SetPortOpener(std::move(openPort));
     } else {
-        m_link.m_openPort = [ini = m_szIniPath](int nComPort, PortStatus& status) {
+        m_link.SetPortOpener([ini = m_szIniPath](int nComPort, PortStatus& status) {
             return OpenProgramComPort(nComPort, ini, status);
-        };
+        });
     }
     if (listPorts) {
-        m_link.m_listPorts = std::move(listPorts);
+        m_link.SetPortLister(std::move(listPorts));
     } else {
-        m_link.m_listPorts = [ini = m_szIniPath] { return ListProgramComPorts(ini); };
+        m_link.SetPortLister([ini = m_szIniPath] { return ListProgramComPorts(ini); });
     }
 
     if (!CreateMainWindow()) return;
@@ -206,7 +206,7 @@ void CMainWnd::OnDestroy() {
     m_wndCaption.DestroyWindow();
     KillTimer(Handle(), m_nTimerId);
     StopHotPlug();
-    m_link.m_pLog = nullptr;
+    m_link.SetLog(nullptr);
     m_link.ReleaseLink();
     WriteIniFile();
 }

@@ -9,8 +9,8 @@
 using namespace platform;
 
 void CMainWnd::StartHotPlug() {
-    if (m_link.m_bLinkActive || m_portMonitor || !m_link.m_listPorts) return;
-    m_portMonitor = std::make_unique<NewPortMonitor>(m_link.m_listPorts, ProgramPortSources(m_szIniPath).roots,
+    if (m_link.IsActive() || m_portMonitor || !m_link.Lister()) return;
+    m_portMonitor = std::make_unique<NewPortMonitor>(m_link.Lister(), ProgramPortSources(m_szIniPath).roots,
                                                      CurrentClock().NowMs());
     SetTimer(Handle(), kHotPlugTimer, kHotPlugTimerMs);
 }
@@ -32,7 +32,7 @@ void CMainWnd::OnHotPlugTimer() {
         if (DetectAdapterOn(m_link, port, *this).bAccepted) break;
     }
     m_bHotPlugAsking = false;
-    if (!m_link.m_bLinkActive) return;
+    if (!m_link.IsActive()) return;
     StopHotPlug();
     RefreshTopView();
     InvalidateAll();

@@ -1,28 +1,27 @@
 #include "platform/ui/x11/X11Backend.h"
 
 #include <poll.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/text/Cp932.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowSystem.h"
+#include "platform/ui/x11/X11Atoms.h"
+#include "platform/ui/x11/X11ForeignWindows.h"
+#include "platform/ui/x11/X11Input.h"
+#include "platform/ui/x11/X11Pictures.h"
+#include "platform/ui/x11/X11Scale.h"
 #include "platform/ui/x11/X11Selections.h"
 #include "platform/ui/x11/X11TextInput.h"
+#include "platform/ui/x11/X11Window.h"
+#include "platform/ui/x11/X11WmHints.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xresource.h>
-#include <X11/Xutil.h>
 #include <X11/cursorfont.h>
-#include <X11/keysym.h>
 
 namespace platform {
 namespace {
@@ -37,99 +36,36 @@ int IgnoreXError(Display*, XErrorEvent* e) {
     return 0;
 }
 
-int VirtualKeyOf(KeySym sym) {
-    if (sym >= XK_a && sym <= XK_z) return static_cast<int>('A' + (sym - XK_a));
-    if (sym >= XK_A && sym <= XK_Z) return static_cast<int>('A' + (sym - XK_A));
-    if (sym >= XK_0 && sym <= XK_9) return static_cast<int>('0' + (sym - XK_0));
-    if (sym >= XK_F1 && sym <= XK_F12) return static_cast<int>(VK_F1 + (sym - XK_F1));
-    switch (sym) {
-    case XK_BackSpace: return VK_BACK;
-    case XK_Tab:
-    case XK_ISO_Left_Tab: return VK_TAB;
-    case XK_Return:
-    case XK_KP_Enter: return VK_RETURN;
-    case XK_Shift_L:
-    case XK_Shift_R: return VK_SHIFT;
-    case XK_Control_L:
-    case XK_Control_R: return VK_CONTROL;
-    case XK_Alt_L:
-    case XK_Alt_R: return VK_MENU;
-    case XK_Escape: return VK_ESCAPE;
-    case XK_space: return VK_SPACE;
-    case XK_Prior: return VK_PRIOR;
-    case XK_Next: return VK_NEXT;
-    case XK_End: return VK_END;
-    case XK_Home: return VK_HOME;
-    case XK_Left: return VK_LEFT;
-    case XK_Up: return VK_UP;
-    case XK_Right: return VK_RIGHT;
-    case XK_Down: return VK_DOWN;
-    case XK_Insert: return VK_INSERT;
-    case XK_Delete: return VK_DELETE;
-    default: return 0;
-    }
-}
-
-// The window manager hints of the Motif window manager, which current window
-// managers still read for the buttons and functions a window offers.
-struct MotifWmHints {
-    unsigned long flags, functions, decorations;
-    long inputMode;
-    unsigned long status;
-};
-constexpr unsigned long kMwmHintsFunctions = 1, kMwmHintsDecorations = 2;
-constexpr unsigned long kMwmFuncResize = 2, kMwmFuncMove = 4, kMwmFuncMinimize = 8, kMwmFuncMaximize = 16,
-                        kMwmFuncClose = 32;
-constexpr unsigned long kMwmDecorBorder = 2, kMwmDecorResizeH = 4, kMwmDecorTitle = 8, kMwmDecorMenu = 16,
-                        kMwmDecorMinimize = 32, kMwmDecorMaximize = 64;
-
 // How long a scripted session waits for the display before it concludes that
 // nothing will come.
 constexpr int kScriptedWaitMs = 5000;
 
 class X11Display : public Backend {
 public:
-    X11Display(Display* display, const X11Options& options)
-        : m_dpy(display), m_options(options) {
-        m_screen = DefaultScreen(display);
-        m_root = RootWindow(display, m_screen);
-        m_visual = DefaultVisual(display, m_screen);
-        m_depth = DefaultDepth(display, m_screen);
+    X11Display(Display* display, const X11Options& options, int displayDpi)
+        : m_dpy(display),
+          m_options(options),
+          m_screen(DefaultScreen(display)),
+          m_root(RootWindow(display, m_screen)),
+          m_atoms(display),
+          m_scale(options.scale >= 1 ? options.scale : WindowScaleForDpi(displayDpi)),
+          m_hints(display, m_root, m_atoms, m_options, m_scale),
+          m_foreign(display, m_root, m_atoms),
+          m_visual(DefaultVisual(display, m_screen)),
+          m_depth(DefaultDepth(display, m_screen)),
+          m_pictures(display, m_root, m_visual, m_depth, m_scale) {
         // The default colormap: a window with a colormap of its own shows in
         // its colours only while that colormap is installed, which without a
         // window manager it never is.
         m_colormap = DefaultColormap(display, m_screen);
         m_busyCursor = XCreateFontCursor(display, XC_watch);
         if (options.scripted) m_script = std::make_unique<ScriptState>();
-        auto atom = [&](const char* name) { return XInternAtom(display, name, False); };
-        m_wmProtocols = atom("WM_PROTOCOLS");
-        m_wmDelete = atom("WM_DELETE_WINDOW");
-        m_wmState = atom("WM_STATE");
-        m_netWmName = atom("_NET_WM_NAME");
-        m_netWmPid = atom("_NET_WM_PID");
-        m_netWmIcon = atom("_NET_WM_ICON");
-        m_utf8 = atom("UTF8_STRING");
-        m_clientList = atom("_NET_CLIENT_LIST");
-        m_windowType = atom("_NET_WM_WINDOW_TYPE");
-        m_typeDialog = atom("_NET_WM_WINDOW_TYPE_DIALOG");
-        m_typeNormal = atom("_NET_WM_WINDOW_TYPE_NORMAL");
-        m_typeUtility = atom("_NET_WM_WINDOW_TYPE_UTILITY");
-        m_typeTooltip = atom("_NET_WM_WINDOW_TYPE_TOOLTIP");
-        m_netWmState = atom("_NET_WM_STATE");
-        m_stateModal = atom("_NET_WM_STATE_MODAL");
-        m_stateSkipTaskbar = atom("_NET_WM_STATE_SKIP_TASKBAR");
-        m_stateSkipPager = atom("_NET_WM_STATE_SKIP_PAGER");
-        m_motifHints = atom("_MOTIF_WM_HINTS");
-        m_wmTakeFocus = atom("WM_TAKE_FOCUS");
-        m_netActiveWindow = atom("_NET_ACTIVE_WINDOW");
-        m_netSupportingWmCheck = atom("_NET_SUPPORTING_WM_CHECK");
         m_selections = std::make_unique<X11Selections>(display);
         m_textInput = std::make_unique<X11TextInput>(display);
-        const int displayDpi = ReadDpi();
-        m_scale = options.scale >= 1 ? options.scale : WindowScaleForDpi(displayDpi);
         // The program measures its text at the resolution of its own
         // pixels; its layouts were made for 96 dpi or more.
-        m_dpi = m_scale == 1 ? displayDpi : std::max(96, (displayDpi + m_scale / 2) / m_scale);
+        const int scale = m_scale.Factor();
+        m_dpi = scale == 1 ? displayDpi : std::max(96, (displayDpi + scale / 2) / scale);
         XSetIOErrorExitHandler(
             display, [](Display*, void* self) { static_cast<X11Display*>(self)->NoteLost(); }, this);
     }
@@ -153,7 +89,7 @@ public:
         std::fprintf(stderr, "X11: the connection to the display was lost\n");
     }
     Size ScreenSize() const override {
-        return {DisplayWidth(m_dpy, m_screen) / m_scale, DisplayHeight(m_dpy, m_screen) / m_scale};
+        return {DisplayWidth(m_dpy, m_screen) / m_scale.Factor(), DisplayHeight(m_dpy, m_screen) / m_scale.Factor()};
     }
     int Dpi() const override { return m_dpi; }
 
@@ -162,13 +98,13 @@ public:
         // native side, and every other call finds none.
         if (m_lost) return;
         const Size size{std::max(info.client.Width(), 1), std::max(info.client.Height(), 1)};
-        Native n{};
+        X11Window n{};
         n.style = info.style;
         n.exStyle = info.exStyle;
         n.client = info.client;
         n.placed = !info.placedBySystem;
         n.owned = static_cast<bool>(info.owner);
-        n.picture = XCreatePixmap(m_dpy, m_root, Dev(size.cx), Dev(size.cy), m_depth);
+        n.picture = m_pictures.Create(size);
         n.pictureSize = size;
 
         XSetWindowAttributes attrs{};
@@ -182,24 +118,25 @@ public:
                            KeyReleaseMask | StructureNotifyMask | FocusChangeMask | PropertyChangeMask;
         // Windows without a caption (drop-down lists, balloons) are placed
         // exactly where the program says, without decoration.
-        attrs.override_redirect = HasCaption(n) ? False : True;
+        attrs.override_redirect = n.HasCaption() ? False : True;
         const unsigned long mask = CWBackPixmap | CWBorderPixel | CWColormap | CWBitGravity | CWEventMask |
                                    CWOverrideRedirect;
-        n.xwin = XCreateWindow(m_dpy, m_root, Dev(info.client.left), Dev(info.client.top), Dev(size.cx), Dev(size.cy), 0,
-                               m_depth, InputOutput, m_visual, mask, &attrs);
+        const Rect at = m_scale.DevRect(Rect::FromSize(info.client.left, info.client.top, size.cx, size.cy));
+        n.xwin = XCreateWindow(m_dpy, m_root, at.left, at.top, at.Width(), at.Height(), 0, m_depth, InputOutput,
+                               m_visual, mask, &attrs);
         n.gc = XCreateGC(m_dpy, n.xwin, 0, nullptr);
         // Windows with a caption take typed text: through the input method.
-        if (HasCaption(n)) {
+        if (n.HasCaption()) {
             if (const long methodEvents = m_textInput->Attach(n.xwin)) XSelectInput(m_dpy, n.xwin, attrs.event_mask | methodEvents);
         }
-        XFillRectangle(m_dpy, n.picture, n.gc, 0, 0, Dev(size.cx), Dev(size.cy));
+        m_pictures.Clear(n);
         if (auto owner = m_windows.find(info.owner.value); owner != m_windows.end()) n.ownerXwin = owner->second.xwin;
         m_windows[hwnd.value] = n;
         m_byX[n.xwin] = hwnd;
         if (m_lost) return;
-        SetIdentity(n);
-        SetKindHints(n);
-        SetSizeHints(n);
+        m_hints.SetIdentity(n);
+        m_hints.SetKind(n);
+        m_hints.SetSizeHints(n);
         SetTitle(hwnd, info.title);
     }
 
@@ -214,7 +151,7 @@ public:
 
     void ShowTopLevel(Hwnd hwnd, bool show) override {
         if (m_lost) return;
-        Native* n = Find(hwnd);
+        X11Window* n = Find(hwnd);
         if (!n || n->shown == show) return;
         n->shown = show;
         if (show) {
@@ -228,22 +165,23 @@ public:
 
     void MoveTopLevel(Hwnd hwnd, const Rect& client) override {
         if (m_lost) return;
-        Native* n = Find(hwnd);
+        X11Window* n = Find(hwnd);
         if (!n) return;
         n->client = client;
         n->placed = true;
         const Size size{std::max(client.Width(), 1), std::max(client.Height(), 1)};
-        if (size.cx != n->pictureSize.cx || size.cy != n->pictureSize.cy) ResizePicture(*n, size);
-        SetSizeHints(*n);
-        XMoveResizeWindow(m_dpy, n->xwin, Dev(client.left), Dev(client.top), Dev(size.cx), Dev(size.cy));
+        if (size.cx != n->pictureSize.cx || size.cy != n->pictureSize.cy) m_pictures.Resize(*n, size);
+        m_hints.SetSizeHints(*n);
+        const Rect at = m_scale.DevRect(Rect::FromSize(client.left, client.top, size.cx, size.cy));
+        XMoveResizeWindow(m_dpy, n->xwin, at.left, at.top, at.Width(), at.Height());
     }
 
     void SetModal(Hwnd hwnd, bool modal) override {
         if (m_lost) return;
-        Native* n = Find(hwnd);
+        X11Window* n = Find(hwnd);
         if (!n || n->modal == modal) return;
         n->modal = modal;
-        ChangeState(*n, m_stateModal, modal);
+        m_hints.ChangeState(*n, m_atoms.stateModal, modal);
     }
 
     void ShowBusy(bool busy) override {
@@ -257,15 +195,17 @@ public:
 
     void ActivateTopLevel(Hwnd hwnd) override {
         if (m_lost || m_script) return;
-        Native* n = Find(hwnd);
-        if (!n || !HasCaption(*n)) return;
+        X11Window* n = Find(hwnd);
+        if (!n || !n->HasCaption()) return;
         m_wantFocus = n->xwin;
         if (n->shown) RequestFocus(*n);
     }
 
     void SetTextInputSpot(Hwnd top, Point client, int lineHeight) override {
         if (m_lost) return;
-        if (Native* n = Find(top)) m_textInput->SetSpot(n->xwin, Dev(client.x), Dev(client.y + lineHeight));
+        if (X11Window* n = Find(top)) {
+            m_textInput->SetSpot(n->xwin, m_scale.Dev(client.x), m_scale.Dev(client.y + lineHeight));
+        }
     }
 
     void SetSelectionText(Selection which, const std::string& utf8) override {
@@ -280,38 +220,21 @@ public:
 
     void RaiseTopLevel(Hwnd hwnd) override {
         if (m_lost) return;
-        if (Native* n = Find(hwnd)) XRaiseWindow(m_dpy, n->xwin);
+        if (X11Window* n = Find(hwnd)) XRaiseWindow(m_dpy, n->xwin);
     }
 
     void SetTitle(Hwnd hwnd, const std::string& title) override {
         if (m_lost) return;
-        Native* n = Find(hwnd);
+        X11Window* n = Find(hwnd);
         if (!n) return;
-        std::string utf8 = Cp932ToUtf8(title);
-        XChangeProperty(m_dpy, n->xwin, m_netWmName, m_utf8, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
-        XTextProperty text{};
-        char* list[] = {utf8.data()};
-        if (Xutf8TextListToTextProperty(m_dpy, list, 1, XStdICCTextStyle, &text) >= Success) {
-            XSetWMName(m_dpy, n->xwin, &text);
-            XFree(text.value);
-        }
+        m_hints.SetTitle(n->xwin, Cp932ToUtf8(title));
     }
 
     void Present(Hwnd hwnd, const Surface& surface, const Rect& rect) override {
         if (m_lost) return;
-        Native* n = Find(hwnd);
+        X11Window* n = Find(hwnd);
         if (!n || surface.IsEmpty()) return;
-        Rect r = rect.Intersect(surface.Bounds()).Intersect(Rect::FromSize(0, 0, n->pictureSize.cx, n->pictureSize.cy));
-        if (r.IsEmpty()) return;
-        if (m_scale == 1) {
-            PutPixels(*n, surface.Data(), surface.Width(), surface.Height(), r.left, r.top, r);
-        } else {
-            const Surface scaled = Magnified(surface, r);
-            PutPixels(*n, scaled.Data(), scaled.Width(), scaled.Height(), 0, 0, DevRect(r));
-        }
-        const Rect d = DevRect(r);
-        XCopyArea(m_dpy, n->picture, n->xwin, n->gc, d.left, d.top, d.Width(), d.Height(), d.left, d.top);
+        m_pictures.Present(*n, surface, rect);
     }
 
     void Beep() override {
@@ -365,89 +288,21 @@ public:
 
     uint64_t FindForeignWindow(const std::string& title) override {
         if (m_lost) return 0;
-        std::string utf8 = Cp932ToUtf8(title);
-        for (::Window w : TopLevelCandidates()) {
-            if (m_byX.count(w)) continue;
-            if (TitleOf(w) == utf8) return w;
-        }
-        return 0;
+        return m_foreign.Find(Cp932ToUtf8(title), [this](::Window w) { return m_byX.count(w) != 0; });
     }
 
     bool CloseForeignWindow(uint64_t id) override {
         if (m_lost) return false;
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.window = static_cast<::Window>(id);
-        e.xclient.message_type = m_wmProtocols;
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = static_cast<long>(m_wmDelete);
-        e.xclient.data.l[1] = CurrentTime;
-        Status ok = XSendEvent(m_dpy, static_cast<::Window>(id), False, NoEventMask, &e);
-        XFlush(m_dpy);
-        return ok != 0;
+        return m_foreign.Close(static_cast<::Window>(id));
     }
 
 private:
-    struct Native {
-        ::Window xwin = 0;
-        ::Window ownerXwin = 0;
-        GC gc = nullptr;
-        Pixmap picture = 0;  // the last picture presented, also the background
-        Size pictureSize;
-        Rect client;
-        uint32_t style = 0;
-        uint32_t exStyle = 0;
-        bool placed = false;
-        bool owned = false;
-        bool shown = false;
-        bool modal = false;
-        bool iconicReported = false;  // iconified by the window manager, not yet mapped again
-        bool mapped = false;          // viewable, as the display last said
-        int unmapsExpected = 0;
-    };
-
-    // Program pixels to display pixels and back.
-    int Dev(int v) const { return v * m_scale; }
-    Rect DevRect(const Rect& r) const { return {Dev(r.left), Dev(r.top), Dev(r.right), Dev(r.bottom)}; }
-    int Logical(int v) const { return v >= 0 ? v / m_scale : -((-v + m_scale - 1) / m_scale); }
-    Point LogicalPoint(int x, int y) const { return {Logical(x), Logical(y)}; }
-    // The display pixels that cover the rectangle: its edges rounded outwards.
-    Rect LogicalCover(const Rect& r) const {
-        return {Logical(r.left), Logical(r.top), -Logical(-r.right), -Logical(-r.bottom)};
-    }
-
-    // Each program pixel of r as a square of scale x scale display pixels.
-    Surface Magnified(const Surface& surface, const Rect& r) const {
-        Surface out(Dev(r.Width()), Dev(r.Height()));
-        for (int y = 0; y < r.Height(); ++y) {
-            const uint32_t* from = surface.Row(r.top + y) + r.left;
-            uint32_t* to = out.Row(Dev(y));
-            for (int x = 0; x < r.Width(); ++x) std::fill_n(to + Dev(x), m_scale, from[x]);
-            for (int k = 1; k < m_scale; ++k) std::copy_n(to, out.Width(), out.Row(Dev(y) + k));
-        }
-        return out;
-    }
-
-    // Pixels (0x00RRGGBB rows) from (srcX, srcY) into the window's picture at target.
-    void PutPixels(Native& n, const uint32_t* pixels, int width, int height, int srcX, int srcY, const Rect& target) {
-        XImage* image = XCreateImage(m_dpy, m_visual, m_depth, ZPixmap, 0,
-                                     reinterpret_cast<char*>(const_cast<uint32_t*>(pixels)), width, height, 32,
-                                     width * 4);
-        if (!image) return;
-        image->byte_order = LSBFirst;
-        XPutImage(m_dpy, n.picture, n.gc, image, srcX, srcY, target.left, target.top, target.Width(), target.Height());
-        image->data = nullptr;
-        XDestroyImage(image);
-    }
-
-    Native* Find(Hwnd h) {
+    X11Window* Find(Hwnd h) {
         auto it = m_windows.find(h.value);
         return it == m_windows.end() ? nullptr : &it->second;
     }
 
-    static bool HasCaption(const Native& n) { return (n.style & WS_CAPTION) == WS_CAPTION; }
-
-    void Release(Native& n) {
+    void Release(X11Window& n) {
         if (m_wantFocus == n.xwin) m_wantFocus = 0;
         m_textInput->Detach(n.xwin);
         XFreeGC(m_dpy, n.gc);
@@ -455,148 +310,15 @@ private:
         XFreePixmap(m_dpy, n.picture);
     }
 
-    void ResizePicture(Native& n, Size size) {
-        Pixmap picture = XCreatePixmap(m_dpy, m_root, Dev(size.cx), Dev(size.cy), m_depth);
-        XFillRectangle(m_dpy, picture, n.gc, 0, 0, Dev(size.cx), Dev(size.cy));
-        XCopyArea(m_dpy, n.picture, picture, n.gc, 0, 0, Dev(std::min(size.cx, n.pictureSize.cx)),
-                  Dev(std::min(size.cy, n.pictureSize.cy)), 0, 0);
-        XSetWindowBackgroundPixmap(m_dpy, n.xwin, picture);
-        XFreePixmap(m_dpy, n.picture);
-        n.picture = picture;
-        n.pictureSize = size;
-    }
-
-    // Who the window belongs to: the program's class, process and machine.
-    void SetIdentity(const Native& n) {
-        XClassHint cls{const_cast<char*>(m_options.instanceName.c_str()), const_cast<char*>(m_options.className.c_str())};
-        XSetClassHint(m_dpy, n.xwin, &cls);
-        Atom protocols[] = {m_wmDelete, m_wmTakeFocus};
-        XSetWMProtocols(m_dpy, n.xwin, protocols, 2);
-        long pid = static_cast<long>(getpid());
-        XChangeProperty(m_dpy, n.xwin, m_netWmPid, XA_CARDINAL, 32, PropModeReplace,
-                        reinterpret_cast<unsigned char*>(&pid), 1);
-        // The icon is for what a panel or task list shows: captioned
-        // windows only, not drop-down lists and balloons.
-        if (!m_options.icon.empty() && HasCaption(n)) {
-            // Format 32 properties are arrays of long on the client side.
-            std::vector<long> icon(m_options.icon.begin(), m_options.icon.end());
-            XChangeProperty(m_dpy, n.xwin, m_netWmIcon, XA_CARDINAL, 32, PropModeReplace,
-                            reinterpret_cast<unsigned char*>(icon.data()), static_cast<int>(icon.size()));
-        }
-        char host[256] = {};
-        if (gethostname(host, sizeof host - 1) == 0) {
-            XTextProperty text{};
-            char* list[] = {host};
-            if (XStringListToTextProperty(list, 1, &text)) {
-                XSetWMClientMachine(m_dpy, n.xwin, &text);
-                XFree(text.value);
-            }
-        }
-    }
-
-    // What the window is: a main window, a dialog or tool window over its
-    // owner, or a caption-less popup; and which buttons it offers.
-    void SetKindHints(const Native& n) {
-        const bool tool = (n.exStyle & WS_EX_TOOLWINDOW) != 0;
-        Atom type = !HasCaption(n) ? m_typeTooltip : tool ? m_typeUtility : n.owned ? m_typeDialog : m_typeNormal;
-        XChangeProperty(m_dpy, n.xwin, m_windowType, XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<unsigned char*>(&type), 1);
-        if (n.ownerXwin) XSetTransientForHint(m_dpy, n.xwin, n.ownerXwin);
-        if (tool || !HasCaption(n)) {
-            Atom states[] = {m_stateSkipTaskbar, m_stateSkipPager};
-            XChangeProperty(m_dpy, n.xwin, m_netWmState, XA_ATOM, 32, PropModeReplace,
-                            reinterpret_cast<unsigned char*>(states), 2);
-        }
-        MotifWmHints hints{kMwmHintsFunctions | kMwmHintsDecorations, kMwmFuncMove, kMwmDecorBorder, 0, 0};
-        if (HasCaption(n)) hints.decorations |= kMwmDecorTitle;
-        if (n.style & WS_SYSMENU) {
-            hints.functions |= kMwmFuncClose;
-            hints.decorations |= kMwmDecorMenu;
-        }
-        if (n.style & WS_THICKFRAME) {
-            hints.functions |= kMwmFuncResize;
-            hints.decorations |= kMwmDecorResizeH;
-        }
-        if ((n.style & WS_MINIMIZEBOX) && !tool) {
-            hints.functions |= kMwmFuncMinimize;
-            hints.decorations |= kMwmDecorMinimize;
-        }
-        if ((n.style & WS_MAXIMIZEBOX) && (n.style & WS_THICKFRAME)) {
-            hints.functions |= kMwmFuncMaximize;
-            hints.decorations |= kMwmDecorMaximize;
-        }
-        XChangeProperty(m_dpy, n.xwin, m_motifHints, m_motifHints, 32, PropModeReplace,
-                        reinterpret_cast<unsigned char*>(&hints), 5);
-    }
-
-    // A state of _NET_WM_STATE: the property before the window is mapped,
-    // a request to the window manager afterwards.
-    void ChangeState(Native& n, Atom state, bool add) {
-        if (!n.shown) {
-            std::vector<Atom> states = ReadAtoms(n.xwin, m_netWmState);
-            std::erase(states, state);
-            if (add) states.push_back(state);
-            XChangeProperty(m_dpy, n.xwin, m_netWmState, XA_ATOM, 32, PropModeReplace,
-                            reinterpret_cast<unsigned char*>(states.data()), static_cast<int>(states.size()));
-            return;
-        }
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.window = n.xwin;
-        e.xclient.message_type = m_netWmState;
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = add ? 1 : 0;
-        e.xclient.data.l[1] = static_cast<long>(state);
-        e.xclient.data.l[3] = 1;  // a normal application
-        XSendEvent(m_dpy, m_root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-        XFlush(m_dpy);
-    }
-
-    std::vector<Atom> ReadAtoms(::Window w, Atom property) {
-        std::vector<Atom> out;
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(m_dpy, w, property, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) ==
-                Success && data && format == 32) {
-            auto* list = reinterpret_cast<Atom*>(data);
-            out.assign(list, list + count);
-        }
-        if (data) XFree(data);
-        return out;
-    }
-
-    // Whether a window manager runs (EWMH): it is then the one that moves the
-    // keyboard between windows, and is asked to.
-    bool WindowManagerRuns() {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        bool runs = XGetWindowProperty(m_dpy, m_root, m_netSupportingWmCheck, 0, 1, False, XA_WINDOW, &type, &format,
-                                       &count, &after, &data) == Success && data && count == 1;
-        if (data) XFree(data);
-        return runs;
-    }
-
     // The window manager is asked to activate the window (EWMH, as an
     // application); without one the program sets the focus itself once the
     // window can take it.
-    void RequestFocus(Native& n) {
-        if (WindowManagerRuns()) {
+    void RequestFocus(X11Window& n) {
+        if (m_hints.WindowManagerRuns()) {
             ::Window focus = 0;
             int revert = 0;
             XGetInputFocus(m_dpy, &focus, &revert);
-            XEvent e{};
-            e.xclient.type = ClientMessage;
-            e.xclient.window = n.xwin;
-            e.xclient.message_type = m_netActiveWindow;
-            e.xclient.format = 32;
-            e.xclient.data.l[0] = 1;
-            e.xclient.data.l[1] = static_cast<long>(m_lastTime);
-            e.xclient.data.l[2] = focus > PointerRoot && m_byX.count(focus) ? static_cast<long>(focus) : 0;
-            XSendEvent(m_dpy, m_root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+            m_hints.RequestActive(n.xwin, m_lastTime, focus > PointerRoot && m_byX.count(focus) ? focus : 0);
         } else if (n.mapped) {
             XSetInputFocus(m_dpy, n.xwin, RevertToParent, CurrentTime);
         }
@@ -607,125 +329,17 @@ private:
     // window disabled under a modal dialog passes it to the active window.
     void TakeFocus(Hwnd offered, Time time) {
         WindowSystem* ws = WindowSystem::Get();
-        Native* n = Find(offered);
-        if (Native* active = Find(ws->Active()); active && active->mapped) n = active;
+        X11Window* n = Find(offered);
+        if (X11Window* active = Find(ws->Active()); active && active->mapped) n = active;
         if (!n || !n->mapped) return;
         XSetInputFocus(m_dpy, n->xwin, RevertToParent, time);
     }
 
     // Reports an iconified window to the window system once per iconifying.
-    void NoteIconic(Hwnd h, Native& n) {
-        if (!n.shown || n.iconicReported || !IsIconic(n.xwin)) return;
+    void NoteIconic(Hwnd h, X11Window& n) {
+        if (!n.shown || n.iconicReported || !m_hints.IsIconic(n.xwin)) return;
         n.iconicReported = true;
         if (WindowSystem* ws = WindowSystem::Get()) ws->OnNativeMinimized(h);
-    }
-
-    // Whether the window manager has iconified the window (ICCCM WM_STATE).
-    bool IsIconic(::Window w) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        bool iconic = false;
-        if (XGetWindowProperty(m_dpy, w, m_wmState, 0, 2, False, m_wmState, &type, &format, &count, &after, &data) ==
-                Success && data && format == 32 && count > 0) {
-            iconic = reinterpret_cast<long*>(data)[0] == IconicState;
-        }
-        if (data) XFree(data);
-        return iconic;
-    }
-
-    void SetSizeHints(const Native& n) {
-        XSizeHints* hints = XAllocSizeHints();
-        hints->flags = PWinGravity;
-        hints->win_gravity = StaticGravity;  // positions name the client area
-        if (n.placed) {
-            hints->flags |= USPosition | PPosition;
-            hints->x = Dev(n.client.left);
-            hints->y = Dev(n.client.top);
-        }
-        if (!(n.style & WS_THICKFRAME)) {
-            hints->flags |= PMinSize | PMaxSize;
-            hints->min_width = hints->max_width = Dev(std::max(n.client.Width(), 1));
-            hints->min_height = hints->max_height = Dev(std::max(n.client.Height(), 1));
-        }
-        XSetWMNormalHints(m_dpy, n.xwin, hints);
-        XFree(hints);
-    }
-
-    int ReadDpi() {
-        if (const char* resources = XResourceManagerString(m_dpy)) {
-            XrmInitialize();
-            XrmDatabase db = XrmGetStringDatabase(resources);
-            char* type = nullptr;
-            XrmValue value{};
-            int dpi = 0;
-            if (db && XrmGetResource(db, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr) dpi = static_cast<int>(std::lround(std::atof(value.addr)));
-            if (db) XrmDestroyDatabase(db);
-            if (dpi >= 48 && dpi <= 480) return dpi;
-        }
-        // Without a configured text resolution, the physical one; near 96 it
-        // is a normal display whose millimetres were rounded.
-        int mm = DisplayWidthMM(m_dpy, m_screen);
-        if (mm > 0) {
-            int dpi = static_cast<int>(std::lround(DisplayWidth(m_dpy, m_screen) * 25.4 / mm));
-            if (dpi >= 48 && dpi <= 480 && std::abs(dpi - 96) > 8) return dpi;
-        }
-        return 96;
-    }
-
-    std::vector<::Window> TopLevelCandidates() {
-        std::vector<::Window> out;
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(m_dpy, m_root, m_clientList, 0, 1 << 16, False, XA_WINDOW, &type, &format, &count, &after,
-                               &data) == Success && data && format == 32) {
-            auto* list = reinterpret_cast<unsigned long*>(data);
-            out.assign(list, list + count);
-        }
-        if (data) XFree(data);
-        if (!out.empty()) return out;
-        // No window manager list: the root's children and their children.
-        ::Window rootReturn, parent, *children = nullptr;
-        unsigned int n = 0;
-        if (XQueryTree(m_dpy, m_root, &rootReturn, &parent, &children, &n)) {
-            for (unsigned int i = 0; i < n; ++i) {
-                out.push_back(children[i]);
-                ::Window* grand = nullptr;
-                unsigned int m = 0;
-                if (XQueryTree(m_dpy, children[i], &rootReturn, &parent, &grand, &m)) {
-                    out.insert(out.end(), grand, grand + m);
-                    if (grand) XFree(grand);
-                }
-            }
-            if (children) XFree(children);
-        }
-        return out;
-    }
-
-    std::string TitleOf(::Window w) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        std::string title;
-        if (XGetWindowProperty(m_dpy, w, m_netWmName, 0, 1024, False, m_utf8, &type, &format, &count, &after, &data) ==
-                Success && data && type == m_utf8) {
-            title.assign(reinterpret_cast<char*>(data), count);
-        }
-        if (data) XFree(data);
-        if (!title.empty()) return title;
-        XTextProperty text{};
-        if (XGetWMName(m_dpy, w, &text) && text.value) {
-            char** list = nullptr;
-            int n = 0;
-            if (Xutf8TextPropertyToTextList(m_dpy, &text, &list, &n) >= Success && n > 0 && list) title = list[0];
-            if (list) XFreeStringList(list);
-            XFree(text.value);
-        }
-        return title;
     }
 
     void Handle(XEvent& e) {
@@ -739,7 +353,7 @@ private:
         if (input && m_script) return;
         switch (e.type) {
         case Expose:
-            ws->OnNativeExpose(h, LogicalCover(Rect::FromSize(e.xexpose.x, e.xexpose.y, e.xexpose.width, e.xexpose.height)));
+            ws->OnNativeExpose(h, m_scale.LogicalCover(Rect::FromSize(e.xexpose.x, e.xexpose.y, e.xexpose.width, e.xexpose.height)));
             break;
         // A window manager moves the frame it put the window in: the window
         // learns of it by a synthetic configure, or only by being reparented
@@ -750,9 +364,9 @@ private:
             int x = 0, y = 0;
             ::Window child;
             XTranslateCoordinates(m_dpy, e.xany.window, m_root, 0, 0, &x, &y, &child);
-            x = Logical(x);
-            y = Logical(y);
-            if (Native* n = Find(h)) {
+            x = m_scale.Logical(x);
+            y = m_scale.Logical(y);
+            if (X11Window* n = Find(h)) {
                 n->client = Rect::FromSize(x, y, n->client.Width(), n->client.Height());
                 if (e.type == MapNotify) {
                     n->iconicReported = false;
@@ -764,7 +378,7 @@ private:
             break;
         }
         case UnmapNotify:
-            if (Native* n = Find(h)) {
+            if (X11Window* n = Find(h)) {
                 n->mapped = false;
                 if (n->unmapsExpected > 0) n->unmapsExpected--;
                 else NoteIconic(h, *n);
@@ -772,41 +386,31 @@ private:
             break;
         case PropertyNotify:
             // The window manager may set WM_STATE after it has unmapped the window.
-            if (Native* n = Find(h); n && e.xproperty.atom == m_wmState) NoteIconic(h, *n);
+            if (X11Window* n = Find(h); n && e.xproperty.atom == m_atoms.wmState) NoteIconic(h, *n);
             break;
         case ButtonPress:
-        case ButtonRelease: {
-            unsigned b = e.xbutton.button;
-            if (b < 1 || b > 3) break;
-            NoteModifiers(e.xbutton.state);
-            m_lastTime = e.xbutton.time;
-            InputEvent in;
-            in.action = e.type == ButtonPress ? MouseAction::Down : MouseAction::Up;
-            in.button = b == 1 ? MouseButton::Left : b == 2 ? MouseButton::Middle : MouseButton::Right;
-            in.screen = LogicalPoint(e.xbutton.x_root, e.xbutton.y_root);
-            in.topHint = h;
-            in.clientHint = LogicalPoint(e.xbutton.x, e.xbutton.y);
-            ws->QueueInput(in);
+        case ButtonRelease:
+            if (const std::optional<InputEvent> in = MouseInputOf(e, m_scale, h)) {
+                NoteModifiers(e.xbutton.state);
+                m_lastTime = e.xbutton.time;
+                ws->QueueInput(*in);
+            }
             break;
-        }
-        case MotionNotify: {
-            InputEvent in;
-            in.action = MouseAction::Move;
-            in.screen = LogicalPoint(e.xmotion.x_root, e.xmotion.y_root);
-            in.topHint = h;
-            in.clientHint = LogicalPoint(e.xmotion.x, e.xmotion.y);
-            ws->QueueInput(in);
+        case MotionNotify:
+            if (const std::optional<InputEvent> in = MouseInputOf(e, m_scale, h)) ws->QueueInput(*in);
             break;
-        }
         case KeyPress:
-        case KeyRelease:
+        case KeyRelease: {
             m_lastTime = e.xkey.time;
-            QueueKey(e.xkey);
+            KeySym sym = NoSymbol;
+            const std::string text = m_textInput->Lookup(e.xkey, &sym);
+            for (const InputEvent& in : KeyInputsOf(sym, text, e.type == KeyPress)) ws->QueueInput(in);
             break;
+        }
         case ClientMessage:
-            if (e.xclient.message_type != m_wmProtocols) break;
-            if (static_cast<Atom>(e.xclient.data.l[0]) == m_wmDelete) ws->OnNativeClose(h);
-            if (static_cast<Atom>(e.xclient.data.l[0]) == m_wmTakeFocus) TakeFocus(h, static_cast<Time>(e.xclient.data.l[1]));
+            if (e.xclient.message_type != m_atoms.wmProtocols) break;
+            if (static_cast<Atom>(e.xclient.data.l[0]) == m_atoms.wmDelete) ws->OnNativeClose(h);
+            if (static_cast<Atom>(e.xclient.data.l[0]) == m_atoms.wmTakeFocus) TakeFocus(h, static_cast<Time>(e.xclient.data.l[1]));
             break;
         case FocusIn:
             m_textInput->Focus(e.xany.window, true);
@@ -820,43 +424,6 @@ private:
         }
     }
 
-    // A key and the text it types: a key with one character is one event;
-    // text of several characters (an input method's commit) follows the key
-    // as characters of their own.
-    void QueueKey(XKeyEvent& key) {
-        WindowSystem* ws = WindowSystem::Get();
-        KeySym sym = NoSymbol;
-        const std::u32string text = Utf32Of(m_textInput->Lookup(key, &sym));
-        InputEvent in;
-        in.kind = InputEvent::Kind::Key;
-        in.vk = VirtualKeyOf(sym);
-        in.down = key.type == KeyPress;
-        if (in.down && text.size() == 1) in.ch = text[0];
-        if (in.vk || in.ch) ws->QueueInput(in);
-        if (text.size() <= 1) return;
-        for (char32_t c : text) {
-            InputEvent ch;
-            ch.kind = InputEvent::Kind::Key;
-            ch.down = true;
-            ch.ch = c;
-            ws->QueueInput(ch);
-        }
-    }
-
-    static std::u32string Utf32Of(const std::string& utf8) {
-        std::u32string out;
-        for (size_t i = 0; i < utf8.size();) {
-            const auto c = static_cast<unsigned char>(utf8[i]);
-            const size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-            if (i + length > utf8.size()) break;
-            char32_t value = length == 1 ? c : c & (0x7F >> length);
-            for (size_t k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-            out += value;
-            i += length;
-        }
-        return out;
-    }
-
     // Modifier keys pressed while another program had the focus.
     void NoteModifiers(unsigned state) {
         WindowSystem* ws = WindowSystem::Get();
@@ -866,10 +433,15 @@ private:
 
     Display* m_dpy;
     X11Options m_options;
-    Visual* m_visual = nullptr;
-    int m_depth = 24;
     int m_screen = 0;
     ::Window m_root = 0;
+    X11Atoms m_atoms;
+    X11Scale m_scale;           // display pixels per program pixel, each way
+    X11WmHints m_hints;
+    X11ForeignWindows m_foreign;
+    Visual* m_visual = nullptr;
+    int m_depth = 24;
+    X11Pictures m_pictures;
     Colormap m_colormap = 0;
     Cursor m_busyCursor = 0;
     std::unique_ptr<ScriptState> m_script;
@@ -878,18 +450,12 @@ private:
     Time m_lastTime = CurrentTime;  // of the user's last key or button
     ::Window m_wantFocus = 0;       // the window the program made active
     bool m_lost = false;
-    Atom m_wmProtocols, m_wmDelete, m_wmState, m_netWmName, m_netWmPid, m_netWmIcon, m_utf8, m_clientList, m_windowType,
-        m_typeDialog, m_typeNormal, m_typeUtility, m_typeTooltip, m_netWmState, m_stateModal, m_stateSkipTaskbar,
-        m_stateSkipPager, m_motifHints, m_wmTakeFocus, m_netActiveWindow, m_netSupportingWmCheck;
     int m_dpi = 96;    // of the program's pixels
-    int m_scale = 1;   // display pixels per program pixel, each way
-    std::unordered_map<uint32_t, Native> m_windows;
+    std::unordered_map<uint32_t, X11Window> m_windows;
     std::unordered_map<::Window, Hwnd> m_byX;
 };
 
 }  // namespace
-
-int WindowScaleForDpi(int dpi) { return dpi >= 144 ? (dpi + 48) / 96 : 1; }
 
 std::unique_ptr<Backend> X11Backend::Open(const X11Options& options, std::string* error) {
     const char* name = std::getenv("DISPLAY");
@@ -914,7 +480,7 @@ std::unique_ptr<Backend> X11Backend::Open(const X11Options& options, std::string
         if (error) *error = "the X display's default visual is not 24-bit true colour";
         return nullptr;
     }
-    return std::make_unique<X11Display>(display, options);
+    return std::make_unique<X11Display>(display, options, ReadDisplayDpi(display, DefaultScreen(display)));
 }
 
 }  // namespace platform

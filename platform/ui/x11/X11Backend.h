@@ -1,7 +1,10 @@
 #pragma once
 // The X11 backend: one X window per top-level window, the X window being the
 // client area; the window manager draws caption and border. Xlib stays in
-// X11Backend.cpp.
+// this folder: X11Backend.cpp keeps the windows and the event loop, and
+// hands each other role to a file of its own (atoms, scaling, window-manager
+// hints, input events, the pictures behind the windows, other clients'
+// windows, selections, text input).
 #include <memory>
 #include <cstdint>
 #include <string>

@@ -105,7 +105,7 @@ TEST_F(MessWndTest, HasTheLogPageShownAndTheValuePageHiddenInsideItsTabs) {
 
 TEST_F(MessWndTest, LogsWhileHiddenAndKeepsTheLastLineInView) {
     CComLink link;
-    link.m_pLog = wnd;
+    link.SetLog(wnd);
     link.OnReplyLine("ATI3\r");
     link.OnReplyLine("\r");
     link.OnReplyLine("OK");

@@ -40,8 +40,8 @@ TEST_F(HotPlug, AnAdapterPluggedInLaterIsAskedAloneReadAndShown) {
     EXPECT_EQ(popupAtCommand[4], "COM6 に PX-LN4470 がみつかりました。");
     const std::vector<std::string> expected = {"AT", "ATE0V1", "ATI3", "ATE1", "AT\\T"};
     EXPECT_EQ(TakeCommands(), expected);
-    EXPECT_TRUE(Wnd().Link().m_bLinkActive);
-    EXPECT_EQ(Wnd().Link().m_nComPort, 6);
+    EXPECT_TRUE(Wnd().Link().IsActive());
+    EXPECT_EQ(Wnd().Link().ComPort(), 6);
     EXPECT_EQ(g_anaSetting[0].m_nModel, 1);
     EXPECT_EQ(Wnd().StatusPopup(), nullptr);
     EXPECT_EQ(boxes.size(), 1u) << "no further message box";
@@ -58,7 +58,7 @@ TEST_F(HotPlug, ADeviceThatDoesNotAnswerIsAskedOnceAndWarnsOfNothing) {
     Rest(kLookTicks);
     EXPECT_TRUE(TakeCommands().empty()) << "COM5 opens nowhere here";
     EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_FALSE(Wnd().Link().m_bLinkActive);
+    EXPECT_FALSE(Wnd().Link().IsActive());
 }
 
 TEST_F(HotPlug, ASubScreenKeepsTheNewDeviceWaitingUntilItCloses) {
@@ -74,5 +74,5 @@ TEST_F(HotPlug, ASubScreenKeepsTheNewDeviceWaitingUntilItCloses) {
     const std::vector<std::string> sent = TakeCommands();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), "AT\\T");
-    EXPECT_TRUE(Wnd().Link().m_bLinkActive);
+    EXPECT_TRUE(Wnd().Link().IsActive());
 }

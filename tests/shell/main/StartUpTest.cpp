@@ -32,7 +32,7 @@ TEST_F(StartUp, ScanFindsTheAdapterAndReadsBothPorts) {
               (std::vector<std::string>{kScanning, kScanning, kScanning, kFoundOnCom1, kFoundOnCom1}));
     EXPECT_EQ(Wnd().StatusPopup(), nullptr) << "the popup closes after the pause";
     EXPECT_TRUE(boxes.empty());
-    EXPECT_TRUE(Wnd().Link().m_bLinkActive);
+    EXPECT_TRUE(Wnd().Link().IsActive());
     EXPECT_EQ(g_anaSetting[0].m_nModel, 1);
     EXPECT_EQ(g_anaSetting[0].m_anaDialFinishTimer, 7);
     EXPECT_EQ(g_anaSetting[1].m_anaTyakusinn, 5);
@@ -56,8 +56,8 @@ TEST_F(StartUp, CommandLineNamesPortAndModel) {
         adapterPort = c.port;
         Start(c.args);
         EXPECT_STREQ(g_szCmdLine, (c.args[0] + " " + c.args[1]).c_str());
-        EXPECT_TRUE(Wnd().Link().m_bLinkActive);
-        EXPECT_EQ(Wnd().Link().m_nComPort, c.port);
+        EXPECT_TRUE(Wnd().Link().IsActive());
+        EXPECT_EQ(Wnd().Link().ComPort(), c.port);
         const bool popupSeen = std::any_of(popupAtCommand.begin(), popupAtCommand.end(),
                                            [](const std::string& p) { return !p.empty(); });
         EXPECT_EQ(popupSeen, c.scanned);
@@ -73,7 +73,7 @@ TEST_F(StartUp, WithoutAdapterWarnsThenTheScreenWorks) {
     adapterPort = 0;
     Start();
     ASSERT_EQ(boxes, std::vector<std::string>{"Quilmo"});
-    EXPECT_FALSE(Wnd().Link().m_bLinkActive);
+    EXPECT_FALSE(Wnd().Link().IsActive());
     // It is the warning with its text: the same box shown again looks the same.
     MessageBox(main, Utf8ToCp932("ＣＯＭポートにＴＡがみつかりません"), "Quilmo", MB_ICONWARNING | MB_OK);
     ASSERT_EQ(boxImages.size(), 2u);
@@ -108,7 +108,7 @@ TEST_F(StartUp, EachPortPassedOverSaysWhyOnStandardError) {
         testing::internal::CaptureStderr();
         Start(c.args);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.reasons);
-        EXPECT_EQ(Wnd().Link().m_bLinkActive, c.adapterPort != 0);
+        EXPECT_EQ(Wnd().Link().IsActive(), c.adapterPort != 0);
         DestroyWindow(main);
         headless::RunUntilIdle();
         engine = std::make_unique<tasim::Engine>();

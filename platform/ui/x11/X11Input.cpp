@@ -1,0 +1,98 @@
+#include "platform/ui/x11/X11Input.h"
+
+#include <X11/keysym.h>
+
+#include "platform/ui/Messages.h"
+
+namespace platform {
+namespace {
+
+std::u32string Utf32Of(const std::string& utf8) {
+    std::u32string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (i + length > utf8.size()) break;
+        char32_t value = length == 1 ? c : c & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out += value;
+        i += length;
+    }
+    return out;
+}
+
+}  // namespace
+
+int VirtualKeyOf(KeySym sym) {
+    if (sym >= XK_a && sym <= XK_z) return static_cast<int>('A' + (sym - XK_a));
+    if (sym >= XK_A && sym <= XK_Z) return static_cast<int>('A' + (sym - XK_A));
+    if (sym >= XK_0 && sym <= XK_9) return static_cast<int>('0' + (sym - XK_0));
+    if (sym >= XK_F1 && sym <= XK_F12) return static_cast<int>(VK_F1 + (sym - XK_F1));
+    switch (sym) {
+    case XK_BackSpace: return VK_BACK;
+    case XK_Tab:
+    case XK_ISO_Left_Tab: return VK_TAB;
+    case XK_Return:
+    case XK_KP_Enter: return VK_RETURN;
+    case XK_Shift_L:
+    case XK_Shift_R: return VK_SHIFT;
+    case XK_Control_L:
+    case XK_Control_R: return VK_CONTROL;
+    case XK_Alt_L:
+    case XK_Alt_R: return VK_MENU;
+    case XK_Escape: return VK_ESCAPE;
+    case XK_space: return VK_SPACE;
+    case XK_Prior: return VK_PRIOR;
+    case XK_Next: return VK_NEXT;
+    case XK_End: return VK_END;
+    case XK_Home: return VK_HOME;
+    case XK_Left: return VK_LEFT;
+    case XK_Up: return VK_UP;
+    case XK_Right: return VK_RIGHT;
+    case XK_Down: return VK_DOWN;
+    case XK_Insert: return VK_INSERT;
+    case XK_Delete: return VK_DELETE;
+    default: return 0;
+    }
+}
+
+std::optional<InputEvent> MouseInputOf(const XEvent& e, const X11Scale& scale, Hwnd top) {
+    InputEvent in;
+    in.topHint = top;
+    if (e.type == MotionNotify) {
+        in.action = MouseAction::Move;
+        in.screen = scale.LogicalPoint(e.xmotion.x_root, e.xmotion.y_root);
+        in.clientHint = scale.LogicalPoint(e.xmotion.x, e.xmotion.y);
+        return in;
+    }
+    if (e.type != ButtonPress && e.type != ButtonRelease) return std::nullopt;
+    const unsigned b = e.xbutton.button;
+    if (b < 1 || b > 3) return std::nullopt;
+    in.action = e.type == ButtonPress ? MouseAction::Down : MouseAction::Up;
+    in.button = b == 1 ? MouseButton::Left : b == 2 ? MouseButton::Middle : MouseButton::Right;
+    in.screen = scale.LogicalPoint(e.xbutton.x_root, e.xbutton.y_root);
+    in.clientHint = scale.LogicalPoint(e.xbutton.x, e.xbutton.y);
+    return in;
+}
+
+std::vector<InputEvent> KeyInputsOf(KeySym sym, const std::string& utf8, bool down) {
+    std::vector<InputEvent> out;
+    const std::u32string text = Utf32Of(utf8);
+    InputEvent in;
+    in.kind = InputEvent::Kind::Key;
+    in.vk = VirtualKeyOf(sym);
+    in.down = down;
+    if (in.down && text.size() == 1) in.ch = text[0];
+    if (in.vk || in.ch) out.push_back(in);
+    if (text.size() <= 1) return out;
+    for (char32_t c : text) {
+        InputEvent ch;
+        ch.kind = InputEvent::Kind::Key;
+        ch.down = true;
+        ch.ch = c;
+        out.push_back(ch);
+    }
+    return out;
+}
+
+}  // namespace platform
