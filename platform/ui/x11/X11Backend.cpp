@@ -371,7 +371,9 @@ private:
                 if (e.type == MapNotify) {
                     n->iconicReported = false;
                     n->mapped = true;
-                    if (m_wantFocus == n->xwin && !m_script) RequestFocus(*n);
+                    // A map seen late, after the window manager iconified the
+                    // window, must not ask for it: activating it would restore it.
+                    if (m_wantFocus == n->xwin && !m_script && !m_hints.IsIconic(n->xwin)) RequestFocus(*n);
                 }
             }
             ws->OnNativeMoved(h, {x, y});

@@ -372,7 +372,9 @@ TEST_F(X11WindowTest, MinimizingThroughTheWindowManagerKeepsTheProgramsState) {
     auto iconic = [&](const char* title) { return wmStateIs(title, IconicState); };
     ASSERT_TRUE(SettleUntil([&] { return managed("log") && managed("main"); }));
     // A loaded machine may lose the tool's request before the window manager
-    // acts on it; it is asked again until the window is iconified.
+    // acts on it; it is asked again until the window is iconified. The program
+    // does not look at its events meanwhile: a map it learns of only after the
+    // window was iconified must not restore the window by activating it.
     auto minimize = [&](const char* title) {
         for (int attempt = 0; attempt < 5 && !iconic(title); ++attempt) {
             m_x.Run(std::string("xdotool search --name '^") + title + "$' windowminimize");

@@ -45,8 +45,12 @@ TEST(SpotTable, EverySpotLiesOnThePictureAndEveryEnabledOneHasItsHelp) {
             EXPECT_EQ(rc.Intersect({0, 0, kClientWidth, kClientHeight}), rc);
             // 戻る has no caption; every other spot that answers shows one.
             const bool isBack = subScreen && n == back;
-            if (screen.spots[n].enabled && !isBack) EXPECT_TRUE(HasText(screen.help[n]));
-            if (isBack) EXPECT_TRUE(screen.spots[n].enabled);
+            if (screen.spots[n].enabled && !isBack) {
+                EXPECT_TRUE(HasText(screen.help[n]));
+            }
+            if (isBack) {
+                EXPECT_TRUE(screen.spots[n].enabled);
+            }
         }
         // A sub-screen's pages all have a button before 戻る.
         EXPECT_LE(c.pages, subScreen ? back : 0);
