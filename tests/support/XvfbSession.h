@@ -23,11 +23,14 @@ public:
     // Starts Xvfb on a display it finds free itself (-displayfd): tests that
     // run at the same time never share a display. True once it is ready.
     // screen is WIDTHxHEIGHTxDEPTH; dpi, when given, its resolution.
+    // -noreset: by default the server resets each time its last client
+    // leaves, and a program that connects during that reset is turned away;
+    // the tests start programs while their tools come and go.
     bool Start(const std::string& screen = "1024x768x24", int dpi = 0) {
         testsupport::ChildOptions options;
         options.out = testsupport::Stream::Pipe;
         options.err = testsupport::Stream::Null;
-        std::vector<std::string> args = {"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"};
+        std::vector<std::string> args = {"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
         if (dpi > 0) args.insert(args.end(), {"-dpi", std::to_string(dpi)});
         if (!m_xvfb.Start(args, options)) return false;
         std::string number;

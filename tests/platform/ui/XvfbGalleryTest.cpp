@@ -42,9 +42,13 @@ protected:
 TEST_F(XvfbGalleryTest, ClickReachesTheWindowFoundByItsTitle) {
     testsupport::ChildOptions options = m_x.On();
     options.out = testsupport::Stream::Pipe;
+    options.err = testsupport::Stream::Pipe;
     ASSERT_TRUE(m_gallery.Start({QUILMO_GALLERY_PATH, "--x11", "--report-clicks"}, options));
     std::string id = m_x.FindByTitle("Quilmo");
-    ASSERT_FALSE(id.empty()) << "no window titled Quilmo";
+    if (id.empty()) {
+        m_gallery.Stop();
+        FAIL() << "no window titled Quilmo; the gallery said: " << m_gallery.ReadAllError();
+    }
     m_x.Run("xdotool mousemove --window " + id + " 300 400 click 1");
     std::string seen;
     EXPECT_TRUE(WaitForLine("click 300 400 Quilmo", &seen)) << seen;
