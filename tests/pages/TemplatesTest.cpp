@@ -1,12 +1,12 @@
-// What the page templates must satisfy: child pages of one size and font,
-// unique control ids, radio groups that start where the pages read them and
-// hold the rows in order, TEL1 and TEL2 controls that line up, the styles of
-// the controls the pages look up, and texts that fit their controls at the
-// normal and at the large-font size.
+// What the page templates must satisfy beyond what every template of the
+// program does (tests/res): child pages of one size and font, radio groups
+// that start where the pages read them and hold the rows in order, TEL1 and
+// TEL2 controls that line up, the styles of the controls the pages look up,
+// and texts that fit their controls as the pages show them, at the normal
+// and at the large-font size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -14,13 +14,12 @@
 
 #include "app/pages/SettingPages.h"
 #include "platform/controls/ControlMessages.h"
-#include "platform/controls/ControlPaint.h"
-#include "platform/gfx/DrawText.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Messages.h"
 #include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 #include "tests/pages/PageFixture.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -58,38 +57,6 @@ TEST(PageTemplates, ChildPagesWithoutFrameInTheNinePointFont) {
         EXPECT_EQ(platform::Cp932ToUtf8(tmpl.faceName), "ＭＳ Ｐゴシック");
         EXPECT_EQ(tmpl.pointSize, 9);
         EXPECT_TRUE(tmpl.caption.empty());
-    }
-}
-
-TEST(PageTemplates, ControlIdsAreUniqueInEachTemplate) {
-    for (const DialogTemplate& tmpl : res::PageDialogTemplates()) {
-        std::set<int> seen;
-        for (const DialogItem& item : tmpl.items) {
-            if (item.id == ids::kNone) continue;
-            EXPECT_TRUE(seen.insert(item.id).second) << tmpl.id << ": " << item.id;
-        }
-    }
-}
-
-// Buttons are of the automatic kinds, so that a click checks them without
-// the page's help; a radio button belongs to a group that a radio button
-// starts (controls of other kinds inside a group are skipped).
-TEST(PageTemplates, RadioButtonsAndCheckBoxesAreAutomaticAndEveryGroupStartsAtARadioButton) {
-    for (const DialogTemplate& tmpl : res::PageDialogTemplates()) {
-        const DialogItem* groupStart = nullptr;
-        for (const DialogItem& item : tmpl.items) {
-            SCOPED_TRACE(std::to_string(tmpl.id) + ": item " + std::to_string(item.id));
-            if (StartsGroup(item)) groupStart = &item;
-            if (item.kind == ControlKind::Button) {
-                const uint32_t type = item.style & platform::BS_TYPEMASK;
-                EXPECT_TRUE(type == platform::BS_AUTORADIOBUTTON || type == platform::BS_AUTOCHECKBOX ||
-                            type == platform::BS_PUSHBUTTON || type == platform::BS_GROUPBOX)
-                    << type;
-            }
-            if (!IsRadio(item)) continue;
-            ASSERT_TRUE(groupStart);
-            EXPECT_TRUE(IsRadio(*groupStart)) << "group starts at " << groupStart->id;
-        }
     }
 }
 
@@ -331,47 +298,6 @@ TEST(PageTemplates, Tel1AndTel2ControlsLineUp) {
 
 // ---- Texts on screen.
 
-// Between the box of a check box or radio button and its text.
-constexpr int kGlyphTextGap = 4;
-
-// How much of a control's text is cut off: the pixels it needs beyond the
-// control's width or height, 0 when it fits. Measured with the font the
-// control draws with, in the place the control gives its text.
-struct Overflow {
-    int width = 0;
-    int height = 0;
-};
-
-Overflow OverflowOf(platform::Hwnd control, const platform::Font& font) {
-    const std::string text = platform::GetWindowText(control);
-    if (text.empty()) return {};
-    const std::string& kind = platform::GetWindowClass(control)->name;
-    const uint32_t style = platform::GetWindowStyle(control);
-    const platform::Rect client = platform::GetClientRect(control);
-    platform::MemoryDc dc;
-    dc.SelectFont(&font);
-    const int lineHeight = dc.GetTextMetrics().height;
-
-    platform::Rect area = client;
-    unsigned format = platform::DT_SINGLELINE;
-    if (kind == platform::ControlClassName(ControlKind::Static)) {
-        format = platform::DT_WORDBREAK;
-    } else if (kind == platform::ControlClassName(ControlKind::Button)) {
-        const uint32_t type = style & platform::BS_TYPEMASK;
-        if (type == platform::BS_GROUPBOX) {
-            area = {client.left + 9, client.top, client.right - 9, client.top + lineHeight};
-        } else if (type == platform::BS_PUSHBUTTON || type == platform::BS_DEFPUSHBUTTON) {
-            area = platform::DrawPushButtonFrame(dc, client, platform::PushLook::Raised, false);
-        } else {
-            area.left += platform::kCheckBoxSize + kGlyphTextGap;
-        }
-        if (style & platform::BS_MULTILINE) format = platform::DT_WORDBREAK;
-    }
-    platform::Rect needed{area.left, area.top, area.right, area.top};
-    platform::DrawText(dc, text, &needed, format | platform::DT_CALCRECT);
-    return {std::max(0, needed.Width() - area.Width()), std::max(0, needed.Height() - area.Height())};
-}
-
 struct Misfit {
     int page;
     std::string text;  // UTF-8
@@ -388,7 +314,7 @@ std::vector<Misfit> MisfitsOf(CSettingPages& pages) {
     std::vector<Misfit> misfits;
     for (CSettingPage* page : pages.PagesInCreationOrder()) {
         for (platform::Hwnd control : platform::GetChildren(page->Handle())) {
-            Overflow over = OverflowOf(control, *page->DialogFont());
+            const testsupport::Overflow over = testsupport::OverflowOf(control, *page->DialogFont());
             if (over.width == 0 && over.height == 0) continue;
             misfits.push_back({page->TemplateId(), platform::Cp932ToUtf8(platform::GetWindowText(control)),
                                over.width, over.height});
