@@ -55,35 +55,36 @@ struct PathCase {
 
 void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
+// The dial-in path: two numbers, each port ringing alone, catch to TEL2.
+const std::vector<PageVisit> kFirstPathVisits = {
+    {res::IDD_WIZ_DIALIN,
+     {Choose(ids::dial_in::kRows[1]), Type(ids::dial_in::kNumber1Edit, "0312345678"),
+      Type(ids::dial_in::kNumber2Edit, "0398765432")}},
+    {res::IDD_WIZ_RINGSTYLE, {Choose(ids::ring_style::kRows[0])}},
+    {res::IDD_WIZ_CATCHDIALIN, {Choose(ids::catch_dial_in::kRows[2])}},
+};
 const std::vector<int> kFirstPathSteps = {1, 2, 7};
 const Commands kFirstPathCommands = {"AT\\T1/5**0312345678#", "AT\\T2/5**0398765432#", "AT\\T1/3*1", "AT\\T2/3*5"};
+const std::vector<Held> kFirstPathAfter = {{0, 18, "*0312345678"}, {1, 15, "5"}};
 
 const PathCase kPaths[] = {
     {"DialInRingEachCatchToTel2",
      false,
      {},
-     {{res::IDD_WIZ_DIALIN,
-       {Choose(ids::dial_in::kRows[1]), Type(ids::dial_in::kNumber1Edit, "0312345678"),
-        Type(ids::dial_in::kNumber2Edit, "0398765432")}},
-      {res::IDD_WIZ_RINGSTYLE, {Choose(ids::ring_style::kRows[0])}},
-      {res::IDD_WIZ_CATCHDIALIN, {Choose(ids::catch_dial_in::kRows[2])}}},
+     kFirstPathVisits,
      kFirstPathSteps,
      kFirstPathCommands,
-     {{0, 18, "*0312345678"}, {1, 15, "5"}},
+     kFirstPathAfter,
      {"0312345678", "0398765432"}},
     // The first path again from the keyboard alone: Tab into each page,
     // arrows in its radio column, typing, and Enter for 次へ and 完了.
     {"DialInPathFromTheKeyboardAlone",
      true,
      {},
-     {{res::IDD_WIZ_DIALIN,
-       {Choose(ids::dial_in::kRows[1]), Type(ids::dial_in::kNumber1Edit, "0312345678"),
-        Type(ids::dial_in::kNumber2Edit, "0398765432")}},
-      {res::IDD_WIZ_RINGSTYLE, {Choose(ids::ring_style::kRows[0])}},
-      {res::IDD_WIZ_CATCHDIALIN, {Choose(ids::catch_dial_in::kRows[2])}}},
+     kFirstPathVisits,
      kFirstPathSteps,
      kFirstPathCommands,
-     {{0, 18, "*0312345678"}, {1, 15, "5"}},
+     kFirstPathAfter,
      {"0312345678", "0398765432"}},
     {"BothPortsTel2LaterWithoutCatch",
      false,
