@@ -1,20 +1,20 @@
-// The forwarding templates hold what the forwarding code relies on: every
-// control it looks up, of the kind it takes it for; the help frames it
-// measures, as hidden marks; the radio columns it reads by row, as whole
-// groups with the row texts that give the rows their meaning, each column
-// beside its port label; a tab control that holds a page. Unique ids, radio
-// groups, placement inside the template and texts that fit are checked for
-// every template of the program in tests/res.
+// The forwarding templates hold what the forwarding code relies on: the
+// help frames it measures, as hidden marks; the radio columns it reads by
+// row, as whole groups with the row texts that give the rows their meaning,
+// each column beside its port label; a tab control that holds a page.
+// Unique ids, radio groups, placement inside the template, texts that fit
+// and the controls the code looks up are checked for every template of the
+// program in tests/res.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "platform/text/Cp932.h"
 #include "res/dialogs/ForwardingControlIds.h"
 #include "res/dialogs/ForwardingDialogs.h"
+#include "tests/support/TemplateQueries.h"
 
 using platform::ControlKind;
 using platform::DialogItem;
@@ -31,116 +31,9 @@ const DialogTemplate& TemplateOf(int id) {
     return tmpl ? *tmpl : empty;
 }
 
-std::vector<const DialogItem*> ItemsWithId(const DialogTemplate& t, int id) {
-    std::vector<const DialogItem*> found;
-    for (const DialogItem& item : t.items) {
-        if (item.id == id) found.push_back(&item);
-    }
-    return found;
-}
-
-const DialogItem* FindItem(const DialogTemplate& t, int id) {
-    const std::vector<const DialogItem*> found = ItemsWithId(t, id);
-    return found.empty() ? nullptr : found.front();
-}
-
-bool IsRadio(const DialogItem& item) {
-    return item.kind == ControlKind::Button && (item.style & platform::BS_TYPEMASK) == platform::BS_AUTORADIOBUTTON;
-}
-
-// The radio buttons of the group that starts at `first`, in template order.
-std::vector<int> GroupAt(const DialogTemplate& t, int first) {
-    std::vector<int> rows;
-    bool inside = false;
-    for (const DialogItem& item : t.items) {
-        if (inside && (item.style & platform::WS_GROUP)) break;
-        if (item.id == first) inside = (item.style & platform::WS_GROUP) != 0;
-        if (inside && IsRadio(item)) rows.push_back(item.id);
-    }
-    return rows;
-}
-
-// Control ids given one by one or as the arrays of the id header.
-template <typename... Parts>
-std::vector<int> Ids(const Parts&... parts) {
-    std::vector<int> all;
-    auto add = [&all](const auto& part) {
-        if constexpr (std::is_convertible_v<decltype(part), int>) {
-            all.push_back(static_cast<int>(part));
-        } else {
-            all.insert(all.end(), part.begin(), part.end());
-        }
-    };
-    (add(parts), ...);
-    return all;
-}
-
-struct LookedUp {
-    int tmpl;
-    ControlKind kind;
-    std::vector<int> ids;
-};
-
-// Every control the forwarding dialog, its pages and the confirmations look
-// up by id, by the kind of control the code takes it for.
-const std::vector<LookedUp>& ControlsLookedUp() {
-    using namespace res;
-    namespace d = ids::dialog;
-    namespace dest = ids::destination;
-    namespace t = ids::talkie;
-    namespace r = ids::remote;
-    namespace f = ids::free_control;
-    namespace c = ids::confirm;
-    constexpr ControlKind B = ControlKind::Button;
-    constexpr ControlKind S = ControlKind::Static;
-    constexpr ControlKind E = ControlKind::Edit;
-    static const std::vector<LookedUp> all = {
-        {IDD_FORWARDING, ControlKind::TabControl, Ids(d::kTab)},
-        {IDD_FORWARDING, B, Ids(platform::IDOK, platform::IDCANCEL, d::kSetRelease, d::kTel1Private, d::kTel2Private)},
-        {IDD_FORWARDING, S,
-         Ids(d::kContractText, d::kIndicators, d::kPrivateLabels, d::kWholeFrame, d::kPrivateHelpArea,
-             d::kHelpPlacement)},
-        {IDD_FORWARDING_DESTINATION, E, Ids(dest::kDestinationEdits, dest::kFollowOnEdits, dest::kRingCountEdits)},
-        {IDD_FORWARDING_DESTINATION, B, Ids(dest::kTel1Failure, dest::kTel2Failure)},
-        {IDD_FORWARDING_DESTINATION, S,
-         Ids(dest::kPicture, dest::kDestinationHead, dest::kFollowOnHead, dest::kFailureHead,
-             dest::kTel2DestinationLabel, dest::kFollowOnLabels, dest::kFailureLabels, dest::kTel2RingCountLabel,
-             dest::kDestinationHelp, dest::kFollowOnHelp, dest::kFailureHelp, dest::kRingCountHelp)},
-        {IDD_FORWARDING_TALKIE, B, Ids(t::kTel1Rows, t::kTel2Rows)},
-        {IDD_FORWARDING_TALKIE, S, Ids(t::kHead, t::kLabels, t::kPictures, t::kHelpArea)},
-        {IDD_FORWARDING_REMOTE, E, Ids(r::kSetEdits, r::kReleaseEdits)},
-        {IDD_FORWARDING_REMOTE, S, Ids(r::kTel2Label)},
-        {IDD_FORWARDING_FREE_CONTROL, B,
-         Ids(f::kTel1Permission, f::kTel2Permission, f::kFailureGroup, f::kTel1Failure, f::kTel2Failure)},
-        {IDD_FORWARDING_FREE_CONTROL, S, Ids(f::kText, f::kSecondText, f::kTel2PermissionLabel, f::kFailureLabels)},
-    };
-    static const std::vector<LookedUp> withConfirmations = [] {
-        std::vector<LookedUp> rows = all;
-        for (int confirm : {IDD_FORWARDING_CONFIRM, IDD_FORWARDING_CONFIRM_BOTH}) {
-            rows.push_back({confirm, B, Ids(platform::IDOK, platform::IDCANCEL)});
-            for (const c::PortControls& port : {c::kTel1, c::kTel2}) {
-                if (confirm == IDD_FORWARDING_CONFIRM && &port != &c::kTel1) continue;
-                rows.push_back({confirm, S,
-                                Ids(port.frame, port.destinationLabel, port.destination, port.followOnLabel,
-                                    port.followOn, port.notForwarded)});
-            }
-        }
-        return rows;
-    }();
-    return withConfirmations;
-}
-
-TEST(ForwardingTemplates, EveryControlTheCodeLooksUpIsThereOnceOfItsKind) {
-    for (const LookedUp& row : ControlsLookedUp()) {
-        const DialogTemplate& t = TemplateOf(row.tmpl);
-        for (int id : row.ids) {
-            SCOPED_TRACE("template " + std::to_string(row.tmpl) + " item " + std::to_string(id));
-            const std::vector<const DialogItem*> found = ItemsWithId(t, id);
-            ASSERT_EQ(found.size(), 1u);
-            EXPECT_EQ(found[0]->kind, row.kind);
-        }
-    }
-}
+using testsupport::GroupAt;
+using testsupport::Ids;
+using testsupport::ItemOf;
 
 // The frames the code measures for help texts only mark a place: hidden,
 // they neither draw nor take the pointer from the controls under them.
@@ -160,7 +53,7 @@ TEST(ForwardingTemplates, HelpFramesAreHiddenMarks) {
     };
     for (const auto& mark : marks) {
         for (int id : mark.frames) {
-            const DialogItem* item = FindItem(TemplateOf(mark.tmpl), id);
+            const DialogItem* item = ItemOf(TemplateOf(mark.tmpl), id);
             ASSERT_NE(item, nullptr) << mark.tmpl << ": " << id;
             EXPECT_TRUE(item->hidden) << mark.tmpl << ": " << id;
             EXPECT_EQ(item->kind, ControlKind::Static) << mark.tmpl << ": " << id;
@@ -218,19 +111,19 @@ TEST(ForwardingTemplates, RadioColumnsAreWholeGroupsBesideTheirPortLabel) {
         EXPECT_EQ(GroupAt(t, column.rows[0]), column.rows);
         ASSERT_EQ(column.rows.size(), column.texts.size());
         for (size_t row = 0; row < column.rows.size(); ++row) {
-            const DialogItem* item = FindItem(t, column.rows[row]);
+            const DialogItem* item = ItemOf(t, column.rows[row]);
             ASSERT_NE(item, nullptr);
             EXPECT_EQ(platform::Cp932ToUtf8(item->text), column.texts[row]) << row;
         }
         if (column.label == ids::kNone) continue;
-        const DialogItem* label = FindItem(t, column.label);
+        const DialogItem* label = ItemOf(t, column.label);
         ASSERT_NE(label, nullptr);
         for (int id : column.rows) {
-            const DialogItem* row = FindItem(t, id);
+            const DialogItem* row = ItemOf(t, id);
             if (row->y > label->y + label->cy || row->y + row->cy < label->y) continue;  // a later line
             EXPECT_LE(label->x + label->cx, row->x) << id;
         }
-        const DialogItem* first = FindItem(t, column.rows[0]);
+        const DialogItem* first = ItemOf(t, column.rows[0]);
         EXPECT_LT(first->y, label->y + label->cy);
         EXPECT_GT(first->y + first->cy, label->y);
     }
@@ -240,7 +133,7 @@ TEST(ForwardingTemplates, RadioColumnsAreWholeGroupsBesideTheirPortLabel) {
 TEST(ForwardingTemplates, DialogHasItsCaptionAndATabControlThatHoldsAPage) {
     const DialogTemplate& t = TemplateOf(res::IDD_FORWARDING);
     EXPECT_EQ(platform::Cp932ToUtf8(t.caption), "着信転送／フリー転送");
-    const DialogItem* tab = FindItem(t, ids::dialog::kTab);
+    const DialogItem* tab = ItemOf(t, ids::dialog::kTab);
     ASSERT_NE(tab, nullptr);
     EXPECT_GT(tab->cx, res::kForwardingPageWidth);
     EXPECT_GT(tab->cy, res::kForwardingPageHeight);

@@ -1,9 +1,9 @@
 // What the page templates must satisfy beyond what every template of the
-// program does (tests/res): child pages of one size and font, radio groups
-// that start where the pages read them and hold the rows in order, TEL1 and
-// TEL2 controls that line up, the styles of the controls the pages look up,
-// and texts that fit their controls as the pages show them, at the normal
-// and at the large-font size.
+// program does (tests/res, with the controls the code looks up): child pages
+// of one size and font, radio groups that start where the pages read them
+// and hold the rows in order, TEL1 and TEL2 controls that line up, and texts
+// that fit their controls as the pages show them, at the normal and at the
+// large-font size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 #include "tests/pages/PageFixture.h"
+#include "tests/support/TemplateQueries.h"
 #include "tests/support/TextFit.h"
 
 namespace {
@@ -35,18 +36,8 @@ const DialogTemplate& TemplateOf(int page) {
     return tmpl ? *tmpl : empty;
 }
 
-const DialogItem* ItemOf(const DialogTemplate& tmpl, int id) {
-    for (const DialogItem& item : tmpl.items) {
-        if (item.id == id) return &item;
-    }
-    return nullptr;
-}
-
-bool IsRadio(const DialogItem& item) {
-    return item.kind == ControlKind::Button && (item.style & platform::BS_TYPEMASK) == platform::BS_AUTORADIOBUTTON;
-}
-
-bool StartsGroup(const DialogItem& item) { return item.style & platform::WS_GROUP; }
+using testsupport::GroupAt;
+using testsupport::ItemOf;
 
 TEST(PageTemplates, ChildPagesWithoutFrameInTheNinePointFont) {
     for (const DialogTemplate& tmpl : res::PageDialogTemplates()) {
@@ -58,18 +49,6 @@ TEST(PageTemplates, ChildPagesWithoutFrameInTheNinePointFont) {
         EXPECT_EQ(tmpl.pointSize, 9);
         EXPECT_TRUE(tmpl.caption.empty());
     }
-}
-
-// The radio buttons of the group that starts at `first`, in template order.
-std::vector<int> GroupAt(const DialogTemplate& tmpl, int first) {
-    std::vector<int> rows;
-    bool inside = false;
-    for (const DialogItem& item : tmpl.items) {
-        if (inside && StartsGroup(item)) break;
-        if (item.id == first) inside = StartsGroup(item);
-        if (inside && IsRadio(item)) rows.push_back(item.id);
-    }
-    return rows;
 }
 
 struct RadioColumn {
@@ -127,89 +106,6 @@ TEST(PageTemplates, EachRadioColumnIsTheWholeGroupStartingAtItsFirstRowWithItsRo
             ASSERT_TRUE(item);
             EXPECT_EQ(platform::Cp932ToUtf8(item->text), column.texts.empty() ? "" : column.texts[row]) << row;
         }
-    }
-}
-
-// Every other control a page or a test looks up by id, with the kind and
-// the style bits its page relies on.
-struct LookedUp {
-    int page;
-    int id;
-    ControlKind kind;
-    uint32_t mask;
-    uint32_t style;
-};
-
-constexpr uint32_t kButtonType = platform::BS_TYPEMASK | platform::BS_MULTILINE;
-constexpr uint32_t kCheck = platform::BS_AUTOCHECKBOX;
-constexpr uint32_t kWrappingCheck = platform::BS_AUTOCHECKBOX | platform::BS_MULTILINE;
-constexpr uint32_t kPush = platform::BS_PUSHBUTTON;
-constexpr uint32_t kEditStyle = platform::ES_AUTOHSCROLL | platform::WS_BORDER | platform::WS_TABSTOP;
-constexpr uint32_t kTrackStyle = platform::TBS_VERT | platform::TBS_BOTH | platform::TBS_AUTOTICKS;
-constexpr uint32_t kComboStyle = platform::CBS_TYPEMASK | platform::CBS_SORT | platform::WS_VSCROLL;
-constexpr uint32_t kDropDownList = platform::CBS_DROPDOWN | platform::CBS_SORT | platform::WS_VSCROLL;
-constexpr uint32_t kHorizontalTrack = platform::TBS_BOTH | platform::TBS_AUTOTICKS;
-constexpr uint32_t kVerticalTrack = kHorizontalTrack | platform::TBS_VERT;
-
-const LookedUp kLookedUp[] = {
-    {149, ids::subaddress::kTel1Edit, ControlKind::Edit, kEditStyle, kEditStyle},
-    {149, ids::subaddress::kTel2Edit, ControlKind::Edit, kEditStyle, kEditStyle},
-    {149, ids::subaddress::kTel1EditLabel, ControlKind::Static, 0, 0},
-    {149, ids::subaddress::kTel2EditLabel, ControlKind::Static, 0, 0},
-    {149, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {149, ids::kTel2Head, ControlKind::Static, 0, 0},
-    {153, ids::dial_finish_timer::kTel1Track, ControlKind::Trackbar, kTrackStyle, kVerticalTrack},
-    {153, ids::dial_finish_timer::kTel2Track, ControlKind::Trackbar, kTrackStyle, kVerticalTrack},
-    {154, ids::history::kTel1Outgoing, ControlKind::Button, kButtonType, kCheck},
-    {154, ids::history::kTel1Incoming, ControlKind::Button, kButtonType, kCheck},
-    {154, ids::history::kTel2Outgoing, ControlKind::Button, kButtonType, kCheck},
-    {154, ids::history::kTel2Incoming, ControlKind::Button, kButtonType, kCheck},
-    {157, ids::sikibetu_tyakusinn::kNumbersButton, ControlKind::Button, kButtonType, kPush},
-    {158, ids::giji_nariwake::kTitle, ControlKind::Static, 0, 0},
-    {158, ids::giji_nariwake::kExplanation, ControlKind::Static, 0, 0},
-    {158, ids::giji_nariwake::kNumbersButton, ControlKind::Button, kButtonType, kPush},
-    {158, ids::giji_nariwake::kTel1Check, ControlKind::Button, kButtonType, kWrappingCheck},
-    {158, ids::giji_nariwake::kTel2Check, ControlKind::Button, kButtonType, kWrappingCheck},
-    {161, ids::alfa_lcr::kNumberEdit, ControlKind::Edit, kEditStyle, kEditStyle},
-    {161, ids::alfa_lcr::kNumberLabel, ControlKind::Static, 0, 0},
-    {161, ids::alfa_lcr::kNumberHint, ControlKind::Static, 0, 0},
-    {161, ids::alfa_lcr::kClockButton, ControlKind::Button, kButtonType, kPush},
-    {162, ids::private_call::kNumbersButtons[0], ControlKind::Button, kButtonType, kPush},
-    {162, ids::private_call::kNumbersButtons[1], ControlKind::Button, kButtonType, kPush},
-    {166, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {166, ids::kTel2Head, ControlKind::Static, 0, 0},
-    {166, ids::hook_time::kValidTimeBoxes[0], ControlKind::ComboBox, kComboStyle, kDropDownList},
-    {166, ids::hook_time::kValidTimeBoxes[1], ControlKind::ComboBox, kComboStyle, kDropDownList},
-    {166, ids::hook_time::kOnHookTimeBoxes[0], ControlKind::ComboBox, kComboStyle, kDropDownList},
-    {166, ids::hook_time::kOnHookTimeBoxes[1], ControlKind::ComboBox, kComboStyle, kDropDownList},
-    {166, ids::hook_time::kFinishTimeBoxes[0], ControlKind::ComboBox, kComboStyle, kDropDownList},
-    {166, ids::hook_time::kFinishTimeBoxes[1], ControlKind::ComboBox, kComboStyle, kDropDownList},
-    {167, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {167, ids::kTel2Head, ControlKind::Static, 0, 0},
-    {168, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {168, ids::kTel2Head, ControlKind::Static, 0, 0},
-    {168, ids::free_tensou::kFailureFrame, ControlKind::Button, kButtonType, platform::BS_GROUPBOX},
-    {168, ids::free_tensou::kAnnouncementText, ControlKind::Static, 0, 0},
-    {168, ids::free_tensou::kDisconnectToneText, ControlKind::Static, 0, 0},
-    {169, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {169, ids::kTel2Head, ControlKind::Static, 0, 0},
-    {177, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {177, ids::kTel2Head, ControlKind::Static, 0, 0},
-    {177, ids::talk_volume::kTel1Track, ControlKind::Trackbar, kTrackStyle, kHorizontalTrack},
-    {177, ids::talk_volume::kTel2Track, ControlKind::Trackbar, kTrackStyle, kHorizontalTrack},
-    {178, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {178, ids::kTel2Head, ControlKind::Static, 0, 0},
-    {179, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {179, ids::kTel2Head, ControlKind::Static, 0, 0},
-};
-
-TEST(PageTemplates, ControlsThePagesLookUpHaveTheirKindAndStyle) {
-    for (const LookedUp& c : kLookedUp) {
-        SCOPED_TRACE(std::to_string(c.page) + ": " + std::to_string(c.id));
-        const DialogItem* item = ItemOf(TemplateOf(c.page), c.id);
-        ASSERT_TRUE(item);
-        EXPECT_EQ(item->kind, c.kind);
-        EXPECT_EQ(item->style & c.mask, c.style);
     }
 }
 

@@ -12,14 +12,9 @@
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/text/Cp932.h"
-#include "res/dialogs/ClockDialogs.h"
-#include "res/dialogs/ForwardingDialogs.h"
-#include "res/dialogs/LinkDialogs.h"
-#include "res/dialogs/PageDialogs.h"
-#include "res/dialogs/SettingsListDialogs.h"
-#include "res/dialogs/SpeedDialDialogs.h"
-#include "res/dialogs/WizardDialogs.h"
+#include "tests/res/ProgramTemplates.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/TemplateQueries.h"
 #include "tests/support/TextFit.h"
 
 namespace {
@@ -27,41 +22,14 @@ namespace {
 using platform::ControlKind;
 using platform::DialogItem;
 using platform::DialogTemplate;
+using testsupport::AllTemplates;
+using testsupport::Grouped;
+using testsupport::IsRadio;
 
 constexpr int kNoId = -1;
 
-struct Grouped {
-    const char* group;
-    const DialogTemplate* tmpl;
-};
-
-void PrintTo(const Grouped& g, std::ostream* os) { *os << g.group << " " << g.tmpl->id; }
-
-// Every template of the program, by the group its file holds.
-std::vector<Grouped> AllTemplates() {
-    std::vector<Grouped> all;
-    for (const DialogTemplate& t : res::PageDialogTemplates()) all.push_back({"Pages", &t});
-    for (int id : {res::IDD_FORWARDING, res::IDD_FORWARDING_DESTINATION, res::IDD_FORWARDING_TALKIE,
-                   res::IDD_FORWARDING_REMOTE, res::IDD_FORWARDING_CONFIRM, res::IDD_FORWARDING_CONFIRM_BOTH,
-                   res::IDD_FORWARDING_FREE_CONTROL}) {
-        all.push_back({"Forwarding", res::ForwardingDialogTemplate(id)});
-    }
-    for (const DialogTemplate& t : res::SpeedDialDialogTemplates()) all.push_back({"SpeedDial", &t});
-    for (const DialogTemplate& t : res::WizardDialogTemplates()) all.push_back({"Wizard", &t});
-    all.push_back({"SettingsList", &res::SettingsListTemplate()});
-    all.push_back({"Clock", &res::DateTimeTemplate()});
-    all.push_back({"Clock", &res::AlarmTemplate()});
-    all.push_back({"AtCommandWindow", &res::AtLogPageTemplate()});
-    all.push_back({"AtCommandWindow", &res::SettingValuesTemplate()});
-    return all;
-}
-
 std::string NameOf(const testing::TestParamInfo<Grouped>& info) {
     return std::string(info.param.group) + "_" + std::to_string(info.param.tmpl->id);
-}
-
-bool IsRadio(const DialogItem& item) {
-    return item.kind == ControlKind::Button && (item.style & platform::BS_TYPEMASK) == platform::BS_AUTORADIOBUTTON;
 }
 
 std::string Describe(const DialogItem& item) {
