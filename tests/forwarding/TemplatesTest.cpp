@@ -1,80 +1,146 @@
-// The forwarding templates: the dialog's items as given, and every page and
-// confirmation control inside its template.
+// The forwarding templates hold what the forwarding code relies on: the
+// help frames it measures, as hidden marks; the radio columns it reads by
+// row, as whole groups with the row texts that give the rows their meaning,
+// each column beside its port label; a tab control that holds a page.
+// Unique ids, radio groups, placement inside the template, texts that fit
+// and the controls the code looks up are checked for every template of the
+// program in tests/res.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/text/Cp932.h"
 #include "res/dialogs/ForwardingControlIds.h"
 #include "res/dialogs/ForwardingDialogs.h"
+#include "tests/support/TemplateQueries.h"
 
+using platform::ControlKind;
 using platform::DialogItem;
 using platform::DialogTemplate;
 
 namespace {
 
-const DialogItem* FindItem(const DialogTemplate& t, int id, const char* utf8 = nullptr) {
-    for (const DialogItem& item : t.items) {
-        if (item.id == id && (!utf8 || platform::Cp932ToUtf8(item.text) == utf8)) return &item;
-    }
-    return nullptr;
+namespace ids = res::forwarding_ids;
+
+const DialogTemplate& TemplateOf(int id) {
+    const DialogTemplate* tmpl = res::ForwardingDialogTemplate(id);
+    EXPECT_NE(tmpl, nullptr) << id;
+    static const DialogTemplate empty;
+    return tmpl ? *tmpl : empty;
 }
 
-TEST(ForwardingTemplates, DialogItemsAreWhereTheyBelong) {
-    const DialogTemplate* t = res::ForwardingDialogTemplate(res::IDD_FORWARDING);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(platform::Cp932ToUtf8(t->caption), "着信転送／フリー転送");
-    EXPECT_EQ(t->cx, 303);
-    EXPECT_EQ(t->cy, 279);
-    struct Case {
-        int id;
-        const char* text;
-        int x, y, cx, cy;
-        bool hidden;
-    };
-    const Case cases[] = {
-        {1, "OK", 185, 250, 50, 15, false},
-        {2, "ｷｬﾝｾﾙ", 241, 250, 50, 15, false},
-        {1003, "", 15, 25, 275, 215, false},
-        {1004, "セット／解除", 194, 5, 45, 15, false},
-        {1006, "あなたのできる転送はフリー転送です。", 10, 10, 180, 10, false},
-        {1005, "", 250, 9, 18, 10, false},
-        {1007, "", 269, 9, 18, 10, false},
-        {-1, "", 245, 5, 45, 15, false},
-        {-1, "識別転送", 25, 247, 55, 10, false},
-        {-1, "（ﾌﾟﾗｲﾍﾞｰﾄｺｰﾙ）", 25, 257, 55, 8, false},
-        {1021, "TEL1", 83, 246, 20, 10, false},
-        {1022, "TEL2", 83, 260, 20, 10, false},
-        {1010, "する", 105, 245, 25, 10, false},
-        {1009, "しない", 132, 245, 30, 10, false},
-        {1012, "する", 105, 259, 25, 10, false},
-        {1011, "しない", 132, 259, 30, 10, false},
-        {1037, "", 0, 0, 303, 279, true},
-        {1036, "", 10, 252, 170, 23, true},
-        {1035, "", 6, 149, 163, 49, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + c.text);
-        const DialogItem* item = FindItem(*t, c.id, c.text);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->x, c.x);
-        EXPECT_EQ(item->y, c.y);
-        EXPECT_EQ(item->cx, c.cx);
-        EXPECT_EQ(item->cy, c.cy);
-        EXPECT_EQ(item->hidden, c.hidden);
-    }
-    // The "しない" buttons start the private-call groups.
-    EXPECT_TRUE(FindItem(*t, 1009)->style & platform::WS_GROUP);
-    EXPECT_TRUE(FindItem(*t, 1011)->style & platform::WS_GROUP);
-}
+using testsupport::GroupAt;
+using testsupport::Ids;
+using testsupport::ItemOf;
 
-TEST(ForwardingTemplates, ControlsLieInsideTheirTemplates) {
-    for (int id : {res::IDD_FORWARDING_DESTINATION, res::IDD_FORWARDING_TALKIE, res::IDD_FORWARDING_REMOTE,
-                   res::IDD_FORWARDING_FREE_CONTROL, res::IDD_FORWARDING_CONFIRM, res::IDD_FORWARDING_CONFIRM_BOTH}) {
-        const DialogTemplate* t = res::ForwardingDialogTemplate(id);
-        ASSERT_NE(t, nullptr) << id;
-        for (const DialogItem& item : t->items) {
-            EXPECT_TRUE(item.x >= 0 && item.y >= 0 && item.x + item.cx <= t->cx && item.y + item.cy <= t->cy)
-                << "template " << id << " item " << item.id << " " << platform::Cp932ToUtf8(item.text);
+// The frames the code measures for help texts only mark a place: hidden,
+// they neither draw nor take the pointer from the controls under them.
+// Every other control of the dialog itself shows.
+TEST(ForwardingTemplates, HelpFramesAreHiddenMarks) {
+    namespace d = ids::dialog;
+    namespace dest = ids::destination;
+    const std::vector<int> dialogFrames = Ids(d::kWholeFrame, d::kPrivateHelpArea, d::kHelpPlacement);
+    const struct {
+        int tmpl;
+        std::vector<int> frames;
+    } marks[] = {
+        {res::IDD_FORWARDING, dialogFrames},
+        {res::IDD_FORWARDING_DESTINATION,
+         Ids(dest::kDestinationHelp, dest::kFollowOnHelp, dest::kFailureHelp, dest::kRingCountHelp)},
+        {res::IDD_FORWARDING_TALKIE, Ids(ids::talkie::kHelpArea)},
+    };
+    for (const auto& mark : marks) {
+        for (int id : mark.frames) {
+            const DialogItem* item = ItemOf(TemplateOf(mark.tmpl), id);
+            ASSERT_NE(item, nullptr) << mark.tmpl << ": " << id;
+            EXPECT_TRUE(item->hidden) << mark.tmpl << ": " << id;
+            EXPECT_EQ(item->kind, ControlKind::Static) << mark.tmpl << ": " << id;
+            EXPECT_TRUE(platform::Cp932ToUtf8(item->text).empty()) << mark.tmpl << ": " << id;
         }
+    }
+    for (const DialogItem& item : TemplateOf(res::IDD_FORWARDING).items) {
+        const bool frame = std::find(dialogFrames.begin(), dialogFrames.end(), item.id) != dialogFrames.end();
+        EXPECT_EQ(item.hidden, frame) << item.id << " " << platform::Cp932ToUtf8(item.text);
+    }
+}
+
+struct RadioColumn {
+    int tmpl;
+    std::vector<int> rows;
+    std::vector<std::string> texts;  // one per row
+    int label;                       // the port label beside the first row, or kNone (a heading above)
+};
+
+// Every radio column the forwarding code reads by row, with the row texts
+// that give the rows their meaning.
+const std::vector<RadioColumn>& RadioColumns() {
+    namespace d = ids::dialog;
+    namespace dest = ids::destination;
+    namespace t = ids::talkie;
+    namespace f = ids::free_control;
+    const std::vector<std::string> privateCall = {"しない", "する"};
+    const std::vector<std::string> failure = {"いいえ", "はい"};
+    const std::vector<std::string> talkie = {"発信者、転送先どちらにも流さない。", "発信者に流し、転送先には流さない。",
+                                             "発信者に流さず、転送先に流す。", "発信者、転送先、どちらにも流す。"};
+    const std::vector<std::string> permission = {"フリー転送禁止", "フリー転送許可"};
+    const std::vector<std::string> freeFailure = {"回線を接続し発信者にアナウンスを流す",
+                                                  "回線を切断し発信者に切断音を流す", "ＴＥＬポートを呼出す"};
+    static const std::vector<RadioColumn> columns = {
+        {res::IDD_FORWARDING, Ids(d::kTel1Private), privateCall, d::kPrivateLabels[0]},
+        {res::IDD_FORWARDING, Ids(d::kTel2Private), privateCall, d::kPrivateLabels[1]},
+        {res::IDD_FORWARDING_DESTINATION, Ids(dest::kTel1Failure), failure, dest::kFailureLabels[0]},
+        {res::IDD_FORWARDING_DESTINATION, Ids(dest::kTel2Failure), failure, dest::kFailureLabels[1]},
+        {res::IDD_FORWARDING_TALKIE, Ids(t::kTel1Rows), talkie, ids::kNone},
+        {res::IDD_FORWARDING_TALKIE, Ids(t::kTel2Rows), talkie, ids::kNone},
+        {res::IDD_FORWARDING_FREE_CONTROL, Ids(f::kTel1Permission), permission, ids::kNone},
+        {res::IDD_FORWARDING_FREE_CONTROL, Ids(f::kTel2Permission), permission, f::kTel2PermissionLabel},
+        {res::IDD_FORWARDING_FREE_CONTROL, Ids(f::kTel1Failure), freeFailure, ids::kNone},
+        {res::IDD_FORWARDING_FREE_CONTROL, Ids(f::kTel2Failure), freeFailure, ids::kNone},
+    };
+    return columns;
+}
+
+// A column is the whole group starting at its first row, rows in order; its
+// port label stands left of the first row, on the same line.
+TEST(ForwardingTemplates, RadioColumnsAreWholeGroupsBesideTheirPortLabel) {
+    for (const RadioColumn& column : RadioColumns()) {
+        const DialogTemplate& t = TemplateOf(column.tmpl);
+        SCOPED_TRACE(std::to_string(column.tmpl) + ": group " + std::to_string(column.rows[0]));
+        EXPECT_EQ(GroupAt(t, column.rows[0]), column.rows);
+        ASSERT_EQ(column.rows.size(), column.texts.size());
+        for (size_t row = 0; row < column.rows.size(); ++row) {
+            const DialogItem* item = ItemOf(t, column.rows[row]);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(platform::Cp932ToUtf8(item->text), column.texts[row]) << row;
+        }
+        if (column.label == ids::kNone) continue;
+        const DialogItem* label = ItemOf(t, column.label);
+        ASSERT_NE(label, nullptr);
+        for (int id : column.rows) {
+            const DialogItem* row = ItemOf(t, id);
+            if (row->y > label->y + label->cy || row->y + row->cy < label->y) continue;  // a later line
+            EXPECT_LE(label->x + label->cx, row->x) << id;
+        }
+        const DialogItem* first = ItemOf(t, column.rows[0]);
+        EXPECT_LT(first->y, label->y + label->cy);
+        EXPECT_GT(first->y + first->cy, label->y);
+    }
+}
+
+// The dialog under its caption, with a tab control that holds a whole page.
+TEST(ForwardingTemplates, DialogHasItsCaptionAndATabControlThatHoldsAPage) {
+    const DialogTemplate& t = TemplateOf(res::IDD_FORWARDING);
+    EXPECT_EQ(platform::Cp932ToUtf8(t.caption), "着信転送／フリー転送");
+    const DialogItem* tab = ItemOf(t, ids::dialog::kTab);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_GT(tab->cx, res::kForwardingPageWidth);
+    EXPECT_GT(tab->cy, res::kForwardingPageHeight);
+    for (int page : {res::IDD_FORWARDING_DESTINATION, res::IDD_FORWARDING_TALKIE, res::IDD_FORWARDING_REMOTE,
+                     res::IDD_FORWARDING_FREE_CONTROL}) {
+        EXPECT_EQ(TemplateOf(page).cx, res::kForwardingPageWidth) << page;
+        EXPECT_EQ(TemplateOf(page).cy, res::kForwardingPageHeight) << page;
     }
 }
 

@@ -1,82 +1,66 @@
-// Every setting number checked against a table written out by hand, so that a
-// wrong row (code, form, field, name or where the setting shows up) fails here
-// and not only in the one feature that happens to use it.
+// The setting rows checked by what must hold between them and the rest of
+// the program: the simulated adapter's own table (the same settings under
+// the same codes, in the same form, taking the same values, both ways
+// round), the factory settings file (the stored settings' names), and the
+// texts and values each row forms and takes.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "model/AnaSetting.h"
 #include "tests/model/TestText.h"
+#include "tests/support/Files.h"
 #include "tools/tasim/SettingTable.h"
 
 namespace {
 
-using VF = ValueForm;
-constexpr char N = 'n';  // a number field of its own
-constexpr char T = 't';  // a text field of its own
-constexpr char X = '-';  // no field of its own
+std::string Trimmed(const char* code) {
+    std::string text(code);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
 
-struct Expected {
-    int setting;
-    const char* code;
-    VF form;
-    char field;
-    size_t size;         // text buffer bytes
-    const char* name;    // display name, UTF-8
-    const char* member;  // label of the member-name line; "" for none
-    bool inFile;         // settings-file key, taken by "set"
-    bool inList;         // line of the settings list
-    bool marked;         // dump code of an address with its "*" marker
-};
+bool SameForm(ValueForm model, tasim::ValueForm adapter) {
+    switch (adapter) {
+        case tasim::ValueForm::Number: return model == ValueForm::Number;
+        case tasim::ValueForm::Text: return model == ValueForm::Text;
+        case tasim::ValueForm::TextHash: return model == ValueForm::TextHash;
+        case tasim::ValueForm::CodeAlone: return model == ValueForm::CodeAlone;
+    }
+    return false;
+}
 
-constexpr bool Y = true;
-constexpr bool o = false;
+// The adapter's row of a setting: the one under the same code, or for a
+// setting without code the one of the same number that has none.
+const tasim::SettingSpec* AdapterRowOf(const SettingRow& row) {
+    const std::string code = Trimmed(row.code);
+    for (const tasim::SettingSpec& spec : tasim::SettingSpecs()) {
+        if (code.empty() ? spec.code.empty() && spec.number == row.number : spec.code == code) return &spec;
+    }
+    return nullptr;
+}
 
-const Expected kExpected[kSettingCount] = {
-    {0, "1*  ", VF::Number, N, 0, "コールバック", "m_anaCallBack", Y, Y, o},
-    {1, "1*3 ", VF::Number, N, 0, "中継制御", "m_anaTyuukei", Y, Y, o},
-    {2, "9*9 ", VF::Number, N, 0, "プライベートコール", "m_anaPrivateCall", Y, Y, o},
-    {3, "9*5 ", VF::Number, N, 0, "識別着信", "m_anaSikibetuTyakusinn", Y, Y, o},
-    {4, "1*5 ", VF::Number, N, 0, "擬似なりわけ", "m_anaGijiNariwake", Y, Y, o},
-    {5, "    ", VF::Number, N, 0, "モーニングコール", "m_anaMornningCall", o, o, o},
-    {6, "    ", VF::Text, T, 20, "モーニングコール時間", "m_anaMornningCallTime", o, o, o},
-    {7, "2*  ", VF::Number, N, 0, "着信転送", "m_anaTyakusinnTennsou", Y, Y, o},
-    {8, "2*2 ", VF::TextHash, T, 20, "着信転送先", "m_anaTyakusinnTennsouNo", Y, Y, o},
-    {9, "2*3 ", VF::Number, N, 0, "着信転送呼出回数", "m_anaTyakusinnCallCnt", Y, Y, o},
-    {10, "2*4 ", VF::Number, N, 0, "着信転送トーキ", "m_anaTyakusinnTalkie", Y, Y, o},
-    {11, "2*5 ", VF::Text, T, 5, "リモート設定暗証番号", "m_anaTyakusinnRemoteSetAdr", Y, Y, o},
-    {12, "2*6 ", VF::Text, T, 5, "リモート解除暗証番号", "m_anaTyakusinnRemoteDelAdr", Y, Y, o},
-    {13, "2*7 ", VF::Number, N, 0, "フリー転送制御", "m_anaFreeTensou", Y, Y, o},
-    {14, "2*8 ", VF::TextHash, T, 20, "追っかけ転送先", "m_anaOkkakeTennsouNo", Y, Y, o},
-    {15, "3*  ", VF::Number, N, 0, "着信種別", "m_anaTyakusinn", Y, Y, o},
-    {16, "9*1 ", VF::Number, N, 0, "追加呼出遅延", "m_anaTuikaYobidasi", Y, Y, o},
-    {17, "4*  ", VF::Number, N, 0, "発信者番号通知", "m_anaHassinnsyaNo", Y, Y, o},
-    {18, "5*  ", VF::TextHash, T, 20, "自己アドレス", "m_anaGenteiTyakusinn", Y, Y, o},
-    {19, "6*  ", VF::TextHash, T, 20, "サブアドレス", "m_anaGenteiSubAddress", Y, Y, o},
-    {20, "7*  ", VF::Number, N, 0, "ＨＬＣ", "m_anaKisyu", Y, Y, o},
-    {21, "8*  ", VF::Number, N, 0, "ダイヤル完了タイマ", "m_anaDialFinishTimer", Y, Y, o},
-    {22, "1*4 ", VF::Number, N, 0, "発着信履歴", "m_anaHistory", Y, Y, o},
-    {23, "9*6 ", VF::Number, N, 0, "ＦＡＸ無鳴動", "m_anaFaxMukodou", Y, Y, o},
-    {24, "9*2 ", VF::Number, N, 0, "フッキング制御", "m_anaHook", Y, Y, o},
-    {25, "    ", VF::Number, N, 0, "フッキング有効時間", "", o, o, o},
-    {26, "    ", VF::Number, N, 0, "オンフック認識時間", "", o, o, o},
-    {27, "    ", VF::Number, N, 0, "フッキング完了時間", "", o, o, o},
-    {28, "9*3 ", VF::Number, N, 0, "内線ベル音", "m_anaInlineBell", Y, Y, o},
-    {29, "9*4 ", VF::Number, N, 0, "ローカル切断音", "m_anaLocalDisConnect", Y, Y, o},
-    {30, "9*0 ", VF::Number, N, 0, "通話ボリューム", "m_anaTalkVolume", Y, Y, o},
-    {31, "9*7 ", VF::Number, N, 0, "呼出ベル周波数", "m_anaBellFrequence", Y, Y, o},
-    {32, "9*8 ", VF::Number, N, 0, "電話方式", "m_anaTonePalse", Y, Y, o},
-    {33, "    ", VF::Number, N, 0, "αＬＣＲ", "m_anaAlfaLcr", o, o, o},
-    {34, "    ", VF::TextHash, T, 20, "αＬＣＲ回線番号", "m_anaAlfaLcrNo", o, o, o},
-    {35, "    ", VF::Text, T, 20, "日付と時間", "m_anaSetTime", o, o, o},
-    {36, "    ", VF::Number, N, 0, "表示窓灯設定", "m_anaLcdLight", o, o, o},
-    {37, "9*# ", VF::CodeAlone, X, 0, "", "", o, o, o},
-    {38, "5** ", VF::NoCommand, X, 0, "", "m_anaGenteiTyakusinn", o, o, Y},
-    {39, "6** ", VF::NoCommand, X, 0, "", "m_anaGenteiSubAddress", o, o, Y},
-};
+// The model's row of an adapter setting, found the same way.
+const SettingRow* ModelRowOf(const tasim::SettingSpec& spec) {
+    for (int n = 0; n < kSettingCount; ++n) {
+        const SettingRow& row = *SettingRowOf(n);
+        const std::string code = Trimmed(row.code);
+        if (spec.code.empty() ? code.empty() && row.number == spec.number : spec.code == code) return &row;
+    }
+    return nullptr;
+}
 
-char KindOf(const CAnaSetting::Field& field) { return field.number ? N : field.text ? T : X; }
+bool IsMarked(const SettingRow& row) { return row.Has(kMarkedAddress); }
+
+// Both rows describe one setting: its number, code and command form.
+void ExpectSameSetting(const SettingRow& row, const tasim::SettingSpec& spec) {
+    EXPECT_EQ(row.number, spec.number);
+    EXPECT_EQ(Trimmed(row.code), spec.code);
+    EXPECT_TRUE(SameForm(row.form, spec.form)) << static_cast<int>(row.form) << " vs " << static_cast<int>(spec.form);
+}
 
 std::string Formatted(const CAnaSetting& r, void (CAnaSetting::*format)(int, char*) const, int n) {
     char text[kTextBufferSize];
@@ -96,31 +80,200 @@ std::string AllFields(CAnaSetting& r) {
     return all;
 }
 
+// The keys of the first section of a settings file, in file order.
+std::vector<std::string> KeysOfFirstSection(const std::string& bytes) {
+    std::vector<std::string> keys;
+    bool inSection = false;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) end = bytes.size();
+        const std::string line = bytes.substr(start, end - start);
+        start = end + 2;
+        if (line.starts_with('[')) {
+            if (inSection) break;
+            inSection = true;
+        } else if (inSection && line.find('=') != std::string::npos) {
+            keys.push_back(line.substr(0, line.find('=')));
+        }
+    }
+    return keys;
+}
+
 }  // namespace
 
-TEST(SettingRows, EverySettingMatchesTheTable) {
-    CAnaSetting record;
-    for (const Expected& e : kExpected) {
-        const int n = e.setting;
-        SCOPED_TRACE(n);
-        const SettingRow* row = SettingRowOf(n);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->number, n);
-        EXPECT_STREQ(SettingCodeTable[n], e.code);
-        EXPECT_EQ(HasBlankCode(n), std::strcmp(e.code, "    ") == 0);
-        EXPECT_EQ(SettingValueForm(n), e.form);
-        EXPECT_EQ(SettingNameTable[n], Sjis(e.name));
-
-        const CAnaSetting::Field field = record.FieldOf(n);
-        EXPECT_EQ(KindOf(field), e.field);
-        EXPECT_EQ(field.size, e.size);
-        EXPECT_EQ(IsTextSetting(n), e.field == T);
-
-        EXPECT_EQ(IsStoredSetting(n), e.inFile);
-        EXPECT_EQ(IsInSettingsList(n), e.inList);
-        EXPECT_EQ(HasMemberName(n), e.member[0] != '\0');
-        EXPECT_EQ(row->Has(kMarkedAddress), e.marked);
+// Every model row that sends a command has the adapter's row under its code
+// with the same number and form, and every adapter row has the model's.
+TEST(SettingRows, AgreeWithTheAdaptersTableBothWays) {
+    for (int n = 0; n < kSettingCount; ++n) {
+        const SettingRow& row = *SettingRowOf(n);
+        SCOPED_TRACE("model row " + std::to_string(n));
+        EXPECT_EQ(row.number, n);
+        if (IsMarked(row)) continue;  // a dump code only, below
+        const tasim::SettingSpec* spec = AdapterRowOf(row);
+        ASSERT_NE(spec, nullptr) << "no adapter row under \"" << row.code << "\"";
+        ExpectSameSetting(row, *spec);
     }
+    for (const tasim::SettingSpec& spec : tasim::SettingSpecs()) {
+        SCOPED_TRACE("adapter row " + std::to_string(spec.number));
+        const SettingRow* row = ModelRowOf(spec);
+        ASSERT_NE(row, nullptr) << "no model row under \"" << spec.code << "\"";
+        EXPECT_FALSE(IsMarked(*row));
+        ExpectSameSetting(*row, spec);
+    }
+}
+
+// Codes name one setting each, in both tables.
+TEST(SettingRows, CodesAreUnique) {
+    std::set<std::string> model, adapter;
+    for (int n = 0; n < kSettingCount; ++n) {
+        if (!HasBlankCode(n)) {
+            EXPECT_TRUE(model.insert(SettingCodeTable[n]).second) << n;
+        }
+    }
+    for (const tasim::SettingSpec& spec : tasim::SettingSpecs()) {
+        if (!spec.code.empty()) {
+            EXPECT_TRUE(adapter.insert(std::string(spec.code)).second) << spec.number;
+        }
+    }
+}
+
+// A marked-address code is the code of the address setting whose field it
+// fills, with the "*" marker: it sends nothing and has no name of its own.
+TEST(SettingRows, MarkedAddressCodesBelongToTheirAddressSetting) {
+    int marked = 0;
+    for (int n = 0; n < kSettingCount; ++n) {
+        const SettingRow& row = *SettingRowOf(n);
+        if (!IsMarked(row)) continue;
+        SCOPED_TRACE(n);
+        ++marked;
+        EXPECT_EQ(row.form, ValueForm::NoCommand);
+        EXPECT_STREQ(SettingNameTable[n], "");
+        const SettingRow* address = nullptr;
+        for (int m = 0; m < kSettingCount; ++m) {
+            const SettingRow& other = *SettingRowOf(m);
+            if (m != n && !IsMarked(other) && other.field.member == row.field.member) address = &other;
+        }
+        ASSERT_NE(address, nullptr) << row.field.member;
+        EXPECT_EQ(Trimmed(row.code), Trimmed(address->code) + "*");
+        EXPECT_EQ(row.field.kind, FieldKind::Text);
+        EXPECT_EQ(row.text, address->text);
+        EXPECT_TRUE(address->Has(kStoredInFile));
+    }
+    EXPECT_GT(marked, 0);
+}
+
+// The model takes exactly the values the adapter takes: a number inside the
+// adapter's range, a text of its characters; a text field holds the longest
+// text the adapter takes and no more.
+TEST(SettingRows, TakeExactlyTheValuesTheAdapterTakes) {
+    for (const tasim::SettingSpec& spec : tasim::SettingSpecs()) {
+        SCOPED_TRACE(spec.number);
+        const SettingRow* found = ModelRowOf(spec);
+        ASSERT_NE(found, nullptr);
+        const SettingRow& row = *found;
+        const int n = row.number;
+        if (spec.form == tasim::ValueForm::Number) {
+            EXPECT_EQ(row.field.kind, FieldKind::Number);
+            EXPECT_EQ(row.range.min, spec.minValue);
+            EXPECT_EQ(row.range.max, spec.maxValue);
+            for (int value = spec.minValue - 2; value <= spec.maxValue + 2; ++value) {
+                EXPECT_EQ(IsNumberInRange(n, value), tasim::NormalizeValue(spec, std::to_string(value)).has_value())
+                    << value;
+            }
+        } else if (spec.form == tasim::ValueForm::CodeAlone) {
+            EXPECT_EQ(row.field.kind, FieldKind::None);
+        } else {
+            EXPECT_EQ(row.field.kind, FieldKind::Text);
+            EXPECT_EQ(static_cast<int>(row.text), static_cast<int>(spec.textRule));
+            size_t longest = 0;
+            for (size_t length = 0; length <= 40; ++length) {
+                if (tasim::NormalizeValue(spec, std::string(length, '7'))) longest = length;
+            }
+            EXPECT_EQ(row.MaxTextLength(), longest);
+            for (const char* text : {"", "0", "1234", "12345", "*0312", "**1", "*", "12a4", "03-1", "#1", " 12",
+                                     "1234567890123456789", "12345678901234567890", "*123456789012345678"}) {
+                EXPECT_EQ(IsTextAllowed(n, text), tasim::NormalizeValue(spec, text).has_value()) << text;
+            }
+        }
+    }
+    // What the program sends to a speed-dial slot the adapter takes.
+    EXPECT_EQ(kMaxDialLength, tasim::kMaxDialLength);
+    for (const char* dial : {"0312345678", "*22*3", "123456789012345678901", ""}) {
+        EXPECT_TRUE(IsDialAllowed(dial));
+        EXPECT_TRUE(tasim::IsValidDial(dial));
+    }
+}
+
+// A row's field follows its form, and where a setting shows up follows what
+// the adapter does with it: the files and the settings list keep exactly
+// the settings the adapter reports and takes a value for; the AT command
+// window names the member of each of them.
+TEST(SettingRows, FieldsAndPlacesFollowTheForm) {
+    CAnaSetting record;
+    for (int n = 0; n < kSettingCount; ++n) {
+        const SettingRow& row = *SettingRowOf(n);
+        SCOPED_TRACE(n);
+        const bool hasValue = row.form == ValueForm::Number || row.form == ValueForm::Text ||
+                              row.form == ValueForm::TextHash;
+        if (row.form == ValueForm::Number) {
+            EXPECT_EQ(row.field.kind, FieldKind::Number);
+        }
+        if (row.form == ValueForm::Text || row.form == ValueForm::TextHash) {
+            EXPECT_EQ(row.field.kind, FieldKind::Text);
+        }
+        EXPECT_EQ(row.field.kind == FieldKind::None, row.form == ValueForm::CodeAlone);
+        EXPECT_EQ(HasBlankCode(n), Trimmed(row.code).empty());
+
+        // A marked-address row reads another row's field and has none of its own.
+        const bool own = !IsMarked(row);
+        const CAnaSetting::Field field = record.FieldOf(n);
+        EXPECT_EQ(field.number != nullptr, own && row.field.kind == FieldKind::Number);
+        EXPECT_EQ(field.text != nullptr, own && row.field.kind == FieldKind::Text);
+        EXPECT_EQ(field.size, own ? row.field.size : 0u);
+        EXPECT_EQ(IsTextSetting(n), row.field.kind == FieldKind::Text && !IsMarked(row));
+
+        EXPECT_EQ(IsStoredSetting(n), hasValue && !HasBlankCode(n));
+        EXPECT_EQ(IsInSettingsList(n), IsStoredSetting(n));
+        if (IsStoredSetting(n) || IsMarked(row)) {
+            EXPECT_TRUE(HasMemberName(n));
+        }
+        if (HasMemberName(n)) {
+            EXPECT_NE(row.field.kind, FieldKind::None);
+        }
+    }
+}
+
+// Each setting with a value of its own has a name of its own that fits its
+// 25-byte entry whole; the others have none.
+TEST(SettingRows, NamesAreUniqueAndFitTheirEntry) {
+    std::set<std::string> names;
+    for (int n = 0; n < kSettingCount; ++n) {
+        const SettingRow& row = *SettingRowOf(n);
+        SCOPED_TRACE(n);
+        if (row.field.kind == FieldKind::None || IsMarked(row)) {
+            EXPECT_STREQ(row.name, "");
+            EXPECT_STREQ(SettingNameTable[n], "");
+            continue;
+        }
+        const std::string name = Sjis(row.name);
+        EXPECT_FALSE(name.empty());
+        EXPECT_LT(name.size(), 25u);
+        EXPECT_EQ(SettingNameTable[n], name);
+        EXPECT_TRUE(names.insert(name).second) << row.name;
+    }
+}
+
+// The stored settings' names are the keys of the factory settings file the
+// program ships, in setting-number order.
+TEST(SettingRows, StoredNamesAreTheFactoryFilesKeys) {
+    const std::string factory = testsupport::ReadFile(QUILMO_DEFAULT_APD);
+    ASSERT_FALSE(factory.empty());
+    std::vector<std::string> stored;
+    for (int n = 0; n < kSettingCount; ++n) {
+        if (IsStoredSetting(n)) stored.emplace_back(SettingNameTable[n]);
+    }
+    EXPECT_EQ(stored, KeysOfFirstSection(factory));
 }
 
 TEST(SettingRows, NumbersOutsideTheTableHaveNoRow) {
@@ -130,8 +283,9 @@ TEST(SettingRows, NumbersOutsideTheTableHaveNoRow) {
         EXPECT_STREQ(SettingCodeTable[n], "") << n;
         EXPECT_STREQ(SettingNameTable[n], "") << n;
         EXPECT_TRUE(HasBlankCode(n)) << n;
-        EXPECT_EQ(SettingValueForm(n), VF::NoCommand) << n;
-        EXPECT_EQ(KindOf(record.FieldOf(n)), X) << n;
+        EXPECT_EQ(SettingValueForm(n), ValueForm::NoCommand) << n;
+        const CAnaSetting::Field field = record.FieldOf(n);
+        EXPECT_TRUE(field.number == nullptr && field.text == nullptr) << n;
         EXPECT_FALSE(IsTextSetting(n) || IsStoredSetting(n) || IsInSettingsList(n) || HasMemberName(n)) << n;
     }
 }
@@ -139,20 +293,20 @@ TEST(SettingRows, NumbersOutsideTheTableHaveNoRow) {
 // The texts each setting forms follow its row: a settings-list line only for
 // listed settings, a file value only for stored ones, a member-name line under
 // the member's own name, and the marked codes showing the address fields.
-TEST(SettingRows, FormedTextsFollowTheTable) {
+TEST(SettingRows, FormedTextsFollowTheRows) {
     CAnaSetting record;
     std::strcpy(record.m_anaGenteiTyakusinn, "*0312");
     std::strcpy(record.m_anaGenteiSubAddress, "*77");
-    for (const Expected& e : kExpected) {
-        const int n = e.setting;
+    for (int n = 0; n < kSettingCount; ++n) {
+        const SettingRow& row = *SettingRowOf(n);
         SCOPED_TRACE(n);
-        EXPECT_EQ(Formatted(record, &CAnaSetting::FormatDisplayLine, n).empty(), !e.inList);
-        EXPECT_EQ(Formatted(record, &CAnaSetting::FormatFileValue, n) == "++++++++", !e.inFile);
+        EXPECT_EQ(Formatted(record, &CAnaSetting::FormatDisplayLine, n).empty(), !IsInSettingsList(n));
+        EXPECT_EQ(Formatted(record, &CAnaSetting::FormatFileValue, n) == "++++++++", !IsStoredSetting(n));
         const std::string dump = Formatted(record, &CAnaSetting::FormatDumpText, n);
-        if (e.member[0] == '\0') {
+        if (!HasMemberName(n)) {
             EXPECT_EQ(dump, "");
         } else {
-            EXPECT_EQ(dump.rfind(std::string(e.member) + " : ", 0), 0u) << dump;
+            EXPECT_EQ(dump.rfind(std::string(row.field.member) + " : ", 0), 0u) << dump;
         }
     }
     EXPECT_EQ(Formatted(record, &CAnaSetting::FormatDumpText, 38), "m_anaGenteiTyakusinn : *0312");
@@ -162,47 +316,13 @@ TEST(SettingRows, FormedTextsFollowTheTable) {
 // Settings outside the files take no file value, and the record stays as it
 // was; stored ones take a value that fits.
 TEST(SettingRows, FileValuesAreTakenOnlyForStoredSettings) {
-    for (const Expected& e : kExpected) {
+    for (int n = 0; n < kSettingCount; ++n) {
         CAnaSetting record;
         const std::string before = AllFields(record);
-        const char* value = IsTextSetting(e.setting) ? "1234" : "1";
-        EXPECT_EQ(record.ParseFileValue(e.setting, value), e.inFile) << e.setting;
-        if (!e.inFile) {
-            EXPECT_EQ(AllFields(record), before) << e.setting;
+        const char* value = IsTextSetting(n) ? "1234" : "1";
+        EXPECT_EQ(record.ParseFileValue(n, value), IsStoredSetting(n)) << n;
+        if (!IsStoredSetting(n)) {
+            EXPECT_EQ(AllFields(record), before) << n;
         }
-    }
-}
-
-// The model's rows and the simulated adapter's table describe the same
-// settings: the same code, the same form of command and, for numbers, the
-// same range; texts take the adapter's characters and fit its columns.
-TEST(SettingRows, AgreeWithTheAdaptersOwnTable) {
-    for (const tasim::SettingSpec& spec : tasim::SettingSpecs()) {
-        SCOPED_TRACE(spec.number);
-        const SettingRow& row = *SettingRowOf(spec.number);
-        std::string code(row.code);
-        code.erase(code.find_last_not_of(' ') + 1);
-        const bool blank = HasBlankCode(spec.number);
-        EXPECT_EQ(blank ? std::string() : code, std::string(spec.code));
-        const ValueForm form = row.form;
-        switch (spec.form) {
-            case tasim::ValueForm::Number: EXPECT_EQ(form, ValueForm::Number); break;
-            case tasim::ValueForm::Text: EXPECT_EQ(form, ValueForm::Text); break;
-            case tasim::ValueForm::TextHash: EXPECT_EQ(form, ValueForm::TextHash); break;
-            case tasim::ValueForm::CodeAlone: EXPECT_EQ(form, ValueForm::CodeAlone); break;
-        }
-        if (spec.form == tasim::ValueForm::Number) {
-            EXPECT_EQ(row.range.min, spec.minValue);
-            EXPECT_EQ(row.range.max, spec.maxValue);
-        } else if (spec.form != tasim::ValueForm::CodeAlone) {
-            EXPECT_EQ(static_cast<int>(row.text), static_cast<int>(spec.textRule));
-            EXPECT_LE(row.MaxTextLength(), tasim::kMaxValueLength);
-        }
-    }
-    // What the program sends to a speed-dial slot the adapter takes.
-    EXPECT_EQ(kMaxDialLength, tasim::kMaxDialLength);
-    for (const char* dial : {"0312345678", "*22*3", "123456789012345678901", ""}) {
-        EXPECT_TRUE(IsDialAllowed(dial));
-        EXPECT_TRUE(tasim::IsValidDial(dial));
     }
 }

@@ -1,12 +1,12 @@
-// What the page templates must satisfy: child pages of one size and font,
-// unique control ids, radio groups that start where the pages read them and
-// hold the rows in order, TEL1 and TEL2 controls that line up, the styles of
-// the controls the pages look up, and texts that fit their controls at the
-// normal and at the large-font size.
+// What the page templates must satisfy beyond what every template of the
+// program does (tests/res, with the controls the code looks up): child pages
+// of one size and font, radio groups that start where the pages read them
+// and hold the rows in order, TEL1 and TEL2 controls that line up, and texts
+// that fit their controls as the pages show them, at the normal and at the
+// large-font size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -14,13 +14,13 @@
 
 #include "app/pages/SettingPages.h"
 #include "platform/controls/ControlMessages.h"
-#include "platform/controls/ControlPaint.h"
-#include "platform/gfx/DrawText.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Messages.h"
 #include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
 #include "tests/pages/PageFixture.h"
+#include "tests/support/TemplateQueries.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -36,18 +36,8 @@ const DialogTemplate& TemplateOf(int page) {
     return tmpl ? *tmpl : empty;
 }
 
-const DialogItem* ItemOf(const DialogTemplate& tmpl, int id) {
-    for (const DialogItem& item : tmpl.items) {
-        if (item.id == id) return &item;
-    }
-    return nullptr;
-}
-
-bool IsRadio(const DialogItem& item) {
-    return item.kind == ControlKind::Button && (item.style & platform::BS_TYPEMASK) == platform::BS_AUTORADIOBUTTON;
-}
-
-bool StartsGroup(const DialogItem& item) { return item.style & platform::WS_GROUP; }
+using testsupport::GroupAt;
+using testsupport::ItemOf;
 
 TEST(PageTemplates, ChildPagesWithoutFrameInTheNinePointFont) {
     for (const DialogTemplate& tmpl : res::PageDialogTemplates()) {
@@ -59,50 +49,6 @@ TEST(PageTemplates, ChildPagesWithoutFrameInTheNinePointFont) {
         EXPECT_EQ(tmpl.pointSize, 9);
         EXPECT_TRUE(tmpl.caption.empty());
     }
-}
-
-TEST(PageTemplates, ControlIdsAreUniqueInEachTemplate) {
-    for (const DialogTemplate& tmpl : res::PageDialogTemplates()) {
-        std::set<int> seen;
-        for (const DialogItem& item : tmpl.items) {
-            if (item.id == ids::kNone) continue;
-            EXPECT_TRUE(seen.insert(item.id).second) << tmpl.id << ": " << item.id;
-        }
-    }
-}
-
-// Buttons are of the automatic kinds, so that a click checks them without
-// the page's help; a radio button belongs to a group that a radio button
-// starts (controls of other kinds inside a group are skipped).
-TEST(PageTemplates, RadioButtonsAndCheckBoxesAreAutomaticAndEveryGroupStartsAtARadioButton) {
-    for (const DialogTemplate& tmpl : res::PageDialogTemplates()) {
-        const DialogItem* groupStart = nullptr;
-        for (const DialogItem& item : tmpl.items) {
-            SCOPED_TRACE(std::to_string(tmpl.id) + ": item " + std::to_string(item.id));
-            if (StartsGroup(item)) groupStart = &item;
-            if (item.kind == ControlKind::Button) {
-                const uint32_t type = item.style & platform::BS_TYPEMASK;
-                EXPECT_TRUE(type == platform::BS_AUTORADIOBUTTON || type == platform::BS_AUTOCHECKBOX ||
-                            type == platform::BS_PUSHBUTTON || type == platform::BS_GROUPBOX)
-                    << type;
-            }
-            if (!IsRadio(item)) continue;
-            ASSERT_TRUE(groupStart);
-            EXPECT_TRUE(IsRadio(*groupStart)) << "group starts at " << groupStart->id;
-        }
-    }
-}
-
-// The radio buttons of the group that starts at `first`, in template order.
-std::vector<int> GroupAt(const DialogTemplate& tmpl, int first) {
-    std::vector<int> rows;
-    bool inside = false;
-    for (const DialogItem& item : tmpl.items) {
-        if (inside && StartsGroup(item)) break;
-        if (item.id == first) inside = StartsGroup(item);
-        if (inside && IsRadio(item)) rows.push_back(item.id);
-    }
-    return rows;
 }
 
 struct RadioColumn {
@@ -160,89 +106,6 @@ TEST(PageTemplates, EachRadioColumnIsTheWholeGroupStartingAtItsFirstRowWithItsRo
             ASSERT_TRUE(item);
             EXPECT_EQ(platform::Cp932ToUtf8(item->text), column.texts.empty() ? "" : column.texts[row]) << row;
         }
-    }
-}
-
-// Every other control a page or a test looks up by id, with the kind and
-// the style bits its page relies on.
-struct LookedUp {
-    int page;
-    int id;
-    ControlKind kind;
-    uint32_t mask;
-    uint32_t style;
-};
-
-constexpr uint32_t kButtonType = platform::BS_TYPEMASK | platform::BS_MULTILINE;
-constexpr uint32_t kCheck = platform::BS_AUTOCHECKBOX;
-constexpr uint32_t kWrappingCheck = platform::BS_AUTOCHECKBOX | platform::BS_MULTILINE;
-constexpr uint32_t kPush = platform::BS_PUSHBUTTON;
-constexpr uint32_t kEditStyle = platform::ES_AUTOHSCROLL | platform::WS_BORDER | platform::WS_TABSTOP;
-constexpr uint32_t kTrackStyle = platform::TBS_VERT | platform::TBS_BOTH | platform::TBS_AUTOTICKS;
-constexpr uint32_t kComboStyle = platform::CBS_TYPEMASK | platform::CBS_SORT | platform::WS_VSCROLL;
-constexpr uint32_t kDropDownList = platform::CBS_DROPDOWN | platform::CBS_SORT | platform::WS_VSCROLL;
-constexpr uint32_t kHorizontalTrack = platform::TBS_BOTH | platform::TBS_AUTOTICKS;
-constexpr uint32_t kVerticalTrack = kHorizontalTrack | platform::TBS_VERT;
-
-const LookedUp kLookedUp[] = {
-    {149, ids::subaddress::kTel1Edit, ControlKind::Edit, kEditStyle, kEditStyle},
-    {149, ids::subaddress::kTel2Edit, ControlKind::Edit, kEditStyle, kEditStyle},
-    {149, ids::subaddress::kTel1EditLabel, ControlKind::Static, 0, 0},
-    {149, ids::subaddress::kTel2EditLabel, ControlKind::Static, 0, 0},
-    {149, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {149, ids::kTel2Head, ControlKind::Static, 0, 0},
-    {153, ids::dial_finish_timer::kTel1Track, ControlKind::Trackbar, kTrackStyle, kVerticalTrack},
-    {153, ids::dial_finish_timer::kTel2Track, ControlKind::Trackbar, kTrackStyle, kVerticalTrack},
-    {154, ids::history::kTel1Outgoing, ControlKind::Button, kButtonType, kCheck},
-    {154, ids::history::kTel1Incoming, ControlKind::Button, kButtonType, kCheck},
-    {154, ids::history::kTel2Outgoing, ControlKind::Button, kButtonType, kCheck},
-    {154, ids::history::kTel2Incoming, ControlKind::Button, kButtonType, kCheck},
-    {157, ids::sikibetu_tyakusinn::kNumbersButton, ControlKind::Button, kButtonType, kPush},
-    {158, ids::giji_nariwake::kTitle, ControlKind::Static, 0, 0},
-    {158, ids::giji_nariwake::kExplanation, ControlKind::Static, 0, 0},
-    {158, ids::giji_nariwake::kNumbersButton, ControlKind::Button, kButtonType, kPush},
-    {158, ids::giji_nariwake::kTel1Check, ControlKind::Button, kButtonType, kWrappingCheck},
-    {158, ids::giji_nariwake::kTel2Check, ControlKind::Button, kButtonType, kWrappingCheck},
-    {161, ids::alfa_lcr::kNumberEdit, ControlKind::Edit, kEditStyle, kEditStyle},
-    {161, ids::alfa_lcr::kNumberLabel, ControlKind::Static, 0, 0},
-    {161, ids::alfa_lcr::kNumberHint, ControlKind::Static, 0, 0},
-    {161, ids::alfa_lcr::kClockButton, ControlKind::Button, kButtonType, kPush},
-    {162, ids::private_call::kNumbersButtons[0], ControlKind::Button, kButtonType, kPush},
-    {162, ids::private_call::kNumbersButtons[1], ControlKind::Button, kButtonType, kPush},
-    {166, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {166, ids::kTel2Head, ControlKind::Static, 0, 0},
-    {166, ids::hook_time::kValidTimeBoxes[0], ControlKind::ComboBox, kComboStyle, kDropDownList},
-    {166, ids::hook_time::kValidTimeBoxes[1], ControlKind::ComboBox, kComboStyle, kDropDownList},
-    {166, ids::hook_time::kOnHookTimeBoxes[0], ControlKind::ComboBox, kComboStyle, kDropDownList},
-    {166, ids::hook_time::kOnHookTimeBoxes[1], ControlKind::ComboBox, kComboStyle, kDropDownList},
-    {166, ids::hook_time::kFinishTimeBoxes[0], ControlKind::ComboBox, kComboStyle, kDropDownList},
-    {166, ids::hook_time::kFinishTimeBoxes[1], ControlKind::ComboBox, kComboStyle, kDropDownList},
-    {167, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {167, ids::kTel2Head, ControlKind::Static, 0, 0},
-    {168, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {168, ids::kTel2Head, ControlKind::Static, 0, 0},
-    {168, ids::free_tensou::kFailureFrame, ControlKind::Button, kButtonType, platform::BS_GROUPBOX},
-    {168, ids::free_tensou::kAnnouncementText, ControlKind::Static, 0, 0},
-    {168, ids::free_tensou::kDisconnectToneText, ControlKind::Static, 0, 0},
-    {169, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {169, ids::kTel2Head, ControlKind::Static, 0, 0},
-    {177, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {177, ids::kTel2Head, ControlKind::Static, 0, 0},
-    {177, ids::talk_volume::kTel1Track, ControlKind::Trackbar, kTrackStyle, kHorizontalTrack},
-    {177, ids::talk_volume::kTel2Track, ControlKind::Trackbar, kTrackStyle, kHorizontalTrack},
-    {178, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {178, ids::kTel2Head, ControlKind::Static, 0, 0},
-    {179, ids::kTel1Head, ControlKind::Static, 0, 0},
-    {179, ids::kTel2Head, ControlKind::Static, 0, 0},
-};
-
-TEST(PageTemplates, ControlsThePagesLookUpHaveTheirKindAndStyle) {
-    for (const LookedUp& c : kLookedUp) {
-        SCOPED_TRACE(std::to_string(c.page) + ": " + std::to_string(c.id));
-        const DialogItem* item = ItemOf(TemplateOf(c.page), c.id);
-        ASSERT_TRUE(item);
-        EXPECT_EQ(item->kind, c.kind);
-        EXPECT_EQ(item->style & c.mask, c.style);
     }
 }
 
@@ -331,47 +194,6 @@ TEST(PageTemplates, Tel1AndTel2ControlsLineUp) {
 
 // ---- Texts on screen.
 
-// Between the box of a check box or radio button and its text.
-constexpr int kGlyphTextGap = 4;
-
-// How much of a control's text is cut off: the pixels it needs beyond the
-// control's width or height, 0 when it fits. Measured with the font the
-// control draws with, in the place the control gives its text.
-struct Overflow {
-    int width = 0;
-    int height = 0;
-};
-
-Overflow OverflowOf(platform::Hwnd control, const platform::Font& font) {
-    const std::string text = platform::GetWindowText(control);
-    if (text.empty()) return {};
-    const std::string& kind = platform::GetWindowClass(control)->name;
-    const uint32_t style = platform::GetWindowStyle(control);
-    const platform::Rect client = platform::GetClientRect(control);
-    platform::MemoryDc dc;
-    dc.SelectFont(&font);
-    const int lineHeight = dc.GetTextMetrics().height;
-
-    platform::Rect area = client;
-    unsigned format = platform::DT_SINGLELINE;
-    if (kind == platform::ControlClassName(ControlKind::Static)) {
-        format = platform::DT_WORDBREAK;
-    } else if (kind == platform::ControlClassName(ControlKind::Button)) {
-        const uint32_t type = style & platform::BS_TYPEMASK;
-        if (type == platform::BS_GROUPBOX) {
-            area = {client.left + 9, client.top, client.right - 9, client.top + lineHeight};
-        } else if (type == platform::BS_PUSHBUTTON || type == platform::BS_DEFPUSHBUTTON) {
-            area = platform::DrawPushButtonFrame(dc, client, platform::PushLook::Raised, false);
-        } else {
-            area.left += platform::kCheckBoxSize + kGlyphTextGap;
-        }
-        if (style & platform::BS_MULTILINE) format = platform::DT_WORDBREAK;
-    }
-    platform::Rect needed{area.left, area.top, area.right, area.top};
-    platform::DrawText(dc, text, &needed, format | platform::DT_CALCRECT);
-    return {std::max(0, needed.Width() - area.Width()), std::max(0, needed.Height() - area.Height())};
-}
-
 struct Misfit {
     int page;
     std::string text;  // UTF-8
@@ -388,7 +210,7 @@ std::vector<Misfit> MisfitsOf(CSettingPages& pages) {
     std::vector<Misfit> misfits;
     for (CSettingPage* page : pages.PagesInCreationOrder()) {
         for (platform::Hwnd control : platform::GetChildren(page->Handle())) {
-            Overflow over = OverflowOf(control, *page->DialogFont());
+            const testsupport::Overflow over = testsupport::OverflowOf(control, *page->DialogFont());
             if (over.width == 0 && over.height == 0) continue;
             misfits.push_back({page->TemplateId(), platform::Cp932ToUtf8(platform::GetWindowText(control)),
                                over.width, over.height});
