@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "platform/dialog/MessageBox.h"
+#include "platform/dialog/HeadlessDriver.h"
 #include "platform/gfx/Dc.h"
 #include "platform/gfx/PackedDib.h"
 #include "platform/serial/SerialPort.h"
@@ -124,7 +124,7 @@ void BM_ScreenSwitchByClicks(benchmark::State& state) {
     app.m_openPort = NoPort;
     app.m_listPorts = [] { return std::vector<platform::ComPort>(); };
     // Without an adapter the start-up ends with the warning box.
-    SetMessageBoxShownHook([](Hwnd) { headless::PressKey(VK_RETURN); });
+    const headless::MessageBoxAnswers answers;
     app.InitInstance({});
     headless::RunUntilIdle();
     const Hwnd main = app.MainHandle();
@@ -138,7 +138,6 @@ void BM_ScreenSwitchByClicks(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 2);
     DestroyWindow(main);
-    SetMessageBoxShownHook(nullptr);
     headless::Stop();
     std::remove((std::string(folder) + "/Quilmo.ini").c_str());
     rmdir(folder);

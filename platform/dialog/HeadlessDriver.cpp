@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "platform/dialog/ControlRefs.h"
+#include "platform/dialog/MessageBox.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/Messages.h"
 
 namespace platform::headless {
@@ -51,6 +53,40 @@ void RunStepFrom(std::shared_ptr<std::vector<std::function<void()>>> steps, size
 
 void RunSteps(std::vector<std::function<void()>> steps) {
     RunStepFrom(std::make_shared<std::vector<std::function<void()>>>(std::move(steps)), 0);
+}
+
+ShownMessageBox ReadMessageBox(Hwnd box) {
+    return {Cp932ToUtf8(GetWindowText(box)), Cp932ToUtf8(GetWindowText(GetDlgItem(box, kMessageBoxTextId)))};
+}
+
+bool AnswerMessageBox(Hwnd box, int button) {
+    if (button == kDefaultButton) {
+        PressKey(VK_RETURN);
+        return true;
+    }
+    const Hwnd control = GetDlgItem(box, button);
+    if (!control) return false;
+    QueueClick(control);
+    return true;
+}
+
+MessageBoxAnswers* MessageBoxAnswers::s_current = nullptr;
+
+MessageBoxAnswers::MessageBoxAnswers(std::function<void(Hwnd box)> onShown, int button)
+    : m_onShown(std::move(onShown)), m_button(button), m_outer(s_current) {
+    s_current = this;
+    SetMessageBoxShownHook(Shown);
+}
+
+MessageBoxAnswers::~MessageBoxAnswers() {
+    s_current = m_outer;
+    if (!s_current) SetMessageBoxShownHook(nullptr);
+}
+
+void MessageBoxAnswers::Shown(Hwnd box) {
+    if (!s_current) return;
+    if (s_current->m_onShown) s_current->m_onShown(box);
+    if (!AnswerMessageBox(box, s_current->m_button)) AnswerMessageBox(box);
 }
 
 }  // namespace platform::headless

@@ -1,8 +1,10 @@
 #pragma once
 // Driving dialogs on the headless display as a user would, for tests and the
 // screenshot tour: click a control, type into an edit, find a top-level
-// window by its class, run steps inside the modal loops they meet.
+// window by its class, run steps inside the modal loops they meet, answer
+// message boxes.
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,5 +44,42 @@ void WhenShown(Hwnd wake, std::function<void()> steps);
 // modal dialog's, or a message box's inside it) has nothing left to do;
 // a step's own idle actions run before the next step.
 void RunSteps(std::vector<std::function<void()>> steps);
+
+// What a message box shows, in UTF-8.
+struct ShownMessageBox {
+    std::string caption;
+    std::string text;
+};
+ShownMessageBox ReadMessageBox(Hwnd box);
+
+// The button that Enter presses.
+inline constexpr int kDefaultButton = 0;
+
+// Answers a message box as a user does: a click on the button with this id
+// (IDOK, IDCANCEL, IDYES or IDNO), or Enter for kDefaultButton; the box's
+// loop takes the answer when it next runs. False, with nothing done, when
+// the box has no such button.
+bool AnswerMessageBox(Hwnd box, int button = kDefaultButton);
+
+// While it lives, every message box shown is first handed to onShown (to
+// note what it says or take its picture: it is painted by then), then
+// answered with button where the box has it and with Enter where not. The
+// answers it replaced apply again once it is gone; nested ones end in the
+// reverse order of their start.
+class MessageBoxAnswers {
+public:
+    explicit MessageBoxAnswers(std::function<void(Hwnd box)> onShown = {}, int button = kDefaultButton);
+    ~MessageBoxAnswers();
+    MessageBoxAnswers(const MessageBoxAnswers&) = delete;
+    MessageBoxAnswers& operator=(const MessageBoxAnswers&) = delete;
+
+private:
+    static void Shown(Hwnd box);
+
+    std::function<void(Hwnd box)> m_onShown;
+    int m_button;
+    MessageBoxAnswers* m_outer;
+    static MessageBoxAnswers* s_current;
+};
 
 }  // namespace platform::headless

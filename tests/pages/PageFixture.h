@@ -17,7 +17,7 @@
 #include "link/TaTransactions.h"
 #include "app/pages/SettingPage.h"
 #include "platform/controls/ControlMessages.h"
-#include "platform/dialog/MessageBox.h"
+#include "platform/dialog/HeadlessDriver.h"
 #include "platform/serial/SimulatedPort.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
@@ -68,7 +68,8 @@ protected:
         ResetRecords();
         g_szBackupFolder = BackupFolderIn(m_stateFolder.Path() + "/");
         boxTexts.clear();
-        platform::SetMessageBoxShownHook(AnswerBox);
+        m_boxAnswers = std::make_unique<platform::headless::MessageBoxAnswers>(
+            [](platform::Hwnd box) { boxTexts.push_back(platform::headless::ReadMessageBox(box).text); });
     }
 
     void ResetRecords() {
@@ -83,7 +84,7 @@ protected:
 
     void TearDown() override {
         g_szBackupFolder.clear();
-        platform::SetMessageBoxShownHook(nullptr);
+        m_boxAnswers.reset();
         m_host.reset();
         platform::headless::Stop();
     }
@@ -175,13 +176,9 @@ protected:
     static inline std::vector<std::string> boxTexts;
 
 private:
-    static void AnswerBox(platform::Hwnd box) {
-        boxTexts.push_back(platform::Cp932ToUtf8(platform::GetWindowText(platform::GetDlgItem(box, platform::kMessageBoxTextId))));
-        platform::headless::PressKey(platform::VK_RETURN);
-    }
-
     std::unique_ptr<tasim::Engine> m_engine;
     std::unique_ptr<tasim::AdapterPeer> m_peer;
     std::unique_ptr<PageHost> m_host;
+    std::unique_ptr<platform::headless::MessageBoxAnswers> m_boxAnswers;
     testsupport::TempFolder m_stateFolder{"quilmo-pages"};
 };

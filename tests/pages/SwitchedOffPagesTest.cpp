@@ -7,7 +7,7 @@
 #include "app/pages/FreeTensouPage.h"
 #include "app/pages/HookTimePage.h"
 #include "app/pages/LcdLightPage.h"
-#include "platform/dialog/MessageBox.h"
+#include "platform/dialog/HeadlessDriver.h"
 #include "platform/text/Cp932.h"
 #include "res/dialogs/PageControlIds.h"
 #include "tests/pages/PageFixture.h"
@@ -70,19 +70,17 @@ TEST_F(PageTest, AlfaLcrLineNumberIsCheckedFromTheScreen) {
     EXPECT_EQ(page.m_strAlfaLcrNo, "0312345678");
 
     page.SetDlgItemText(ids::alfa_lcr::kNumberEdit, "123456789");
-    // Caption, then the texts of the box's controls.
-    static std::vector<std::string> shown;
-    static platform::Hwnd owner;
-    platform::SetMessageBoxShownHook([](platform::Hwnd box) {
-        shown.push_back(platform::GetWindowText(box));
-        for (platform::Hwnd child : platform::GetChildren(box)) {
-            shown.push_back(platform::Cp932ToUtf8(platform::GetWindowText(child)));
-        }
-        owner = platform::GetOwner(box);
-        platform::PostMessage(box, platform::WM_COMMAND, platform::IDOK);
-    });
-    EXPECT_FALSE(page.CheckLineNumber(Host()));
-    platform::SetMessageBoxShownHook(nullptr);
+    // Caption, then the text of the box.
+    std::vector<std::string> shown;
+    platform::Hwnd owner;
+    {
+        const platform::headless::MessageBoxAnswers note([&](platform::Hwnd box) {
+            const platform::headless::ShownMessageBox seen = platform::headless::ReadMessageBox(box);
+            shown.insert(shown.end(), {seen.caption, seen.text});
+            owner = platform::GetOwner(box);
+        });
+        EXPECT_FALSE(page.CheckLineNumber(Host()));
+    }
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0], "Quilmo");
     EXPECT_NE(std::find(shown.begin(), shown.end(), "市外局番から入力してください。"), shown.end());

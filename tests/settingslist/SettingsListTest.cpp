@@ -74,17 +74,10 @@ bool Contains(const std::vector<std::string>& lines, const std::string& part) {
     return false;
 }
 
-// Answers the question before a file is replaced with Yes; other boxes are
-// noted and answered as the fixture does.
-void AnswerYes(Hwnd box) {
-    const Hwnd yes = GetDlgItem(box, IDYES);
-    if (yes) {
-        headless::Click(yes, {5, 5});
-        return;
-    }
-    MainWindowTest::boxes.push_back(Cp932ToUtf8(GetWindowText(box)));
-    MainWindowTest::boxTexts.push_back(Cp932ToUtf8(GetWindowText(GetDlgItem(box, kMessageBoxTextId))));
-    headless::PressKey(VK_RETURN);
+// The question before a file is replaced is answered Yes and not noted;
+// other boxes are noted and answered as the fixture does.
+void NoteAllButQuestions(Hwnd box) {
+    if (!GetDlgItem(box, IDYES)) MainWindowTest::NoteBox(box);
 }
 
 void DoubleClickListItem(int index) {
@@ -280,7 +273,7 @@ TEST_F(SettingsListTest, CancelInAnyFileDialogChangesNothing) {
 // fails for everyone else.
 TEST_F(SettingsListTest, AFileThatCannotBeWrittenIsNamedInAMessage) {
     Start();
-    SetMessageBoxShownHook(AnswerYes);
+    const headless::MessageBoxAnswers yes(NoteAllButQuestions, IDYES);
     const std::string longName = files + "/" + std::string(246, 'n');
     WithList({[] { ClickButton(ids::kSaveSettings); }, [&] { ChooseFile(longName); }});
     ASSERT_EQ(boxTexts.size(), 1u);
@@ -419,7 +412,7 @@ TEST_F(SettingsListTest, ASaveAfterAFailedReadWritesNothing) {
     Start();
     WriteFile(files + "/keep.apn", "[TEL1]\r\nNo00=117\r\n");
     engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT\\T2"));
-    SetMessageBoxShownHook(AnswerYes);
+    const headless::MessageBoxAnswers yes(NoteAllButQuestions, IDYES);
     WithList({[] { ClickButton(ids::kSaveSpeedDial); }, [&] { ChooseFile(files + "/keep.apn"); }});
     EXPECT_EQ(ReadFile(files + "/keep.apn"), "[TEL1]\r\nNo00=117\r\n");
     ASSERT_EQ(boxTexts.size(), 1u);
@@ -430,7 +423,7 @@ TEST_F(SettingsListTest, AReadOnlyFileIsNotReplaced) {
     Start();
     WriteFile(files + "/locked.apd", "[TEL1]\r\n");
     chmod((files + "/locked.apd").c_str(), 0444);
-    SetMessageBoxShownHook(AnswerYes);
+    const headless::MessageBoxAnswers yes(NoteAllButQuestions, IDYES);
     WithList({[] { ClickButton(ids::kSaveSettings); }, [&] { ChooseFile(files + "/locked.apd"); }});
     EXPECT_EQ(ReadFile(files + "/locked.apd"), "[TEL1]\r\n");
     ASSERT_EQ(boxTexts.size(), 1u);

@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "common/UiGlobals.h"
-#include "platform/dialog/MessageBox.h"
 #include "platform/gfx/PackedDib.h"
 #include "platform/gfx/Png.h"
 #include "platform/text/Cp932.h"
@@ -25,16 +24,12 @@ std::vector<std::string> MainWindowTest::boxes;
 std::vector<std::string> MainWindowTest::boxTexts;
 std::vector<Surface> MainWindowTest::boxImages;
 
-namespace {
-
-void AnswerBox(Hwnd box) {
-    MainWindowTest::boxes.push_back(Cp932ToUtf8(GetWindowText(box)));
-    MainWindowTest::boxTexts.push_back(Cp932ToUtf8(GetWindowText(GetDlgItem(box, kMessageBoxTextId))));
-    MainWindowTest::boxImages.push_back(headless::WindowImage(box));
-    headless::PressKey(VK_RETURN);
+void MainWindowTest::NoteBox(Hwnd box) {
+    const headless::ShownMessageBox shown = headless::ReadMessageBox(box);
+    boxes.push_back(shown.caption);
+    boxTexts.push_back(shown.text);
+    boxImages.push_back(headless::WindowImage(box));
 }
-
-}  // namespace
 
 void MainWindowTest::SetUp() {
     ASSERT_TRUE(headless::Start());
@@ -50,14 +45,14 @@ void MainWindowTest::SetUp() {
     boxTexts.clear();
     g_nMottoPage = kMottoSpotCount;
     boxImages.clear();
-    SetMessageBoxShownHook(AnswerBox);
+    m_boxAnswers = std::make_unique<headless::MessageBoxAnswers>(NoteBox);
     engine = std::make_unique<tasim::Engine>();
 }
 
 void MainWindowTest::TearDown() {
     if (IsWindow(main)) DestroyWindow(main);
     headless::RunUntilIdle();
-    SetMessageBoxShownHook(nullptr);
+    m_boxAnswers.reset();
     headless::Stop();
     m_folder.reset();
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dialog/HeadlessDriver.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/serial/SimulatedPort.h"
 #include "platform/system/Tick.h"
@@ -74,12 +75,16 @@ protected:
     std::vector<std::string> popupAtCommand;
     // The screen is pictured as this command arrives.
     std::string snapshotAtCommand;
+    // Answers each message box with Enter once it is noted.
+    std::unique_ptr<platform::headless::MessageBoxAnswers> m_boxAnswers;
 
 public:
     // Message boxes, answered with Enter: their captions, texts and pictures.
     static std::vector<std::string> boxes;
     static std::vector<std::string> boxTexts;
     static std::vector<platform::Surface> boxImages;
+    // Notes a shown message box in those.
+    static void NoteBox(platform::Hwnd box);
 };
 
 bool SamePixels(const platform::Surface& a, const platform::Surface& b);

@@ -23,7 +23,6 @@ public:
     int Failures() const { return m_failures; }
 
 private:
-    static void OnMessageBox(platform::Hwnd box);
     platform::Point Centre(int spot) const;
     static platform::Point SpotCentre(const platform::Rect& rc) { return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }
     void Click(platform::Point pt);
@@ -61,5 +60,4 @@ private:
     CQuilmoApp m_app;
     platform::Hwnd m_main;
     int m_failures = 0;
-    static ScreenshotTour* s_current;
 };

@@ -18,7 +18,6 @@
 #include "app/forwarding/ConfirmDlg.h"
 #include "app/forwarding/ForwardingDlg.h"
 #include "platform/controls/TabControl.h"
-#include "platform/dialog/MessageBox.h"
 #include "platform/system/LocalTime.h"
 #include "platform/text/Cp932.h"
 #include "platform/gfx/Png.h"
@@ -72,13 +71,6 @@ std::string WindowList() {
     return list;
 }
 }  // namespace
-
-ScreenshotTour* ScreenshotTour::s_current = nullptr;
-
-void ScreenshotTour::OnMessageBox(Hwnd box) {
-    if (s_current) s_current->Shot("warning.png");
-    headless::PressKey(VK_RETURN);
-}
 
 Point ScreenshotTour::Centre(int spot) const { return SpotCentre(m_app.MainWnd()->TopSpot(spot)); }
 
@@ -160,8 +152,8 @@ bool ScreenshotTour::Run() {
         return nullptr;
     };
     m_app.m_listPorts = [] { return std::vector<ComPort>(); };
-    s_current = this;
-    SetMessageBoxShownHook(OnMessageBox);
+    // The one box of the tour: the warning that no adapter was found.
+    const headless::MessageBoxAnswers answers([this](Hwnd) { Shot("warning.png"); });
     bool started = m_app.InitInstance({});
     if (started) {
         m_main = m_app.MainHandle();
@@ -207,8 +199,6 @@ bool ScreenshotTour::Run() {
         headless::AdvanceClock(9000);
         headless::RunUntilIdle();
     }
-    SetMessageBoxShownHook(nullptr);
-    s_current = nullptr;
     fs::remove_all(folder, made);
     return started && headless::QuitSeen();
 }

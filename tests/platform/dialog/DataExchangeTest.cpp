@@ -1,7 +1,8 @@
 #include <cstring>
+#include <memory>
 
 #include "tests/support/DialogTestSupport.h"
-#include "platform/dialog/MessageBox.h"
+#include "platform/dialog/HeadlessDriver.h"
 
 namespace platform::test {
 namespace {
@@ -23,15 +24,8 @@ DialogTemplate ExchangeTemplate() {
     });
 }
 
-// Validation messages: their texts are recorded and the box is closed.
+// Validation messages: their texts are recorded and the box is answered.
 std::vector<std::string> g_boxTexts;
-
-void RecordAndAnswerBox(Hwnd box) {
-    std::string texts;
-    for (Hwnd c : GetChildren(box)) texts += GetWindowText(c) + "|";
-    g_boxTexts.push_back(texts);
-    PostMessage(box, WM_CLOSE);
-}
 
 class DataExchangeTest : public DialogTestBase {
 protected:
@@ -42,11 +36,12 @@ protected:
         dialog.initDialog = [] { return true; };
         ASSERT_TRUE(dialog.CreateModeless(kNoWindow));
         g_boxTexts.clear();
-        SetMessageBoxShownHook(RecordAndAnswerBox);
+        m_boxAnswers = std::make_unique<headless::MessageBoxAnswers>(
+            [](Hwnd box) { g_boxTexts.push_back(headless::ReadMessageBox(box).text); });
     }
 
     void TearDown() override {
-        SetMessageBoxShownHook(nullptr);
+        m_boxAnswers.reset();
         DialogTestBase::TearDown();
     }
 
@@ -64,6 +59,7 @@ protected:
 
     DialogTemplate tmpl;
     TestDialog dialog;
+    std::unique_ptr<headless::MessageBoxAnswers> m_boxAnswers;
 };
 
 TEST_F(DataExchangeTest, RadioGroupsLoadByIndexOverTheirRadioButtonsOnly) {
@@ -157,7 +153,7 @@ TEST_F(DataExchangeTest, FailedValidationFocusesTheControlAndStopsTheExchange) {
     EXPECT_EQ(after, "unchanged");
     EXPECT_EQ(GetFocus(), dialog.GetDlgItem(1101));
     ASSERT_EQ(g_boxTexts.size(), 1u);
-    EXPECT_NE(g_boxTexts[0].find(Utf8ToCp932("整数を入力してください。")), std::string::npos) << Cp932ToUtf8(g_boxTexts[0]);
+    EXPECT_NE(g_boxTexts[0].find("整数を入力してください。"), std::string::npos) << g_boxTexts[0];
 }
 
 TEST_F(DataExchangeTest, TextsAreCutToTheBufferOnWholeCharacters) {
@@ -202,7 +198,7 @@ TEST_F(DataExchangeTest, MaxCharsLimitsTheEditAndRefusesLongerTexts) {
     }));
     EXPECT_EQ(text, "123456");
     ASSERT_EQ(g_boxTexts.size(), 1u);
-    EXPECT_NE(g_boxTexts[0].find(Utf8ToCp932("5 文字以内で入力してください。")), std::string::npos);
+    EXPECT_NE(g_boxTexts[0].find("5 文字以内で入力してください。"), std::string::npos);
 }
 
 TEST_F(DataExchangeTest, ControlRefsBindToTheirControls) {

@@ -12,7 +12,7 @@
 #include "tests/support/DialogTestSupport.h"
 #include "platform/controls/ListBox.h"
 #include "platform/dialog/FileDialog.h"
-#include "platform/dialog/MessageBox.h"
+#include "platform/dialog/HeadlessDriver.h"
 #include "platform/dialog/FileDialogModel.h"
 #include "platform/dialog/FileFilter.h"
 #include "platform/dialog/FilePath.h"
@@ -479,8 +479,8 @@ TEST_F(FileDialogWindowTest, OpenRefusesAMissingFileUntilOneExists) {
     EXPECT_TRUE(Run(false, {
         [&] { Enter("missing"); },
         [&] {
-            message = GetWindowText(MakeDialogItem(kMessageBoxTextId));
-            headless::PressKey(VK_RETURN);
+            message = headless::ReadMessageBox(Active()).text;
+            headless::AnswerMessageBox(Active());
         },
         [&] {
             SetFocus(MakeDialogItem(kFileDialogName));
@@ -488,7 +488,7 @@ TEST_F(FileDialogWindowTest, OpenRefusesAMissingFileUntilOneExists) {
             headless::PressKey(VK_RETURN);
         },
     }));
-    EXPECT_EQ(message, Sj("missing.apd\nファイルが見つかりません。\nファイル名を確認してください。"));
+    EXPECT_EQ(message, "missing.apd\nファイルが見つかりません。\nファイル名を確認してください。");
     EXPECT_STREQ(file, (t.Path() + "/sub/inner.apd").c_str());
     EXPECT_STREQ(title, "inner.apd");
     EXPECT_EQ(ofn.filterIndex, 2);
@@ -498,18 +498,18 @@ TEST_F(FileDialogWindowTest, SaveAsksBeforeReplacing) {
     std::vector<std::string> questions;
     auto ask = [&](Step answer) {
         return [&, answer] {
-            questions.push_back(GetWindowText(MakeDialogItem(kMessageBoxTextId)));
+            questions.push_back(headless::ReadMessageBox(Active()).text);
             answer();
         };
     };
     ofn.flags = OFN_OVERWRITEPROMPT;
     EXPECT_TRUE(Run(true, {
         [&] { Enter("a"); },
-        ask([] { headless::PressKey(VK_RETURN); }),  // No is the default
+        ask([] { headless::AnswerMessageBox(Active()); }),  // No is the default
         [&] { Enter("a.apd"); },
-        ask([] { headless::Click(GetDlgItem(Active(), IDYES), {20, 10}); }),
+        ask([] { headless::AnswerMessageBox(Active(), IDYES); }),
     }));
-    const std::string question = Sj("a.apd は既に存在します。\n上書きしますか?");
+    const std::string question = "a.apd は既に存在します。\n上書きしますか?";
     EXPECT_EQ(questions, (std::vector<std::string>{question, question}));
     EXPECT_STREQ(file, (t.Path() + "/a.apd").c_str());
 }
@@ -549,15 +549,15 @@ TEST_F(FileDialogWindowTest, AVanishedFolderIsReportedAndDropped) {
             DoubleClickItem(1);
         },
         [&] {
-            message = GetWindowText(MakeDialogItem(kMessageBoxTextId));
-            headless::PressKey(VK_RETURN);
+            message = headless::ReadMessageBox(Active()).text;
+            headless::AnswerMessageBox(Active());
         },
         [&] {
             after = ListItems();
             headless::PressKey(VK_ESCAPE);
         },
     }));
-    EXPECT_EQ(message, t.Path() + "/Zeta" + Sj(" を開けません。\nパスが存在しません。"));
+    EXPECT_EQ(message, t.Path() + "/Zeta" + " を開けません。\nパスが存在しません。");
     EXPECT_EQ(after, (std::vector<std::string>{"[sub]", "a.apd", "B.APD"}));
 }
 
