@@ -34,14 +34,12 @@ Point CentreOf(Hwnd control) {
 
 class ForwardingDialog : public MainWindowTest {
 protected:
-    // Each step runs when the loop in charge (the dialog's, or a
-    // confirmation's inside it) has nothing left to do.
-    void Steps(std::vector<std::function<void()>> steps) { headless::RunSteps(std::move(steps)); }
-    // Opens the dialog from its spot and runs the steps in it; the last
-    // step must close it.
+    // Opens the dialog from its spot and runs the steps in it, each when the
+    // loop in charge (the dialog's, or a confirmation's inside it) has
+    // nothing left to do; the last step must close it.
     void Open(std::vector<std::function<void()>> steps) {
         TakeCommands();
-        Steps(std::move(steps));
+        headless::RunSteps(std::move(steps));
         ClickSpot(SPOT_FORWARDING);
         EXPECT_EQ(Dlg(), nullptr) << "the dialog is still open";
     }

@@ -116,13 +116,13 @@ TEST_F(WizardAnimation, CatchBothLightsTheCellsOfItsTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " choice " + std::to_string(c.choice));
         ASSERT_TRUE(RunWizard([&](CSetupWizard& w) {
-            ClickItem(w.m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
+            ClickDialogItem(w.m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
             Next(w);
-            ClickItem(w.m_pagePorts.Handle(), ids::ports::kRows[2]);
+            ClickDialogItem(w.m_pagePorts.Handle(), ids::ports::kRows[2]);
             Next(w);
-            ClickItem(w.m_pageBothIdle.Handle(), ids::both_idle::kRows[c.mode]);
+            ClickDialogItem(w.m_pageBothIdle.Handle(), ids::both_idle::kRows[c.mode]);
             Next(w);
-            ClickItem(w.m_pageCatchBoth.Handle(), ids::catch_both::kRows[c.choice]);
+            ClickDialogItem(w.m_pageCatchBoth.Handle(), ids::catch_both::kRows[c.choice]);
             const Surface frame =
                 platform::headless::ClientImage(platform::GetDlgItem(w.m_pageCatchBoth.Handle(), ids::kAnimationFrame));
             ExpectOverlaysMarkEveryVisibleCell(kCatchBothPictures, CatchBothGrid(), frame);
@@ -171,14 +171,14 @@ TEST_F(WizardAnimation, CatchDialInLightsTheCellsOfItsTable) {
                      std::to_string(c.choice));
         ASSERT_TRUE(RunWizard([&](CSetupWizard& w) {
             const Hwnd dialIn = w.m_pageDialIn.Handle();
-            ClickItem(dialIn, ids::dial_in::kRows[1]);
+            ClickDialogItem(dialIn, ids::dial_in::kRows[1]);
             if (Checked(dialIn, ids::dial_in::kGlobalCheck) != (c.global == 1)) {
-                ClickItem(dialIn, ids::dial_in::kGlobalCheck);
+                ClickDialogItem(dialIn, ids::dial_in::kGlobalCheck);
             }
             Next(w);
-            ClickItem(w.m_pageRingStyle.Handle(), ids::ring_style::kRows[c.style]);
+            ClickDialogItem(w.m_pageRingStyle.Handle(), ids::ring_style::kRows[c.style]);
             Next(w);
-            ClickItem(w.m_pageCatchDialIn.Handle(), ids::catch_dial_in::kRows[c.choice]);
+            ClickDialogItem(w.m_pageCatchDialIn.Handle(), ids::catch_dial_in::kRows[c.choice]);
             const Surface frame = platform::headless::ClientImage(
                 platform::GetDlgItem(w.m_pageCatchDialIn.Handle(), ids::kAnimationFrame));
             ExpectOverlaysMarkEveryVisibleCell(kCatchDialInPictures, CatchDialInGrid(), frame);
@@ -192,9 +192,9 @@ TEST_F(WizardAnimation, AHiddenPageStopsAndResumesWhereItStopped) {
     Start();
     std::vector<int> phases;
     ASSERT_TRUE(RunWizard([&](CSetupWizard& w) {
-        ClickItem(w.m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
+        ClickDialogItem(w.m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
         Next(w);
-        ClickItem(w.m_pagePorts.Handle(), ids::ports::kRows[2]);
+        ClickDialogItem(w.m_pagePorts.Handle(), ids::ports::kRows[2]);
         Next(w);
         Wait(1000);
         phases.push_back(w.m_pageCatchBoth.m_nPhase);

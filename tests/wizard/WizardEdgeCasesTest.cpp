@@ -30,10 +30,10 @@ TEST_F(WizardEdgeCases, WithoutOwnAddressTheNumbersOfAnEarlierRunShow) {
     SetAdapterSetting(2, 15, "0");  // TEL1 only: steps 1, 3, 6
     Start();
     ASSERT_TRUE(RunWizard([&](CSetupWizard& w) {
-        ClickItem(w.m_pageDialIn.Handle(), ids::dial_in::kRows[1]);
-        TypeInto(w.m_pageDialIn.Handle(), ids::dial_in::kNumber1Edit, "0311");
-        TypeInto(w.m_pageDialIn.Handle(), ids::dial_in::kNumber2Edit, "0322");
-        ClickItem(w.m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
+        ClickDialogItem(w.m_pageDialIn.Handle(), ids::dial_in::kRows[1]);
+        TypeInto(w.m_pageDialIn.GetDlgItem(ids::dial_in::kNumber1Edit), "0311");
+        TypeInto(w.m_pageDialIn.GetDlgItem(ids::dial_in::kNumber2Edit), "0322");
+        ClickDialogItem(w.m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
         Next(w);
         Next(w);
         Next(w);
@@ -80,11 +80,11 @@ TEST_F(WizardEdgeCases, DelayTrackbarOpensAtTel2sDelayAndRingingBothResetsIt) {
         Next(w);
         Next(w);
         look();
-        ClickItem(page, ids::both_idle::kRows[0]);
+        ClickDialogItem(page, ids::both_idle::kRows[0]);
         look();
-        ClickItem(page, ids::both_idle::kRows[2]);
+        ClickDialogItem(page, ids::both_idle::kRows[2]);
         look();
-        ClickItem(page, ids::both_idle::kRows[1]);
+        ClickDialogItem(page, ids::both_idle::kRows[1]);
         look();
         Cancel(w);
     }));
@@ -114,7 +114,7 @@ TEST_F(WizardEdgeCases, RingingTel1AloneRulesOutTwoCatchChoices) {
         before = CheckedRow(page, ids::catch_both::kRows);
         Next(w);
         Next(w);
-        ClickItem(w.m_pageBothIdle.Handle(), ids::both_idle::kRows[1]);
+        ClickDialogItem(w.m_pageBothIdle.Handle(), ids::both_idle::kRows[1]);
         Next(w);
         moved = CheckedRow(page, ids::catch_both::kRows);
         tel2On = Enabled(page, ids::catch_both::kRows[2]);
@@ -122,7 +122,7 @@ TEST_F(WizardEdgeCases, RingingTel1AloneRulesOutTwoCatchChoices) {
         othersOn = Enabled(page, ids::catch_both::kRows[0]) && Enabled(page, ids::catch_both::kRows[1]) &&
                    Enabled(page, ids::catch_both::kRows[4]) && Enabled(page, ids::catch_both::kRows[5]);
         Back(w);
-        ClickItem(w.m_pageBothIdle.Handle(), ids::both_idle::kRows[0]);
+        ClickDialogItem(w.m_pageBothIdle.Handle(), ids::both_idle::kRows[0]);
         Next(w);
         tel2Again = Enabled(page, ids::catch_both::kRows[2]);
         bothAgain = Enabled(page, ids::catch_both::kRows[3]);
@@ -176,7 +176,7 @@ TEST_F(WizardEdgeCases, CancelAtAnyStepSendsNothing) {
                 int reached = 0;
                 ASSERT_TRUE(RunWizard([&](CSetupWizard& w) {
                     for (size_t k = 0;; ++k) {
-                        ClickItem(w.PageOfStep(path[k].first).Handle(), path[k].second);
+                        ClickDialogItem(w.PageOfStep(path[k].first).Handle(), path[k].second);
                         if (k == stop) break;
                         Next(w);
                     }
@@ -200,7 +200,7 @@ TEST_F(WizardEdgeCases, NumberEditsTakeDigitsOnlyAndNoMoreThanFits) {
     int beeps = -1;
     ASSERT_TRUE(RunWizard([&](CSetupWizard& w) {
         const int before = platform::headless::BeepCount();
-        TypeInto(w.m_pageDialIn.Handle(), ids::dial_in::kNumber1Edit, "03#1;2 3*4-5,6p7w8AT9012345678999");
+        TypeInto(w.m_pageDialIn.GetDlgItem(ids::dial_in::kNumber1Edit), "03#1;2 3*4-5,6p7w8AT9012345678999");
         beeps = platform::headless::BeepCount() - before;
         shown = ItemText(w.m_pageDialIn.Handle(), ids::dial_in::kNumber1Edit);
         Cancel(w);
@@ -223,13 +223,13 @@ TEST_F(WizardEdgeCases, ANumberThatDoesNotFitIsRefusedAtTheFinish) {
     int stepAfterRefusal = 0;
     std::vector<std::string> sentAtRefusal;
     ASSERT_TRUE(RunWizard([&](CSetupWizard& w) {
-        ClickItem(w.m_pageDialIn.Handle(), ids::dial_in::kGlobalCheck);  // global 1, style 1: TEL2 = number 2
+        ClickDialogItem(w.m_pageDialIn.Handle(), ids::dial_in::kGlobalCheck);  // global 1, style 1: TEL2 = number 2
         Next(w);
         Next(w);
         Next(w);
         stepAfterRefusal = w.m_nStep;
         sentAtRefusal = TakeCommands();
-        TypeInto(w.m_pageDialIn.Handle(), ids::dial_in::kNumber2Edit, "0399998888");
+        TypeInto(w.m_pageDialIn.GetDlgItem(ids::dial_in::kNumber2Edit), "0399998888");
         Next(w);
         Next(w);
         Next(w);

@@ -40,17 +40,11 @@ bool WizardTest::RunWizard(const std::function<void(CSetupWizard&)>& script) {
     return opened && !IsWindow(opened) && !headless::QuitSeen();
 }
 
-void WizardTest::ClickItem(Hwnd parent, int id) { headless::ClickDialogItem(parent, id); }
+void WizardTest::Next(CSetupWizard& wizard) { ClickDialogItem(wizard.Handle(), res::wizard_ids::kNextButton); }
 
-void WizardTest::Next(CSetupWizard& wizard) { ClickItem(wizard.Handle(), res::wizard_ids::kNextButton); }
+void WizardTest::Back(CSetupWizard& wizard) { ClickDialogItem(wizard.Handle(), res::wizard_ids::kBackButton); }
 
-void WizardTest::Back(CSetupWizard& wizard) { ClickItem(wizard.Handle(), res::wizard_ids::kBackButton); }
-
-void WizardTest::Cancel(CSetupWizard& wizard) { ClickItem(wizard.Handle(), IDCANCEL); }
-
-void WizardTest::TypeInto(Hwnd page, int id, const std::string& text) {
-    headless::TypeInto(GetDlgItem(page, id), text);
-}
+void WizardTest::Cancel(CSetupWizard& wizard) { ClickDialogItem(wizard.Handle(), IDCANCEL); }
 
 void WizardTest::Press(int vk) {
     headless::PressKey(vk);

@@ -6,9 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "platform/dialog/HeadlessDriver.h"
 #include "platform/ui/Hwnd.h"
 #include "tests/support/MainWindowFixture.h"
 #include "app/wizard/SetupWizard.h"
+
+using platform::headless::ClickDialogItem;
+using platform::headless::TypeInto;
 
 class WizardTest : public MainWindowTest {
 protected:
@@ -19,13 +23,11 @@ protected:
     bool RunWizard(const std::function<void(CSetupWizard&)>& script);
 
 public:
-    // What the user does: a click on a control of the wizard or of a page,
-    // the keyboard, typing a text in place of an edit's text.
-    static void ClickItem(platform::Hwnd parent, int id);
+    // What the user does besides the driver's clicks and typing: the
+    // wizard's buttons, the keyboard.
     static void Next(CSetupWizard& wizard);
     static void Back(CSetupWizard& wizard);
     static void Cancel(CSetupWizard& wizard);
-    static void TypeInto(platform::Hwnd page, int id, const std::string& text);
     // The keyboard alone: Tab until the focus is on a control of a page (a
     // radio button stands for its group), arrows down to a radio button of
     // that group; false when the focus never gets there.

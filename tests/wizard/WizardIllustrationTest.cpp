@@ -45,17 +45,17 @@ TEST_F(WizardIllustrations, EachChoiceShowsItsPicture) {
     std::vector<std::string> problems;
     ASSERT_TRUE(RunWizard([&](CSetupWizard& w) {
         auto check = [&](Hwnd page, int row, const char* picture) {
-            WizardTest::ClickItem(page, row);
+            ClickDialogItem(page, row);
             problems.push_back(FrameOf(page, picture));
             problems.push_back(FrameAfterRepaint(page, picture));
         };
-        ClickItem(w.m_pageDialIn.Handle(), ids::dial_in::kRows[1]);
+        ClickDialogItem(w.m_pageDialIn.Handle(), ids::dial_in::kRows[1]);
         Next(w);
         const Hwnd ringStyle = w.m_pageRingStyle.Handle();
         check(ringStyle, ids::ring_style::kRows[1], "#180");
         check(ringStyle, ids::ring_style::kRows[0], "#179");
         Back(w);
-        ClickItem(w.m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
+        ClickDialogItem(w.m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
         Next(w);
         const Hwnd ports = w.m_pagePorts.Handle();
         check(ports, ids::ports::kRows[0], "#183");

@@ -127,7 +127,7 @@ protected:
         switch (action.kind) {
             case Action::Choose:
                 if (!keyboard) {
-                    ClickItem(page, action.id);
+                    ClickDialogItem(page, action.id);
                 } else {
                     ASSERT_TRUE(TabTo(page, action.id));
                     ASSERT_TRUE(Checked(page, action.id) || ArrowTo(page, action.id));
@@ -135,7 +135,7 @@ protected:
                 break;
             case Action::Type:
                 if (!keyboard) {
-                    TypeInto(page, action.id, action.text);
+                    TypeInto(platform::GetDlgItem(page, action.id), action.text);
                 } else {
                     ASSERT_TRUE(TabTo(page, action.id));
                     platform::headless::TypeText(action.text);
@@ -230,10 +230,10 @@ TEST_F(WizardPaths, ButtonsFollowTheStep) {
                             platform::IsWindowEnabled(back), shown});
         };
         look();
-        ClickItem(w.m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
+        ClickDialogItem(w.m_pageDialIn.Handle(), ids::dial_in::kRows[0]);
         Next(w);
         look();
-        ClickItem(w.m_pagePorts.Handle(), ids::ports::kRows[2]);
+        ClickDialogItem(w.m_pagePorts.Handle(), ids::ports::kRows[2]);
         Next(w);
         look();
         Next(w);

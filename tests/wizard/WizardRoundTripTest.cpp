@@ -50,29 +50,29 @@ std::vector<Answers> AllCombinations() {
 
 void Give(CSetupWizard& w, const Answers& a) {
     const platform::Hwnd dialIn = w.m_pageDialIn.Handle();
-    WizardTest::ClickItem(dialIn, ids::dial_in::kRows[a.dialIn]);
+    ClickDialogItem(dialIn, ids::dial_in::kRows[a.dialIn]);
     if (a.dialIn == 1) {
         if (WizardTest::Checked(dialIn, ids::dial_in::kGlobalCheck) != (a.global == 1)) {
-            WizardTest::ClickItem(dialIn, ids::dial_in::kGlobalCheck);
+            ClickDialogItem(dialIn, ids::dial_in::kGlobalCheck);
         }
-        WizardTest::TypeInto(dialIn, ids::dial_in::kNumber1Edit, a.number1);
-        WizardTest::TypeInto(dialIn, ids::dial_in::kNumber2Edit, a.number2);
+        TypeInto(platform::GetDlgItem(dialIn, ids::dial_in::kNumber1Edit), a.number1);
+        TypeInto(platform::GetDlgItem(dialIn, ids::dial_in::kNumber2Edit), a.number2);
         WizardTest::Next(w);
-        WizardTest::ClickItem(w.m_pageRingStyle.Handle(), ids::ring_style::kRows[a.style]);
+        ClickDialogItem(w.m_pageRingStyle.Handle(), ids::ring_style::kRows[a.style]);
         WizardTest::Next(w);
-        WizardTest::ClickItem(w.m_pageCatchDialIn.Handle(), ids::catch_dial_in::kRows[a.catchChoice]);
+        ClickDialogItem(w.m_pageCatchDialIn.Handle(), ids::catch_dial_in::kRows[a.catchChoice]);
     } else {
         WizardTest::Next(w);
-        WizardTest::ClickItem(w.m_pagePorts.Handle(), ids::ports::kRows[a.ports]);
+        ClickDialogItem(w.m_pagePorts.Handle(), ids::ports::kRows[a.ports]);
         WizardTest::Next(w);
         if (a.ports == WIZ_BOTH_PORTS) {
             const platform::Hwnd idle = w.m_pageBothIdle.Handle();
-            WizardTest::ClickItem(idle, ids::both_idle::kRows[a.mode]);
+            ClickDialogItem(idle, ids::both_idle::kRows[a.mode]);
             if (a.mode == WIZ_RING_TEL2_LATER) WizardTest::SlideTo(idle, ids::both_idle::kDelayTrack, a.delay);
             WizardTest::Next(w);
-            WizardTest::ClickItem(w.m_pageCatchBoth.Handle(), ids::catch_both::kRows[a.catchChoice]);
+            ClickDialogItem(w.m_pageCatchBoth.Handle(), ids::catch_both::kRows[a.catchChoice]);
         } else {
-            WizardTest::ClickItem(w.m_pageCatchOne.Handle(), ids::catch_one::kRows[a.catchChoice]);
+            ClickDialogItem(w.m_pageCatchOne.Handle(), ids::catch_one::kRows[a.catchChoice]);
         }
     }
     WizardTest::Next(w);

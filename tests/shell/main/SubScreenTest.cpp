@@ -50,6 +50,8 @@ protected:
     }
     std::string CaptionLine(int n) { return Cp932ToUtf8(Wnd().Caption().ShownLine(n)); }
 
+public:
+    // The page cases' steps use these too.
     // A control of a page, clicked as the user would: on the box of a radio
     // button, or at the given point.
     void ClickControl(CSettingPage& page, int id) {
@@ -72,6 +74,10 @@ protected:
     static int TrackPos(CSettingPage& page, int id) {
         return static_cast<int>(SendMessage(page.GetDlgItem(id), TBM_GETPOS));
     }
+    void Type(const char* text) {
+        headless::TypeText(text);
+        headless::RunUntilIdle();
+    }
 };
 
 // One page as the user meets it: the adapter's values, what the page shows
@@ -92,18 +98,7 @@ struct PageCase {
 
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
-class SubScreenPage : public SubScreens, public ::testing::WithParamInterface<PageCase> {
-public:
-    // The test body reaches the fixture's helpers through these.
-    void Control(CSettingPage& page, int id) { ClickControl(page, id); }
-    void ControlAt(CSettingPage& page, int id, Point pt) { ClickControlAt(page, id, pt); }
-    void Type(const char* text) {
-        headless::TypeText(text);
-        headless::RunUntilIdle();
-    }
-    static int Row(CSettingPage& page, const std::vector<int>& ids) { return CheckedRow(page, ids); }
-    static int Pos(CSettingPage& page, int id) { return TrackPos(page, id); }
-};
+class SubScreenPage : public SubScreens, public ::testing::WithParamInterface<PageCase> {};
 
 // The bottom or right end of a trackbar's channel: one page that way.
 Point FarEnd(CSettingPage& page, int id, bool vertical) {
@@ -134,54 +129,53 @@ TEST_P(SubScreenPage, ShowsTheAdapterValuesAndBackWritesTheChange) {
 const PageCase kPageCases[] = {
     {"InlineBellRadio", SCREEN_MOTTO, 1, {{1, 28, "0"}, {2, 28, "1"}},
      [](SubScreens&, CSettingPage& page) {
-         EXPECT_EQ(SubScreenPage::Row(page, Ids(inline_bell::kTel1Rows)), 0);
-         EXPECT_EQ(SubScreenPage::Row(page, Ids(inline_bell::kTel2Rows)), 1);
+         EXPECT_EQ(SubScreens::CheckedRow(page, Ids(inline_bell::kTel1Rows)), 0);
+         EXPECT_EQ(SubScreens::CheckedRow(page, Ids(inline_bell::kTel2Rows)), 1);
      },
      [](SubScreens& t, CSettingPage& page) {
-         static_cast<SubScreenPage&>(t).Control(page, inline_bell::kTel2Rows[0]);
+         t.ClickControl(page, inline_bell::kTel2Rows[0]);
      },
      {"AT\\T1/9*30", "AT\\T2/9*30"}, 28, "0", "0"},
     {"SubAddressEdit", SCREEN_MOTTO, 0, {{1, 19, "*1234"}, {2, 19, ""}},
      [](SubScreens&, CSettingPage& page) {
          EXPECT_EQ(page.GetDlgItemText(subaddress::kTel1Edit), "1234");
-         EXPECT_EQ(SubScreenPage::Row(page, Ids(subaddress::kTel1Rows)), 1);
-         EXPECT_EQ(SubScreenPage::Row(page, Ids(subaddress::kTel2Rows)), 0);
+         EXPECT_EQ(SubScreens::CheckedRow(page, Ids(subaddress::kTel1Rows)), 1);
+         EXPECT_EQ(SubScreens::CheckedRow(page, Ids(subaddress::kTel2Rows)), 0);
          EXPECT_FALSE(IsWindowEnabled(page.GetDlgItem(subaddress::kTel2Edit)));
      },
      [](SubScreens& t, CSettingPage& page) {
-         auto& test = static_cast<SubScreenPage&>(t);
-         test.Control(page, subaddress::kTel2Rows[2]);  // TEL2: the set subaddress and calls without one
-         test.Control(page, subaddress::kTel2Edit);
-         test.Type("42");
+         t.ClickControl(page, subaddress::kTel2Rows[2]);  // TEL2: the set subaddress and calls without one
+         t.ClickControl(page, subaddress::kTel2Edit);
+         t.Type("42");
      },
      {"AT\\T1/6**1234#", "AT\\T2/6*42#"}, 19, "*1234", "42"},
     {"DialTimerTrackbar", SCREEN_MOTTO, 5, {{1, 21, "4"}, {2, 21, "7"}},
      [](SubScreens&, CSettingPage& page) {
-         EXPECT_EQ(SubScreenPage::Pos(page, dial_finish_timer::kTel1Track), 4);
-         EXPECT_EQ(SubScreenPage::Pos(page, dial_finish_timer::kTel2Track), 7);
+         EXPECT_EQ(SubScreens::TrackPos(page, dial_finish_timer::kTel1Track), 4);
+         EXPECT_EQ(SubScreens::TrackPos(page, dial_finish_timer::kTel2Track), 7);
      },
      [](SubScreens& t, CSettingPage& page) {
          const int track = dial_finish_timer::kTel1Track;
-         static_cast<SubScreenPage&>(t).ControlAt(page, track, FarEnd(page, track, true));
-         EXPECT_EQ(SubScreenPage::Pos(page, track), 5);
+         t.ClickControlAt(page, track, FarEnd(page, track, true));
+         EXPECT_EQ(SubScreens::TrackPos(page, track), 5);
      },
      {"AT\\T1/8*5", "AT\\T2/8*7"}, 21, "5", "7"},
     {"KisyuRadio", SCREEN_SARANI, 0, {{1, 20, "1"}, {2, 20, "3"}},
      [](SubScreens&, CSettingPage& page) {
-         EXPECT_EQ(SubScreenPage::Row(page, Ids(kisyu::kTel1Rows)), 0);
-         EXPECT_EQ(SubScreenPage::Row(page, Ids(kisyu::kTel2Rows)), 2);
+         EXPECT_EQ(SubScreens::CheckedRow(page, Ids(kisyu::kTel1Rows)), 0);
+         EXPECT_EQ(SubScreens::CheckedRow(page, Ids(kisyu::kTel2Rows)), 2);
      },
-     [](SubScreens& t, CSettingPage& page) { static_cast<SubScreenPage&>(t).Control(page, kisyu::kTel1Rows[1]); },
+     [](SubScreens& t, CSettingPage& page) { t.ClickControl(page, kisyu::kTel1Rows[1]); },
      {"AT\\T1/7*2", "AT\\T2/7*3"}, 20, "2", "3"},
     {"TalkVolumeTrackbar", SCREEN_SARANI, 2, {{1, 30, "1"}, {2, 30, "3"}},
      [](SubScreens&, CSettingPage& page) {
-         EXPECT_EQ(SubScreenPage::Pos(page, talk_volume::kTel1Track), 1);
-         EXPECT_EQ(SubScreenPage::Pos(page, talk_volume::kTel2Track), 3);
+         EXPECT_EQ(SubScreens::TrackPos(page, talk_volume::kTel1Track), 1);
+         EXPECT_EQ(SubScreens::TrackPos(page, talk_volume::kTel2Track), 3);
      },
      [](SubScreens& t, CSettingPage& page) {
          const int track = talk_volume::kTel2Track;
-         static_cast<SubScreenPage&>(t).ControlAt(page, track, FarEnd(page, track, false));
-         EXPECT_EQ(SubScreenPage::Pos(page, track), 4);
+         t.ClickControlAt(page, track, FarEnd(page, track, false));
+         EXPECT_EQ(SubScreens::TrackPos(page, track), 4);
      },
      {"AT\\T1/9*01", "AT\\T2/9*04"}, 30, "1", "4"},
 };
