@@ -128,6 +128,10 @@ private:
     void OnPaint();
     void CreateBackBuffer();
     void FinishFirstPaint(platform::Dc& paintDc);
+    // Draws part of the named picture (the whole picture for nullptr) with
+    // its top-left corner at to, in the window's palette; false when there
+    // is no such picture.
+    bool DrawPicture(platform::Dc& dc, const char* name, platform::Point to, const platform::Rect* part);
     platform::LResult OnPaletteMessage(uint32_t message, platform::WParam wParam, platform::LParam lParam);
     void InvalidateAll();
     void InvalidateSpot(const platform::Rect& rc);

@@ -1,6 +1,7 @@
 // The main window's painting: the back buffer copied at every paint, the
 // first paint's start-up, the palette and the bitmap drawing primitives.
 #include <algorithm>
+#include <span>
 
 #include "common/PrivateMessages.h"
 #include "common/UiGlobals.h"
@@ -85,39 +86,31 @@ bool CMainWnd::BuildPalette(const char* name) {
     return true;
 }
 
-// A picture comes from the decoded copy kept for it; only one that leaves
-// pixels undefined is decoded from its data at every draw.
-bool CMainWnd::DrawBitmapAt(Dc& dc, const char* name, int x, int y) {
-    if (const Dc* picture = m_pictures.Find(name)) {
-        dc.SelectPalette(m_hPalette.get(), false);
-        dc.RealizePalette();
-        const Surface& pixels = *picture->Target();
-        dc.BitBlt(x, y, pixels.Width(), pixels.Height(), *picture, 0, 0);
-        return true;
-    }
-    const auto data = res::FindBitmap(name);
-    if (data.empty()) return false;
-    const PackedDib dib(data);
-    dc.SelectPalette(m_hPalette.get(), false);
-    dc.RealizePalette();
-    dc.StretchDIBits(x, y, dib.Width(), dib.Height(), 0, 0, dib.Width(), dib.Height(), dib);
-    return true;
+bool CMainWnd::DrawBitmapAt(Dc& dc, const char* name, int x, int y) { return DrawPicture(dc, name, {x, y}, nullptr); }
+
+// The rectangle of the picture to the same place.
+bool CMainWnd::DrawBitmapPart(Dc& dc, const char* name, int x, int y, int w, int h) {
+    const Rect part{x, y, x + w, y + h};
+    return DrawPicture(dc, name, {x, y}, &part);
 }
 
-// The rectangle of the picture to the same place: the source y counts from
-// the bottom of the bottom-up bitmap.
-bool CMainWnd::DrawBitmapPart(Dc& dc, const char* name, int x, int y, int w, int h) {
-    if (const Dc* picture = m_pictures.Find(name)) {
-        dc.SelectPalette(m_hPalette.get(), false);
-        dc.RealizePalette();
-        dc.BitBlt(x, y, w, h, *picture, x, y);
-        return true;
-    }
-    const auto data = res::FindBitmap(name);
-    if (data.empty()) return false;
-    const PackedDib dib(data);
+// A picture comes from the decoded copy kept for it; only one that leaves
+// pixels undefined is decoded from its data at every draw.
+bool CMainWnd::DrawPicture(Dc& dc, const char* name, Point to, const Rect* part) {
+    const Dc* picture = m_pictures.Find(name);
+    const std::span<const uint8_t> data = picture ? std::span<const uint8_t>() : res::FindBitmap(name);
+    if (!picture && data.empty()) return false;
     dc.SelectPalette(m_hPalette.get(), false);
     dc.RealizePalette();
-    dc.StretchDIBits(x, y, w, h, x, dib.Height() - y - h, w, h, dib);
+    if (picture) {
+        const Rect from = part ? *part : picture->Target()->Bounds();
+        dc.BitBlt(to.x, to.y, from.Width(), from.Height(), *picture, from.left, from.top);
+        return true;
+    }
+    const PackedDib dib(data);
+    const Rect from = part ? *part : Rect{0, 0, dib.Width(), dib.Height()};
+    // The source y counts from the bottom of the bottom-up bitmap.
+    dc.StretchDIBits(to.x, to.y, from.Width(), from.Height(), from.left, dib.Height() - from.bottom, from.Width(),
+                     from.Height(), dib);
     return true;
 }
