@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/controls/TabControl.h"
 #include "platform/dialog/ControlRefs.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/text/Cp932.h"
@@ -13,6 +14,14 @@ void QueueClick(Hwnd control) {
     if (!control) return;
     const Rect r = GetClientRect(control);
     Click(control, {r.Width() / 2, r.Height() / 2});
+}
+
+bool QueueTabClick(Hwnd tabs, int index) {
+    const auto* control = dynamic_cast<const TabControl*>(WindowFromHandle(tabs));
+    if (!control) return false;
+    const Rect r = control->ItemRect(index);
+    Click(tabs, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    return true;
 }
 
 void ClickControl(Hwnd control) {

@@ -17,6 +17,9 @@ namespace platform::headless {
 // Clicks control in its middle; the loop in charge takes the click when it
 // next runs (a step that opens a modal window leaves it to that window's loop).
 void QueueClick(Hwnd control);
+// Clicks the tab of a tab control in its middle, as QueueClick does; false,
+// with nothing done, when tabs is no tab control.
+bool QueueTabClick(Hwnd tabs, int index);
 // Clicks control in its middle and runs the loop until it is idle.
 void ClickControl(Hwnd control);
 // The same for the control id of dialog (nothing when there is none).

@@ -8,7 +8,6 @@
 #include "common/UiGlobals.h"
 #include "app/forwarding/ConfirmDlg.h"
 #include "app/forwarding/ForwardingDlg.h"
-#include "platform/controls/TabControl.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
@@ -57,13 +56,7 @@ protected:
         page.GotoDlgCtrl(page.GetDlgItem(id));
         headless::TypeText(text);
     }
-    static void ClickTab(int n) {
-        Hwnd tab = Dlg()->GetDlgItem(ids::dialog::kTab);
-        auto* control = dynamic_cast<TabControl*>(WindowFromHandle(tab));
-        ASSERT_NE(control, nullptr);
-        const Rect r = control->ItemRect(n);
-        headless::Click(tab, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    }
+    static void ClickTab(int n) { ASSERT_TRUE(headless::QueueTabClick(Dlg()->GetDlgItem(ids::dialog::kTab), n)); }
     static bool Enabled(Dialog& page, int id) { return IsWindowEnabled(page.GetDlgItem(id)); }
     static bool Visible(Dialog& page, int id) { return IsWindowVisible(page.GetDlgItem(id)); }
     static std::string Text(Dialog& page, int id) { return Cp932ToUtf8(page.GetDlgItemText(id)); }

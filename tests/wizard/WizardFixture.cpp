@@ -26,13 +26,11 @@ void WizardTest::SetUp() {
 
 bool WizardTest::RunWizard(const std::function<void(CSetupWizard&)>& script) {
     Hwnd opened;
-    headless::WhenIdle([&] {
-        auto* wizard = dynamic_cast<CSetupWizard*>(WindowFromHandle(GetActiveWindow()));
+    headless::WhenShown(main, [&] {
+        auto* wizard = headless::TopLevelOf<CSetupWizard>();
         if (!wizard) return;
         opened = wizard->Handle();
         script(*wizard);
-        // Wakes the wizard's loop, which notices that the script ended it.
-        if (IsWindow(opened)) PostMessage(opened, WM_NULL);
     });
     ClickSpot(SPOT_INITIAL_SETUP);
     // A wizard the script left open ends with its loop running dry, which

@@ -17,7 +17,6 @@
 #include "platform/dialog/HeadlessDriver.h"
 #include "app/forwarding/ConfirmDlg.h"
 #include "app/forwarding/ForwardingDlg.h"
-#include "platform/controls/TabControl.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/system/LocalTime.h"
 #include "platform/text/Cp932.h"
@@ -43,12 +42,8 @@ namespace fs = std::filesystem;
 namespace {
 
 void ClickTab(int n) {
-    CForwardingDlg* dialog = headless::TopLevelOf<CForwardingDlg>();
-    if (!dialog) return;
-    Hwnd tab = dialog->GetDlgItem(res::forwarding_ids::dialog::kTab);
-    if (auto* control = dynamic_cast<TabControl*>(WindowFromHandle(tab))) {
-        const Rect r = control->ItemRect(n);
-        headless::Click(tab, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    if (CForwardingDlg* dialog = headless::TopLevelOf<CForwardingDlg>()) {
+        headless::QueueTabClick(dialog->GetDlgItem(res::forwarding_ids::dialog::kTab), n);
     }
 }
 

@@ -1,6 +1,7 @@
 // Balloon help on the main screen, timed by the 500 ms timer on the virtual
 // clock.
 #include "common/UiGlobals.h"
+#include "platform/dialog/HeadlessDriver.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
@@ -39,13 +40,11 @@ TEST_F(Hover, BalloonGoesWhenItsSpotOpensADialog) {
     Rest(5);
     ASSERT_TRUE(BalloonShown());
     bool shownInDialog = true;
-    headless::WhenIdle([&] {
-        const Hwnd dialog = GetActiveWindow();
-        if (dialog == Wnd().Handle()) return;
+    headless::WhenShown(main, [&] {
+        if (GetActiveWindow() == main) return;
         shownInDialog = BalloonShown();
         headless::PressKey(VK_ESCAPE);
         headless::RunUntilIdle();
-        if (IsWindow(dialog)) PostMessage(dialog, WM_NULL);
     });
     ClickSpot(SPOT_INITIAL_SETUP);
     EXPECT_FALSE(shownInDialog);
