@@ -32,11 +32,13 @@ void CMainWnd::ReadIniFile() {
 }
 
 // The three keys go in one atomic rewrite that keeps everything else in the
-// file. A file that exists but cannot be read is left alone rather than
-// replaced by one holding only these keys.
+// file. A file that is there but was not read whole (unreadable, too large,
+// not a regular file) is left alone rather than replaced by one holding
+// only these keys.
 void CMainWnd::WriteIniFile() {
     ProfileDocument ini;
-    if (ini.Load(m_szIniPath) == ProfileLoad::Unreadable) {
+    const ProfileLoad loaded = ini.Load(m_szIniPath);
+    if (loaded != ProfileLoad::Loaded && loaded != ProfileLoad::Missing) {
         std::fprintf(stderr, "quilmo: %s cannot be read; the settings are not saved\n", m_szIniPath.c_str());
         return;
     }

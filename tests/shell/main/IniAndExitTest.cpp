@@ -1,6 +1,7 @@
 // Quilmo.ini read at start and written at every exit; the exit spot, the
 // close box and the credits panel.
 #include "common/UiGlobals.h"
+#include "platform/profile/PrivateProfile.h"
 #include "platform/ui/WindowApi.h"
 #include "app/shell/popups/MiniMess2.h"
 #include "tests/support/MainWindowFixture.h"
@@ -53,6 +54,17 @@ TEST_F(IniFile, ValuesReadAndWrittenBack) {
         EXPECT_NE(ini.find(c.written), std::string::npos) << ini;
         EXPECT_EQ(ini.find("[Ports]\r\nCOM1=/dev/ttyUSB0\r\n"), 0u) << ini;
     }
+}
+
+TEST_F(IniFile, AFileNotReadWholeIsLeftAsItIs) {
+    const std::string large = "[Ports]\r\nCOM1=/dev/ttyUSB0\r\n;" + std::string(kMaxProfileBytes, 'x') + "\r\n";
+    WriteIni(large);
+    adapterPort = 0;
+    Start();
+    PostMessage(main, WM_CLOSE);
+    headless::RunUntilIdle();
+    ASSERT_FALSE(Running());
+    EXPECT_TRUE(ReadIni() == large) << "a file too large to read is not replaced by the three keys";
 }
 
 TEST_F(Exit, ExitSpotSendsSetting37ThenCloses) {
