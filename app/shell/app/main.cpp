@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
     const bool displayLost = platform::IsDisplayLost();
     platform::StopUi();
     if (displayLost) {
-        std::fprintf(stderr, "quilmo: the connection to the X display was lost; Quilmo.ini was written and the "
-                             "port released\n");
+        // Whether Quilmo.ini could be written was said when it was tried.
+        std::fprintf(stderr, "quilmo: the connection to the X display was lost; the port was released\n");
         return 1;
     }
     return code;
