@@ -18,8 +18,6 @@ const IdentificationRule IdentificationTable[6] = {
 
 namespace {
 
-constexpr uint32_t kBaudRate = 19200;
-
 std::string PortReason(const CComLink& link) {
     return platform::DescribePortStatus("COM" + std::to_string(link.ComPort()), link.OpenStatus());
 }
@@ -48,7 +46,7 @@ void ParseCommandLine(const char* cmdLine, int* port, int* model) {
 }
 
 bool PrepareAndOpen(CComLink& link, int nComPort) {
-    link.SelectPort(nComPort, kBaudRate);
+    link.SelectPort(nComPort);
     link.CreateLinkEvents();
     return link.OpenPort() != 0;
 }

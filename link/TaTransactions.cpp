@@ -15,6 +15,14 @@ TaAnswer AnswerOf(WaitReplyResult reply) {
     return TaAnswer::Error;
 }
 
+// Sends a read command with the given parsers on for its reply, and off again after it.
+TaAnswer SendAndParse(CComLink& link, const char* text, const ReplyParsers& parsers) {
+    link.SetParsers(parsers);
+    const TaAnswer answer = SendAndWait(link, text);
+    link.SetParsers({});
+    return answer;
+}
+
 // The first answer that is not OK of a transaction of several commands.
 TaAnswer Worst(TaAnswer first, TaAnswer second) { return first != TaAnswer::Ok ? first : second; }
 
@@ -28,21 +36,13 @@ TaResult SendForwardingBlock(CComLink& link) {
 
 TaResult ReadSpeedDialNumbers(CComLink& link) {
     TaResult result;
-    link.SetParsers({.speedDialPort = 1});
-    result.answer = SendAndWait(link, "AT\\T1");
-    link.SetParsers({.speedDialPort = 2});
-    result.answer = Worst(result.answer, SendAndWait(link, "AT\\T2"));
-    link.SetParsers({});
+    result.answer = SendAndParse(link, "AT\\T1", {.speedDialPort = 1});
+    result.answer = Worst(result.answer, SendAndParse(link, "AT\\T2", {.speedDialPort = 2}));
     result.cdSeen = link.CdSeen();
     return result;
 }
 
-TaResult ReadClock(CComLink& link) {
-    link.SetParsers({.date = true});
-    TaResult result{SendAndWait(link, "AT&T")};
-    link.SetParsers({});
-    return result;
-}
+TaResult ReadClock(CComLink& link) { return {SendAndParse(link, "AT&T", {.date = true})}; }
 
 int BitsOf(int tel1, int tel2) { return (tel1 != 0 ? 1 : 0) + 2 * (tel2 != 0 ? 1 : 0); }
 
@@ -108,12 +108,7 @@ TaAnswer SendSetting(CComLink& link, const CAnaSetting& record, int nSetting) {
     return SendAndWait(link, command);
 }
 
-TaAnswer ReadSettingsDump(CComLink& link) {
-    link.SetParsers({.dump = true});
-    const TaAnswer answer = SendAndWait(link, "AT\\T");
-    link.SetParsers({});
-    return answer;
-}
+TaAnswer ReadSettingsDump(CComLink& link) { return SendAndParse(link, "AT\\T", {.dump = true}); }
 
 TaResult RunTaCommand(CComLink& link, int nTransaction, const char* text) {
     switch (nTransaction) {
