@@ -1,42 +1,21 @@
 #include "app/shell/app/Screenshots.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
-#include <functional>
 #include <iostream>
+#include <string>
 #include <system_error>
-#include <vector>
 
 #include <unistd.h>
 
-#include "platform/dialog/FileDialog.h"
+#include "app/shell/app/ScreenshotTour.h"
+#include "app/shell/main/MainWnd.h"
 #include "platform/dialog/HeadlessDriver.h"
-#include "app/forwarding/ConfirmDlg.h"
-#include "app/forwarding/ForwardingDlg.h"
-#include "platform/controls/TabControl.h"
-#include "platform/system/LocalTime.h"
-#include "platform/text/Cp932.h"
 #include "platform/gfx/Png.h"
 #include "platform/ui/Platform.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
-#include "platform/dialog/ControlRefs.h"
-#include "res/dialogs/PageControlIds.h"
-#include "res/dialogs/SpeedDialControlIds.h"
-#include "app/shell/app/QuilmoApp.h"
-#include "res/dialogs/ClockControlIds.h"
-#include "res/dialogs/SettingsListControlIds.h"
-#include "res/dialogs/WizardControlIds.h"
-#include "model/AnaSetting.h"
-#include "res/dialogs/ForwardingControlIds.h"
-#include "app/shell/main/MainWnd.h"
-#include "app/wizard/SetupWizard.h"
-
-#include "app/shell/app/ScreenshotTour.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
