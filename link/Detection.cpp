@@ -79,7 +79,7 @@ std::string DeviceNote(const platform::ComPort& port) {
 bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result, CDetectionUi& ui) {
     int port = 0, model = 0;
     ParseCommandLine(cmdLine, &port, &model);
-    if (port < 1 || port > 255) {
+    if (port < 1 || port > kMaxComPortNumber) {
         Reject(result, ui, port, "COM" + std::to_string(port) + ": not a port number (command line)");
         return false;
     }
@@ -172,6 +172,44 @@ bool AcceptScanned(CComLink& link, const platform::ComPort& port, const Identifi
 }
 
 }  // namespace
+
+bool ParsePortNumber(const std::string& text, int* port) {
+    return ParseWholeNumber(text, 1, kMaxComPortNumber, port);
+}
+
+bool ParseModelNumber(const std::string& text, int* model) {
+    int number = 0;
+    if (!ParseWholeNumber(text, 1, 99, &number)) return false;
+    for (const IdentificationRule& rule : IdentificationTable) {
+        if (rule.model != number) continue;
+        *model = number;
+        return true;
+    }
+    return false;
+}
+
+bool CheckCommandLine(const std::vector<std::string>& words, std::string* error) {
+    for (const std::string& word : words) {
+        if (word.rfind('-', 0) == 0) {
+            *error = "unknown option '" + word + "'";
+            return false;
+        }
+    }
+    if (words.size() > 2) {
+        *error = "too many arguments: at most PORT and MODEL";
+        return false;
+    }
+    int number = 0;
+    if (!words.empty() && !ParsePortNumber(words[0], &number)) {
+        *error = "PORT is a port number from 1 to " + std::to_string(kMaxComPortNumber) + ", not '" + words[0] + "'";
+        return false;
+    }
+    if (words.size() == 2 && !ParseModelNumber(words[1], &number)) {
+        *error = "MODEL is 1, 2, 3, 4, 10 or 11, not '" + words[1] + "'";
+        return false;
+    }
+    return true;
+}
 
 const IdentificationRule* IdentifyAdapter(const char* line, bool allowPrefix) {
     for (const IdentificationRule& rule : IdentificationTable) {

@@ -36,6 +36,18 @@ struct IdentificationRule {
 };
 extern const IdentificationRule IdentificationTable[6];
 
+// A port or model number as a person types it on a command line: digits
+// only, a port from 1 to kMaxComPortNumber, a model of the table above.
+// The value is set only when it is taken.
+constexpr int kMaxComPortNumber = 255;
+bool ParsePortNumber(const std::string& text, int* port);
+bool ParseModelNumber(const std::string& text, int* model);
+
+// The program's command line, checked before anything is opened: nothing,
+// PORT, or PORT MODEL; a missing model counts as 0, which no adapter
+// reports. False with the reason in `error` for anything else.
+bool CheckCommandLine(const std::vector<std::string>& words, std::string* error);
+
 // The rule matching `line`, or null. Prefix rules apply only when allowed.
 const IdentificationRule* IdentifyAdapter(const char* line, bool allowPrefix);
 

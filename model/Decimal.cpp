@@ -1,5 +1,6 @@
 #include "model/Decimal.h"
 
+#include <charconv>
 #include <climits>
 
 bool ParseDecimal(const char* text, int* value) {
@@ -37,5 +38,14 @@ bool ParseWholeDecimal(const char* text, int* value) {
     if (negative) result = -result;
     if (result > INT_MAX || result < INT_MIN) return false;
     *value = static_cast<int>(result);
+    return true;
+}
+
+bool ParseWholeNumber(const std::string& text, int min, int max, int* value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    int number = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec != std::errc() || end != text.data() + text.size() || number < min || number > max) return false;
+    *value = number;
     return true;
 }

@@ -155,3 +155,33 @@ TEST_F(Detection, SetModelAcceptsOnlyTheSupportedModels) {
         EXPECT_EQ(records[1].m_nModel, model);
     }
 }
+
+// What the program's command line takes is checked before any window or port
+// is opened; detection then reads it as "%d %d".
+TEST(DetectionCommandLine, TakesNothingAPortOrAPortAndAModel) {
+    const struct {
+        std::vector<std::string> words;
+        const char* refusal;  // empty: taken
+    } cases[] = {
+        {{}, ""},
+        {{"2"}, ""},
+        {{"2", "1"}, ""},
+        {{"255", "11"}, ""},
+        {{"002", "10"}, ""},
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"2", "-v"}, "unknown option '-v'"},
+        {{"1", "2", "3"}, "too many arguments: at most PORT and MODEL"},
+        {{"1", "7"}, "MODEL is 1, 2, 3, 4, 10 or 11, not '7'"},
+        {{"1", "0"}, "MODEL is 1, 2, 3, 4, 10 or 11, not '0'"},
+        {{"0", "1"}, "PORT is a port number from 1 to 255, not '0'"},
+        {{"256"}, "PORT is a port number from 1 to 255, not '256'"},
+        {{"COM2"}, "PORT is a port number from 1 to 255, not 'COM2'"},
+        {{""}, "PORT is a port number from 1 to 255, not ''"},
+        {{"2x", "1"}, "PORT is a port number from 1 to 255, not '2x'"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(CheckCommandLine(c.words, &error), *c.refusal == '\0') << testing::PrintToString(c.words);
+        EXPECT_EQ(error, c.refusal);
+    }
+}

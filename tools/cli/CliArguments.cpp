@@ -1,11 +1,11 @@
 #include "tools/cli/CliArguments.h"
 
-#include <charconv>
 #include <cstring>
 
 #include "link/Detection.h"
 #include "model/AnaSetting.h"
 #include "model/Backups.h"
+#include "model/Decimal.h"
 #include "model/FileLoad.h"
 #include "tools/cli/FileCommands.h"
 #include "platform/text/Cp932.h"
@@ -50,19 +50,13 @@ int ExpectedWords(const std::string& command) {
     return -1;
 }
 
-bool IsIdentifiedModel(int model) {
-    for (const IdentificationRule& rule : IdentificationTable)
-        if (rule.model == model) return true;
-    return false;
-}
-
 bool ParseOption(const std::string& name, const std::string& value, CliArguments* args, std::string* error) {
     if (name == "--com") {
-        if (ParseWholeNumber(value, 1, kMaxComPort, &args->com)) return true;
-        *error = "--com takes a port number from 1 to " + std::to_string(kMaxComPort) + ", not '" + value + "'";
+        if (ParsePortNumber(value, &args->com)) return true;
+        *error = "--com takes a port number from 1 to " + std::to_string(kMaxComPortNumber) + ", not '" + value + "'";
         return false;
     }
-    if (ParseWholeNumber(value, 1, 11, &args->model) && IsIdentifiedModel(args->model)) return true;
+    if (ParseModelNumber(value, &args->model)) return true;
     *error = "--model takes 1, 2, 3, 4, 10 or 11, not '" + value + "'";
     return false;
 }
@@ -87,15 +81,6 @@ std::string TextRuleText(const SettingRow& row) {
 }
 
 }  // namespace
-
-bool ParseWholeNumber(const std::string& text, int min, int max, int* value) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    int number = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (ec != std::errc() || end != text.data() + text.size() || number < min || number > max) return false;
-    *value = number;
-    return true;
-}
 
 CliAction ParseCliArguments(int argc, char** argv, CliArguments* args, std::string* error) {
     int i = 1;

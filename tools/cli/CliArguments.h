@@ -13,10 +13,6 @@ struct CliArguments {
     std::vector<std::string> words;  // the command and what follows it
 };
 
-// True when `text` is a whole decimal number, digits only, within
-// [min, max]; `value` is set only then.
-bool ParseWholeNumber(const std::string& text, int min, int max, int* value);
-
 // Reads the options and the command; on Refuse, `error` says why.
 CliAction ParseCliArguments(int argc, char** argv, CliArguments* args, std::string* error);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "link/Detection.h"
 #include "platform/ui/Platform.h"
 #include "res/AppIcon.h"
 #include "app/shell/app/QuilmoApp.h"
@@ -23,9 +24,12 @@ const char kUsage[] =
     "       quilmo --screenshots DIR [--windows | --on-screen]\n"
     "       quilmo --help | --version\n"
     "Sets up the two analog telephone ports of the ISDN terminal adapter on a\n"
-    "serial port. PORT and MODEL name the port (COM1 is 1) and the model to try\n"
-    "first; without them COM1 to COM4 are scanned. Why each port tried was not\n"
-    "used is written on standard error.\n"
+    "serial port; its windows are in Japanese only. PORT (1 to 255, COM1 is 1)\n"
+    "and MODEL (1, 2, 3, 4, 10 or 11) name the port and the model to try first;\n"
+    "without them, or when that try fails, every port is tried from COM1 up: the\n"
+    "devices named by QUILMO_COMn or in Quilmo.ini's [Ports], and every other\n"
+    "serial device present (see quilmo(1)). Why each port tried was not used is\n"
+    "written on standard error.\n"
     "  --screenshots DIR   write pictures of the screens into DIR, without an\n"
     "                      adapter or a display\n"
     "    --windows         also each window's client area (PPM) and its place\n"
@@ -34,7 +38,8 @@ const char kUsage[] =
     "  --help              show this text\n"
     "  --version           show the version\n"
     "QUILMO_SCALE=N shows every window N times larger (1 to 4); without it the\n"
-    "windows are shown 2 or more times larger on a display of 144 dpi or more.\n";
+    "windows are shown 2 or more times larger on a display of 144 dpi or more.\n"
+    "exit status: 0 done, 2 bad arguments (nothing opened), 1 any other failure\n";
 
 constexpr int kMaxScale = 4;
 
@@ -71,6 +76,11 @@ int main(int argc, char** argv) {
         }
         return TakeScreenshots(args[1], mode);
     }
+    std::string error;
+    if (!CheckCommandLine(args, &error)) {
+        std::fprintf(stderr, "quilmo: %s\n(quilmo --help shows the usage)\n", error.c_str());
+        return 2;
+    }
 
     platform::UiOptions options;
     options.backend = platform::BackendChoice::X11;
@@ -78,7 +88,6 @@ int main(int argc, char** argv) {
     options.className = "Quilmo";
     options.icon.assign(kAppIcon, kAppIcon + kAppIconSize);
     options.scale = RequestedScale();
-    std::string error;
     if (!platform::StartUi(options, &error)) {
         std::fprintf(stderr, "quilmo: %s\n", error.c_str());
         return 1;

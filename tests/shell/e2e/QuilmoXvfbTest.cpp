@@ -65,6 +65,29 @@ TEST_F(QuilmoXvfb, ALostDisplayEndsTheProgramAsItsExitDoes) {
     EXPECT_EQ(ReadFile(m_folder + "/Quilmo.ini"), "[Quilmo]\r\nDialNo=\r\nSubDialNo=\r\nBalloonHelp=1\r\n");
 }
 
+// A bad command line is refused before the display is needed; a good one
+// goes on to open it.
+TEST_F(QuilmoXvfb, BadArgumentsAreRefusedBeforeAnyWindow) {
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+    } cases[] = {
+        {{"--bogus"}, 2, "quilmo: unknown option '--bogus'\n(quilmo --help shows the usage)\n"},
+        {{"1", "2", "3"}, 2, "quilmo: too many arguments: at most PORT and MODEL\n"},
+        {{"1", "7"}, 2, "quilmo: MODEL is 1, 2, 3, 4, 10 or 11, not '7'\n"},
+        {{"2", "1"}, 1, "xvfb-run"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> command = {"env", "-u", "DISPLAY", m_folder + "/quilmo"};
+        command.insert(command.end(), c.args.begin(), c.args.end());
+        const testsupport::RunResult run = testsupport::Run(command);
+        EXPECT_EQ(run.code, c.code) << c.args[0];
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
 TEST_F(QuilmoXvfb, WithoutADisplayItSaysHowToGetOne) {
     const testsupport::RunResult run = testsupport::Run({"env", "-u", "DISPLAY", m_folder + "/quilmo"});
     EXPECT_NE((run.out + run.err).find("xvfb-run"), std::string::npos) << run.out << run.err;

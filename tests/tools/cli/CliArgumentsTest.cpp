@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Decimal.h"
 #include "tools/cli/CliArguments.h"
 
 namespace {
