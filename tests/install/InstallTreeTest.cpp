@@ -91,7 +91,7 @@ TEST_F(InstallTree, EachProgramAnswersHelpAndVersion) {
         const char* name;  // in the version line
     } cases[] = {{"quilmo", "usage: quilmo ", "quilmo"},
                  {"quilmo-cli", "usage: quilmo-cli ", "quilmo-cli"},
-                 {"quilmo-tasim", "usage: tasim ", "tasim"}};
+                 {"quilmo-tasim", "usage: quilmo-tasim ", "quilmo-tasim"}};
     for (const auto& c : cases) {
         const testsupport::RunResult help = testsupport::Run({Bin(c.program), "--help"}, UserEnvironment());
         EXPECT_EQ(help.code, 0) << c.program;

@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Files.h"
 #include "tests/support/TasimProcess.h"
 #include "tests/support/Waiting.h"
@@ -174,6 +175,26 @@ TEST(TasimExecutable, RefusesABadCommandLine) {
         EXPECT_FALSE(tasim.Start(options));
         EXPECT_EQ(tasim.Stop(0), 2) << options[0];
         EXPECT_NE(tasim.StandardError().find("tasim: "), std::string::npos);
+    }
+}
+
+// Installed, the simulator is quilmo-tasim; it gives the name it was called
+// by in its version, usage and hints, so that what it says can be typed.
+TEST(TasimExecutable, NamesItselfAsItWasCalled) {
+    const testsupport::TempFolder bin("tasim-bin");
+    const std::string installed = bin.Path() + "/quilmo-tasim";
+    ASSERT_EQ(symlink(TASIM_EXECUTABLE, installed.c_str()), 0);
+    for (const auto& [path, name] : {std::pair<std::string, std::string>{TASIM_EXECUTABLE, "tasim"},
+                                     std::pair<std::string, std::string>{installed, "quilmo-tasim"}}) {
+        const testsupport::RunResult version = testsupport::Run({path, "--version"});
+        EXPECT_EQ(version.code, 0);
+        EXPECT_EQ(version.out, name + " " QUILMO_VERSION "\n");
+        const testsupport::RunResult help = testsupport::Run({path, "--help"});
+        EXPECT_EQ(help.code, 0);
+        EXPECT_EQ(help.out.rfind("usage: " + name + " [options]\n", 0), 0u) << help.out;
+        const testsupport::RunResult refused = testsupport::Run({path, "--bogus"});
+        EXPECT_EQ(refused.code, 2);
+        EXPECT_EQ(refused.err, name + ": unknown option \"--bogus\"\n(" + name + " --help lists the options)\n");
     }
 }
 

@@ -120,8 +120,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     return true;
 }
 
-std::string UsageText() {
-    return "usage: tasim [options]\n"
+std::string UsageText(const std::string& name) {
+    return "usage: " + name + " [options]\n"
            "Simulates the ISDN terminal adapter on a pseudo-terminal. The first line on\n"
            "standard output is the path of the device to open as the serial port.\n"
            "\n"

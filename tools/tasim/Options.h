@@ -22,6 +22,7 @@ struct Options {
 // Returns false with a message in `error` for a bad command line.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
 
-std::string UsageText();
+// The usage, for the program called `name`.
+std::string UsageText(const std::string& name);
 
 }  // namespace tasim

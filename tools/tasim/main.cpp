@@ -1,9 +1,11 @@
-// tasim: the terminal adapter simulator on a pseudo-terminal.
+// tasim: the terminal adapter simulator on a pseudo-terminal. It names
+// itself as it was called: tasim in the build folder, quilmo-tasim installed.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +18,10 @@
 namespace {
 
 volatile int g_stopRequested = 0;
+std::string g_name = "tasim";
+
+// A line on standard error, behind the name the program was called by.
+void Complain(const std::string& text) { std::fprintf(stderr, "%s: %s\n", g_name.c_str(), text.c_str()); }
 
 void OnStopSignal(int) { g_stopRequested = 1; }
 
@@ -43,13 +49,13 @@ int OpenLog(const std::string& path) {
 bool CreateLink(const std::string& path, const std::string& target) {
     struct stat info {};
     if (lstat(path.c_str(), &info) == 0 && !S_ISLNK(info.st_mode)) {
-        std::fprintf(stderr, "tasim: %s exists and is not a symbolic link; not replacing it\n", path.c_str());
+        Complain(path + " exists and is not a symbolic link; not replacing it");
         return false;
     }
     std::string temp = path + ".tasim" + std::to_string(getpid());
     unlink(temp.c_str());
     if (symlink(target.c_str(), temp.c_str()) != 0 || rename(temp.c_str(), path.c_str()) != 0) {
-        std::fprintf(stderr, "tasim: cannot create the link %s: %s\n", path.c_str(), std::strerror(errno));
+        Complain("cannot create the link " + path + ": " + std::strerror(errno));
         unlink(temp.c_str());
         return false;
     }
@@ -66,32 +72,33 @@ bool SaveState(const std::string& path, const tasim::Engine& engine) {
     if (path.empty()) return true;
     std::string message;
     if (tasim::SaveStateFile(path, engine.State(), message)) return true;
-    std::fprintf(stderr, "tasim: %s\n", message.c_str());
+    Complain(message);
     return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 0 && argv[0] && *argv[0]) g_name = std::filesystem::path(argv[0]).filename().string();
     tasim::Options options;
     std::string error;
     if (!tasim::ParseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "tasim: %s\n(tasim --help lists the options)\n", error.c_str());
+        Complain(error + "\n(" + g_name + " --help lists the options)");
         return 2;
     }
     if (options.help) {
-        std::fputs(tasim::UsageText().c_str(), stdout);
+        std::fputs(tasim::UsageText(g_name).c_str(), stdout);
         return 0;
     }
     if (options.version) {
-        std::printf("tasim %s\n", QUILMO_VERSION);
+        std::printf("%s %s\n", g_name.c_str(), QUILMO_VERSION);
         return 0;
     }
 
     tasim::AdapterState state = tasim::AdapterState::Factory();
     if (!options.statePath.empty() &&
         tasim::LoadStateFile(options.statePath, state, error) == tasim::StateFileResult::Corrupt) {
-        std::fprintf(stderr, "tasim: %s\n", error.c_str());
+        Complain(error);
     }
     tasim::Engine engine(state);
     engine.SetIdentification(options.identification);
@@ -100,7 +107,7 @@ int main(int argc, char** argv) {
 
     int logFd = OpenLog(options.logPath);
     if (!options.logPath.empty() && logFd < 0) {
-        std::fprintf(stderr, "tasim: cannot open the log %s: %s\n", options.logPath.c_str(), std::strerror(errno));
+        Complain("cannot open the log " + options.logPath + ": " + std::strerror(errno));
         return 1;
     }
     if (logFd >= 0) {
@@ -113,7 +120,7 @@ int main(int argc, char** argv) {
     InstallSignalHandlers();
     tasim::PtyServer server(engine, options.paced);
     if (!server.Open(error)) {
-        std::fprintf(stderr, "tasim: %s\n", error.c_str());
+        Complain(error);
         return 1;
     }
     if (!options.linkPath.empty() && !CreateLink(options.linkPath, server.DevicePath())) return 1;
@@ -123,7 +130,7 @@ int main(int argc, char** argv) {
     tasim::PtyServer::StopReason reason =
         server.Run(g_stopRequested, [&] { SaveState(options.statePath, engine); });
     if (reason == tasim::PtyServer::StopReason::Failure) {
-        std::fprintf(stderr, "tasim: %s\n", server.FailureText().c_str());
+        Complain(server.FailureText());
     }
     bool saved = SaveState(options.statePath, engine);
     if (!options.linkPath.empty()) RemoveLink(options.linkPath, server.DevicePath());
