@@ -30,12 +30,14 @@ const char kCliUsage[] =
     "  backups                     the backups made before every load, newest first (no adapter needed)\n"
     "  restore [NAME]              writes a backup back to the adapter (the newest without NAME)\n"
     "  send TEXT                   one command line; prints the reply lines and the result\n"
+    "output: UTF-8, whatever the locale. Japanese, as the windows show them: the\n"
+    "  names of the settings (in list, show, diff and messages), the line of\n"
+    "  detect, and the two warnings the windows also give (no adapter on the\n"
+    "  ports, the port's read error). Every other message is English.\n"
     "exit status: 0 done, 1 no adapter or the adapter did not take it, 2 bad argument\n"
     "  (diff: 0 equal, 1 different, 2 trouble)\n";
 
 namespace {
-
-constexpr int kMaxComPort = 255;
 
 // Commands and how many words follow them; -1 for an unknown command.
 int ExpectedWords(const std::string& command) {
