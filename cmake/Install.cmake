@@ -88,7 +88,8 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Quilmo finds an ISDN terminal adapter on a serial port (a USB serial\n"
   "cable included, with nothing to configure), reads every setting of its\n"
   "two analog telephone ports, lets you change them and writes them back.\n"
-  "It saves and loads settings and speed-dial files.\n"
+  "It saves and loads settings and speed-dial files. Its windows are in\n"
+  "Japanese only.\n"
   ".\n"
   "The package also holds quilmo-cli, the same for the shell, and\n"
   "quilmo-tasim, a simulator of the adapter on a pseudo-terminal.")
