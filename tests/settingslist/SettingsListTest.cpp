@@ -492,10 +492,11 @@ TEST_F(SettingsListTest, ABackupBeforeADialogsWriteKeepsTheHeldRecordsWithoutRea
 TEST_F(SettingsListTest, NoBackupWithoutAnAdapter) {
     adapterPort = 0;
     Start();
+    const size_t boxesAtStart = boxes.size();  // the adapter not found
     CMainWindowSender sender(main);
     EXPECT_TRUE(BackUpBeforeWriting(main, sender, BackupHalves::Both));
     EXPECT_TRUE(ListBackups(BackupFolderIn(folder + "/")).empty());
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(boxes.size(), boxesAtStart);
 }
 
 // The oldest of the backups kept loads from the backup folder: it is read
