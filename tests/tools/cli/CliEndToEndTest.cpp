@@ -1,13 +1,13 @@
 // quilmo-cli against tasim on a pseudo-terminal, as a user would run them.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "model/Backups.h"
 #include "platform/text/Cp932.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Files.h"
@@ -39,18 +39,6 @@ CliRun RunShell(const std::string& command) {
 }
 
 std::string FirstWord(const std::string& line) { return line.substr(0, line.find(' ')); }
-
-// "2026-12-16 23:35:12": the local time of a backup named by UTC and a sequence number.
-std::string LocalTimeOf(const std::string& name) {
-    std::tm utc{};
-    if (name.size() < 16 || !strptime(name.substr(0, 15).c_str(), "%Y%m%dT%H%M%S", &utc)) return "(not a name)";
-    const std::time_t when = timegm(&utc);
-    std::tm local{};
-    localtime_r(&when, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
 
 class CliAgainstTasim : public ::testing::Test {
 protected:
@@ -474,8 +462,8 @@ TEST_F(CliAgainstTasim, ShowDiffBackupsAndRestore) {
     CliRun backups = Cli("backups");
     ASSERT_EQ(backups.Lines().size(), 1u);
     const std::string name = FirstWord(backups.Lines()[0]);
-    EXPECT_EQ(backups.Lines()[0], name + "  " + LocalTimeOf(name));
-    EXPECT_NE(load.out.find("backup " + name + " (" + LocalTimeOf(name) + ") made in " + bin + "backups/"),
+    EXPECT_EQ(backups.Lines()[0], name + "  " + BackupTimeText(name));
+    EXPECT_NE(load.out.find("backup " + name + " (" + BackupTimeText(name) + ") made in " + bin + "backups/"),
               std::string::npos)
         << load.out;
     EXPECT_EQ(Cli("diff " + dir + "/mine.apd").code, 0);
@@ -487,7 +475,7 @@ TEST_F(CliAgainstTasim, ShowDiffBackupsAndRestore) {
     lines = Cli("backups").Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(FirstWord(lines[1]), name);
-    EXPECT_NE(restore.out.find("restoring " + name + " (" + LocalTimeOf(name) + ")\n"), std::string::npos)
+    EXPECT_NE(restore.out.find("restoring " + name + " (" + BackupTimeText(name) + ")\n"), std::string::npos)
         << restore.out;
 
     // Without a name the newest comes back: the one made before the restore.
@@ -605,7 +593,7 @@ TEST_F(CliAgainstTasim, TheSameStateIsBackedUpOnce) {
     CliRun again = Cli("load-settings " + dir + "/mine.apd");
     EXPECT_EQ(again.code, 0) << again.err;
     const std::string newest = FirstWord(lines[0]);
-    EXPECT_NE(again.out.find("backup " + newest + " (" + LocalTimeOf(newest) + ") in " + Backups() +
+    EXPECT_NE(again.out.find("backup " + newest + " (" + BackupTimeText(newest) + ") in " + Backups() +
                              " already holds what the adapter holds; no new backup made\n"),
               std::string::npos)
         << again.out;
