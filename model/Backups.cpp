@@ -23,7 +23,7 @@ constexpr const char* kSettingsExtension = ".apd";
 constexpr const char* kSpeedDialExtension = ".apn";
 // "20261216T143512Z-": the UTC part of a name and its dash.
 constexpr size_t kStampLength = 17;
-constexpr size_t kMaxSequenceDigits = 9;
+constexpr size_t kMaxSequenceDigits = 18;  // within a long long
 
 bool AllDigits(const std::string& text, size_t from, size_t count) {
     if (from + count > text.size()) return false;
@@ -38,13 +38,13 @@ int Number(const std::string& text, size_t from, size_t count) {
 }
 
 // The sequence number of a name "YYYYMMDDThhmmssZ-N…", or -1 for any other.
-long SequenceOf(const std::string& name) {
+long long SequenceOf(const std::string& name) {
     if (name.size() <= kStampLength || name.size() > kStampLength + kMaxSequenceDigits) return -1;
     if (!AllDigits(name, 0, 8) || name[8] != 'T' || !AllDigits(name, 9, 6) || name[15] != 'Z' || name[16] != '-' ||
         !AllDigits(name, kStampLength, name.size() - kStampLength)) {
         return -1;
     }
-    long sequence = 0;
+    long long sequence = 0;
     std::from_chars(name.data() + kStampLength, name.data() + name.size(), sequence);
     return sequence;
 }
@@ -62,7 +62,7 @@ bool IsBackupName(const std::string& name) { return SequenceOf(name) >= 0 || IsL
 // Newest first: by sequence number, and after them the local-time names,
 // later times first and within one second the higher counter.
 bool Newer(const BackupEntry& a, const BackupEntry& b) {
-    const long sa = SequenceOf(a.name), sb = SequenceOf(b.name);
+    const long long sa = SequenceOf(a.name), sb = SequenceOf(b.name);
     if (sa != sb) return sa > sb;
     if (sa >= 0) return a.name > b.name;
     if (a.name.substr(0, 15) != b.name.substr(0, 15)) return a.name > b.name;
@@ -73,12 +73,12 @@ bool Newer(const BackupEntry& a, const BackupEntry& b) {
 // A name no backup in the folder has: the time in UTC, and a sequence
 // number above every other's.
 std::string FreshName(const std::string& folder) {
-    long sequence = 0;
+    long long sequence = 0;
     for (const BackupEntry& entry : ListBackups(folder)) sequence = std::max(sequence, SequenceOf(entry.name));
     const platform::LocalTime now = platform::GetUtcTime();
     for (;;) {
         char name[48];
-        std::snprintf(name, sizeof name, "%04d%02d%02dT%02d%02d%02dZ-%06ld", now.year, now.month, now.day, now.hour,
+        std::snprintf(name, sizeof name, "%04d%02d%02dT%02d%02d%02dZ-%06lld", now.year, now.month, now.day, now.hour,
                       now.minute, now.second, ++sequence);
         std::error_code ignored;
         if (!fs::exists(folder + name + kSettingsExtension, ignored) &&
