@@ -128,6 +128,8 @@ TaResult RunTaCommand(CComLink& link, int nTransaction, const char* text) {
             return ReadClock(link);
         case TA_READ_SETTINGS:
             return {ReadSettingsDump(link)};
+        case TA_HAS_ADAPTER:
+            return {link.CanTransact() ? TaAnswer::Ok : TaAnswer::NoAdapter, false, true};
         default:
             return {TaAnswer::Error};
     }

@@ -102,19 +102,73 @@ void LoadSpeedDialSection(const ProfileDocument& doc, CAnaSetting& record, CBulk
     }
 }
 
-using LoadSection = void (*)(const ProfileDocument&, CAnaSetting&, CBulkWrite&, FileLoadResult*);
-
-FileLoadResult LoadBoth(CAnaSetting (&records)[2], const std::string& path, FileKind kind, CBulkWrite& write,
-                        LoadSection load) {
+FileLoadResult LoadFile(CAnaSetting (&records)[2], const std::string& path, FileKind kind, CBulkWrite& write) {
     ProfileDocument doc;
     FileLoadResult result;
     result.check = ReadLoadFile(path, kind, &doc);
     if (!result.Loaded()) return result;
-    for (CAnaSetting& record : records) load(doc, record, write, &result);
-    return result;
+    return LoadDocument(records, doc, kind, write);
+}
+
+void PutSettings(const CAnaSetting (&records)[2], ProfileDocument* doc) {
+    char value[kTextBufferSize];
+    for (const CAnaSetting& record : records) {
+        for (int n = 0; n < kSettingCount; ++n) {
+            if (!IsStoredSetting(n)) continue;
+            record.FormatFileValue(n, value);
+            doc->Set(PortSection(record.m_nPort), SettingNameTable[n], value);
+        }
+    }
+}
+
+void PutSpeedDial(const CAnaSetting (&records)[2], ProfileDocument* doc) {
+    for (const CAnaSetting& record : records) {
+        for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
+            doc->Set(PortSection(record.m_nPort), SpeedDialKey(slot), record.m_anaTansyukuNo[slot]);
+        }
+    }
 }
 
 }  // namespace
+
+FileLoadResult LoadDocument(CAnaSetting (&records)[2], const ProfileDocument& doc, FileKind kind,
+                            CBulkWrite& write) {
+    FileLoadResult result;
+    for (CAnaSetting& record : records) {
+        if (kind == FileKind::Settings) LoadSettingsSection(doc, record, write, &result);
+        else LoadSpeedDialSection(doc, record, write, &result);
+    }
+    return result;
+}
+
+bool HoldsAllKeysOf(const ProfileDocument& doc, FileKind kind) {
+    std::string value;
+    for (int port = 1; port <= 2; ++port) {
+        const std::string section = PortSection(port);
+        if (kind == FileKind::Settings) {
+            for (int n = 0; n < kSettingCount; ++n) {
+                if (IsStoredSetting(n) && !doc.Get(section, SettingNameTable[n], &value)) return false;
+            }
+        } else {
+            for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
+                if (!doc.Get(section, SpeedDialKey(slot), &value)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string SettingsFileText(const CAnaSetting (&records)[2]) {
+    ProfileDocument doc;
+    PutSettings(records, &doc);
+    return doc.ToText();
+}
+
+std::string SpeedDialFileText(const CAnaSetting (&records)[2]) {
+    ProfileDocument doc;
+    PutSpeedDial(records, &doc);
+    return doc.ToText();
+}
 
 std::string PortSection(int nPort) { return "TEL" + std::to_string(nPort); }
 
@@ -157,34 +211,23 @@ bool CAnaSetting::ParseFileValue(int nSetting, const char* text) {
 }
 
 FileLoadResult LoadSettingsFile(CAnaSetting (&records)[2], const std::string& path, CBulkWrite& write) {
-    return LoadBoth(records, path, FileKind::Settings, write, LoadSettingsSection);
+    return LoadFile(records, path, FileKind::Settings, write);
 }
 
 FileLoadResult LoadSpeedDialFile(CAnaSetting (&records)[2], const std::string& path, CBulkWrite& write) {
-    return LoadBoth(records, path, FileKind::SpeedDial, write, LoadSpeedDialSection);
+    return LoadFile(records, path, FileKind::SpeedDial, write);
 }
 
 bool SaveSettingsFile(const CAnaSetting (&records)[2], const std::string& path) {
     ProfileDocument doc;
     if (!OpenForWriting(path, &doc)) return false;
-    char value[kTextBufferSize];
-    for (const CAnaSetting& record : records) {
-        for (int n = 0; n < kSettingCount; ++n) {
-            if (!IsStoredSetting(n)) continue;
-            record.FormatFileValue(n, value);
-            doc.Set(PortSection(record.m_nPort), SettingNameTable[n], value);
-        }
-    }
+    PutSettings(records, &doc);
     return doc.Save(path);
 }
 
 bool SaveSpeedDialFile(const CAnaSetting (&records)[2], const std::string& path) {
     ProfileDocument doc;
     if (!OpenForWriting(path, &doc)) return false;
-    for (const CAnaSetting& record : records) {
-        for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
-            doc.Set(PortSection(record.m_nPort), SpeedDialKey(slot), record.m_anaTansyukuNo[slot]);
-        }
-    }
+    PutSpeedDial(records, &doc);
     return doc.Save(path);
 }

@@ -32,6 +32,11 @@ FileLoadResult LoadSpeedDialFile(CAnaSetting (&records)[2], const std::string& p
 bool SaveSettingsFile(const CAnaSetting (&records)[2], const std::string& path);
 bool SaveSpeedDialFile(const CAnaSetting (&records)[2], const std::string& path);
 
+// The whole text of a settings or speed-dial file holding the records, as a
+// save into a new file writes it.
+std::string SettingsFileText(const CAnaSetting (&records)[2]);
+std::string SpeedDialFileText(const CAnaSetting (&records)[2]);
+
 // The slot key "No%02d".
 std::string SpeedDialKey(int nSlot);
 
@@ -42,6 +47,14 @@ class ProfileDocument;
 // Reads a file to be loaded as `kind` into `doc` (CP932 whatever the file's
 // encoding), with the same checks as a load.
 FileCheck ReadLoadFile(const std::string& path, FileKind kind, platform::ProfileDocument* doc);
+
+// Loads a file read before with ReadLoadFile: the file may be gone or
+// changed meanwhile, what is written is what was read.
+FileLoadResult LoadDocument(CAnaSetting (&records)[2], const platform::ProfileDocument& doc, FileKind kind,
+                            CBulkWrite& write);
+
+// Whether the document holds every key of `kind` for both ports.
+bool HoldsAllKeysOf(const platform::ProfileDocument& doc, FileKind kind);
 
 // "TEL<port>".
 std::string PortSection(int nPort);

@@ -12,6 +12,7 @@ enum TaTransaction {
     TA_READ_SPEEDDIAL = 3,  // both speed-dial lists
     TA_READ_CLOCK = 4,      // the adapter clock
     TA_READ_SETTINGS = 5,   // "AT\T": every setting of both records
+    TA_HAS_ADAPTER = 6,     // sends nothing: Ok when an adapter takes commands, else NoAdapter
 };
 
 // What the adapter answered to a command, or why nothing was heard. The

@@ -6,19 +6,14 @@
 #include "platform/dialog/MessageBox.h"
 #include "platform/text/Cp932.h"
 
-bool BackUpBeforeWriting(platform::Hwnd owner, CTaCommandSender& sender) {
-    // The reads refill the records; what the caller put there is what it
-    // is about to write, so it comes back.
-    CAnaSetting kept[2] = {g_anaSetting[0], g_anaSetting[1]};
-    const BackupResult backup = MakeBackup(sender, g_anaSetting, g_szBackupFolder);
-    g_anaSetting[0] = kept[0];
-    g_anaSetting[1] = kept[1];
-    return MayWriteAfter(owner, backup);
+bool BackUpBeforeWriting(platform::Hwnd owner, CTaCommandSender& sender, BackupHalves halves) {
+    if (sender.SendTaCommand(TA_HAS_ADAPTER, "").answer == TaAnswer::NoAdapter) return true;
+    return MayWriteAfter(owner, SaveBackup(g_anaSetting, halves, g_szBackupFolder));
 }
 
-bool BackUpBeforeBulkWrite(platform::Hwnd window) {
+bool BackUpBeforeBulkWrite(platform::Hwnd window, BackupHalves halves) {
     CMainWindowSender sender(window);
-    return BackUpBeforeWriting(window, sender);
+    return BackUpBeforeWriting(window, sender, halves);
 }
 
 bool MayWriteAfter(platform::Hwnd owner, const BackupResult& backup) {

@@ -235,7 +235,7 @@ void CForwardingDlg::OnOK() {
     m_pageTalkie.Take();
     m_pageRemote.Take();
     m_pageFreeControl.Take();
-    if (!CodesAcceptable() || !Confirmed() || !BackUpBeforeBulkWrite(Handle())) return;
+    if (!CodesAcceptable() || !Confirmed() || !BackUpAsTheAdapterHolds()) return;
     CAdapterWrite write(Handle());
     Store();
     for (int port = 0; port < 2; ++port) {
@@ -243,6 +243,19 @@ void CForwardingDlg::OnOK() {
     }
     write.Finish();
     EndDialog(IDOK);
+}
+
+// The private-call switches are in the records already, but reach the
+// adapter only with the block: the backup keeps what they were at opening.
+bool CForwardingDlg::BackUpAsTheAdapterHolds() {
+    int switched[2];
+    for (int port = 0; port < 2; ++port) {
+        switched[port] = g_anaSetting[port].m_anaPrivateCall;
+        g_anaSetting[port].m_anaPrivateCall = m_nPrivateAtOpening[port];
+    }
+    const bool backedUp = BackUpBeforeBulkWrite(Handle(), BackupHalves::SettingsOnly);
+    for (int port = 0; port < 2; ++port) g_anaSetting[port].m_anaPrivateCall = switched[port];
+    return backedUp;
 }
 
 // What the set/release button sent stays; the private-call switches, which

@@ -56,6 +56,7 @@ private:
     void OnPrivateCall(int nPort, int nValue);
     bool CodesAcceptable();
     bool Confirmed();
+    bool BackUpAsTheAdapterHolds();
     void Store();
     TaResult CheckContractAnswer();
     void ShowHelp(const std::vector<std::string>& lines);

@@ -7,6 +7,7 @@
 #include "platform/dialog/FileDialogModel.h"
 #include "platform/dialog/FilePath.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/profile/PrivateProfile.h"
 #include "platform/text/Cp932.h"
 #include "app/common/BackupBeforeWrite.h"
 
@@ -52,7 +53,6 @@ bool ReadForSave(platform::Hwnd owner, CTaCommandSender& sender, int nTransactio
 }
 
 using SaveFile = bool (*)(const CAnaSetting (&)[2], const std::string&);
-using LoadFile = FileLoadResult (*)(CAnaSetting (&)[2], const std::string&, CBulkWrite&);
 
 bool SaveBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender, const std::string& path,
               int nReadTransaction, SaveFile save) {
@@ -63,21 +63,21 @@ bool SaveBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender&
     return false;
 }
 
+// The file is read before the backup is made: the backup may remove an old
+// one, which may be the file being loaded.
 bool LoadBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender, const std::string& path,
-              FileKind kind, LoadFile load, int nReadTransaction) {
-    const FileCheck check = ExamineLoadFile(path, kind);
+              FileKind kind, int nReadTransaction) {
+    platform::ProfileDocument doc;
+    const FileCheck check = ReadLoadFile(path, kind, &doc);
     if (!check.Ok()) {
         Report(owner, RefusalMessage(path, check, kind),
                check.refusal == FileRefusal::NotOurKind ? platform::MB_ICONWARNING : platform::MB_ICONERROR);
         return false;
     }
-    if (!MayWriteAfter(owner, MakeBackup(sender, records, g_szBackupFolder))) return false;
+    const std::string loadedBackup = BackupNameOfFile(g_szBackupFolder, path);
+    if (!MayWriteAfter(owner, MakeBackup(sender, records, g_szBackupFolder, loadedBackup))) return false;
     CBulkWrite write(sender);
-    const FileLoadResult result = load(records, path, write);
-    if (!result.Loaded()) {  // changed since it was looked at
-        Report(owner, RefusalMessage(path, result.check, kind), platform::MB_ICONERROR);
-        return false;
-    }
+    const FileLoadResult result = LoadDocument(records, doc, kind, write);
     bool rereadFailed = false;
     const bool offline = !write.Failures().empty() && write.Failures().back().answer == TaAnswer::NoAdapter;
     if (!write.AllOk() && !offline) {
@@ -166,10 +166,10 @@ bool SaveSpeedDialOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCom
 
 bool LoadSettingsOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender,
                         const std::string& path) {
-    return LoadBoth(owner, records, sender, path, FileKind::Settings, LoadSettingsFile, TA_READ_SETTINGS);
+    return LoadBoth(owner, records, sender, path, FileKind::Settings, TA_READ_SETTINGS);
 }
 
 bool LoadSpeedDialOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender,
                          const std::string& path) {
-    return LoadBoth(owner, records, sender, path, FileKind::SpeedDial, LoadSpeedDialFile, TA_READ_SPEEDDIAL);
+    return LoadBoth(owner, records, sender, path, FileKind::SpeedDial, TA_READ_SPEEDDIAL);
 }

@@ -35,7 +35,8 @@ bool CPrivateCallNoDlg::OnInitDialog() {
 // adapter did not take is said before the dialog closes.
 void CPrivateCallNoDlg::OnOK() {
     if (!UpdateData(true)) return;
-    if (ChangedSlotCount(RecordOf(m_nPortIndex), 0, m_strSlot) > 0 && !BackUpBeforeBulkWrite(Handle())) return;
+    const bool changed = ChangedSlotCount(RecordOf(m_nPortIndex), 0, m_strSlot) > 0;
+    if (changed && !BackUpBeforeBulkWrite(Handle(), BackupHalves::Both)) return;
     CAdapterWrite write(Handle());
     SendChangedSlots(write, RecordOf(m_nPortIndex), 0, m_strSlot);
     write.Finish();

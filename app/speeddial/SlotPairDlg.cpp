@@ -51,7 +51,7 @@ void CSlotPairDlg::OnOK() {
     for (int port = 0; port < 2; ++port) {
         changed += ChangedSlotCount(g_anaSetting[port], kFirstSlot, slots.subspan(port * kSlotsPerPort, kSlotsPerPort));
     }
-    if (changed > 0 && !BackUpBeforeBulkWrite(Handle())) return;
+    if (changed > 0 && !BackUpBeforeBulkWrite(Handle(), BackupHalves::Both)) return;
     CAdapterWrite write(Handle());
     for (int port = 0; port < 2; ++port) {
         SendChangedSlots(write, g_anaSetting[port], kFirstSlot, slots.subspan(port * kSlotsPerPort, kSlotsPerPort));

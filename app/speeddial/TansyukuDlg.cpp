@@ -59,7 +59,7 @@ void CTansyukuDlg::OnOK() {
     }
     int changed = 0;
     for (int port = 0; port < 2; ++port) changed += ChangedSlotCount(g_anaSetting[port], 0, m_page[port].m_strSlot);
-    if (changed > 0 && !BackUpBeforeBulkWrite(Handle())) return;
+    if (changed > 0 && !BackUpBeforeBulkWrite(Handle(), BackupHalves::Both)) return;
     SendChangedSlots();
     EndDialog(platform::IDOK);
 }

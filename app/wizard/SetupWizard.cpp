@@ -150,7 +150,7 @@ void CSetupWizard::OnBack() {
 void CSetupWizard::OnOK() {
     m_pageDialIn.UpdateData(true);
     m_pageCatchBoth.UpdateData(true);
-    if (RefuseNumberThatDoesNotFit() || !BackUpBeforeBulkWrite(Handle())) return;
+    if (RefuseNumberThatDoesNotFit() || !BackUpBeforeBulkWrite(Handle(), BackupHalves::SettingsOnly)) return;
     CAdapterWrite write(Handle());
     m_pWrite = &write;
 

@@ -1,6 +1,7 @@
 // The forwarding dialog the user's way: opened from the main screen against
 // the simulated adapter, driven with clicks and keys, checked by what the
 // adapter received, the records and the controls.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "res/dialogs/ForwardingControlIds.h"
 #include "res/dialogs/ForwardingDialogs.h"
 #include "app/help/CaptionWnd.h"
+#include "model/Backups.h"
 #include "tests/support/AdapterCommands.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -425,6 +427,29 @@ TEST_F(ForwardingDialog, CancelTakesBackThePrivateCallSwitches) {
           }});
     EXPECT_EQ(g_anaSetting[0].m_anaPrivateCall, 0);
     EXPECT_EQ(g_anaSetting[1].m_anaPrivateCall, 0);
+}
+
+// The backup before the block is what the adapter held as the dialog
+// opened, taken from the records without a read: a private-call switch the
+// block has not sent yet is not in it.
+TEST_F(ForwardingDialog, TheBackupBeforeTheBlockIsWhatTheAdapterHeld) {
+    SetAdapterSetting(1, 8, "0311112222");
+    Start();
+    Open({[] { ClickItem(*Dlg(), ids::dialog::kTel2Private[1]); },
+          [] { Type(Dlg()->DestinationPage(), ids::destination::kDestinationEdits[0], "0399998888"); },
+          [] { ClickItem(*Dlg(), IDOK); }, [] { ClickItem(*Confirm(), IDOK); }});
+    const std::vector<std::string> sent = TakeCommands();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "AT\\T"), 0) << "no read for the backup";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "AT\\T1"), 0) << "no read for the backup";
+    EXPECT_EQ(g_anaSetting[1].m_anaPrivateCall, 1);
+    const std::vector<BackupEntry> backups = ListBackups(g_szBackupFolder);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].speedDialPath, "") << "the speed-dial lists were not read";
+    const std::string held = testsupport::ReadFile(backups[0].settingsPath);
+    const std::string tel2 = held.substr(held.find("[TEL2]"));
+    EXPECT_NE(held.find("=0311112222\r\n"), std::string::npos) << Cp932ToUtf8(held);
+    EXPECT_EQ(held.find("=0399998888\r\n"), std::string::npos) << Cp932ToUtf8(held);
+    EXPECT_NE(tel2.find("\r\n" + std::string(SettingNameTable[2]) + "=0\r\n"), std::string::npos) << Cp932ToUtf8(tel2);
 }
 
 // The same as above from the keyboard alone: Tab reaches the page's edits

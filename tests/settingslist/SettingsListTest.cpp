@@ -95,7 +95,7 @@ TEST_F(SettingsListTest, ShowsBothPortsScrolledToTheirEndWithNothingSelected) {
     SetAdapterSetting(2, 19, "*42");
     SetAdapterSetting(2, 9, "7");
     Start();
-    TakeAllCommands();
+    TakeCommands();
     std::vector<std::string> tel1, tel2;
     int selected[2] = {0, 0};
     int top[2] = {0, 0};
@@ -112,7 +112,7 @@ TEST_F(SettingsListTest, ShowsBothPortsScrolledToTheirEndWithNothingSelected) {
         Snapshot("settings-list.png", false);
     }});
     // The records are read again, and nothing else goes to the adapter.
-    EXPECT_EQ(TakeAllCommands(), std::vector<std::string>{"AT\\T"});
+    EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
     EXPECT_EQ(tel1.size(), 28u);
     EXPECT_EQ(tel2.size(), 28u);
     EXPECT_EQ(tel1, ExpectedLines(g_anaSetting[0]));
@@ -144,7 +144,7 @@ TEST_F(SettingsListTest, SavedSettingsAreTheModelsBytesAndLoadBackOntoTheAdapter
     changed.FormatCommand(8, command);
     SendMessage(main, UM_TACOMMAND, 0, reinterpret_cast<LParam>(command));
     ASSERT_EQ(engine->State().ports[0].values[8], "0399998888");
-    TakeAllCommands();
+    TakeCommands();
 
     std::vector<std::string> before, after;
     WithList({[&] {
@@ -153,7 +153,7 @@ TEST_F(SettingsListTest, SavedSettingsAreTheModelsBytesAndLoadBackOntoTheAdapter
               },
               [&] { ChooseFile(saved); }, [&] { after = Lines(ids::kTel1List); }});
     const std::vector<std::string> sent = SettingCommands(g_anaSetting);
-    EXPECT_EQ(TakeAllCommands(), Joined(Joined({"AT\\T"}, kBackupReads), sent));
+    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), sent));
     EXPECT_EQ(sent.size(), 56u);
     EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
     EXPECT_EQ(engine->State().ports[0].values[18], "*0312345678");
@@ -172,10 +172,10 @@ TEST_F(SettingsListTest, FactoryValuesComeFromDefaultApdBesideTheProgram) {
         record.m_anaTyakusinnCallCnt = 5;
     }
     SaveSettingsFile(factory, folder + "/default.apd");
-    TakeAllCommands();
+    TakeCommands();
     std::vector<std::string> tel2;
     WithList({[] { ClickButton(ids::kFactoryValues); }, [&] { tel2 = Lines(ids::kTel2List); }});
-    EXPECT_EQ(TakeAllCommands(), Joined(Joined({"AT\\T"}, kBackupReads), SettingCommands(factory)));
+    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), SettingCommands(factory)));
     EXPECT_EQ(tel2, ExpectedLines(factory[1]));
     EXPECT_EQ(engine->State().ports[1].values[8], "");
     EXPECT_TRUE(boxes.empty());
@@ -186,14 +186,14 @@ TEST_F(SettingsListTest, FactoryValuesComeFromDefaultApdBesideTheProgram) {
 TEST_F(SettingsListTest, FactoryValuesWithoutDefaultApdChangeNothing) {
     SetAdapterSetting(1, 8, "0311112222");
     Start();
-    TakeAllCommands();
+    TakeCommands();
     std::vector<std::string> before, after;
     WithList({[&] {
                   before = Lines(ids::kTel1List);
                   ClickButton(ids::kFactoryValues);
               },
               [&] { after = Lines(ids::kTel1List); }});
-    EXPECT_EQ(TakeAllCommands(), std::vector<std::string>{"AT\\T"});
+    EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
     EXPECT_EQ(after, before);
     EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
     ASSERT_EQ(boxTexts.size(), 1u);
@@ -210,10 +210,10 @@ TEST_F(SettingsListTest, SpeedDialNumbersAreReadBeforeSavingAndLoadSlotBySlot) {
     state.ports[1].speedDial[39] = "0987654321";
     engine = std::make_unique<tasim::Engine>(state);
     Start();
-    TakeAllCommands();
+    TakeCommands();
     // A speed-dial file gets its own extension.
     WithList({[] { ClickButton(ids::kSaveSpeedDial); }, [&] { ChooseFile(files + "/numbers"); }});
-    EXPECT_EQ(TakeAllCommands(), (std::vector<std::string>{"AT\\T", "AT\\T1", "AT\\T2"}));
+    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T", "AT\\T1", "AT\\T2"}));
     const std::string saved = ReadFile(files + "/numbers.apn");
     EXPECT_EQ(saved, WrittenByModel(files + "/reference.apn", true));
     EXPECT_NE(saved.find("No03=0312345678\r\n"), std::string::npos);
@@ -225,7 +225,7 @@ TEST_F(SettingsListTest, SpeedDialNumbersAreReadBeforeSavingAndLoadSlotBySlot) {
     SaveSpeedDialFile(other, files + "/other.APN");
     WithList({[] { ClickButton(ids::kLoadSpeedDial); }, [&] { ChooseFile(files + "/other.APN"); }});
     const std::vector<std::string> sent = SpeedDialCommands(other);
-    EXPECT_EQ(TakeAllCommands(), Joined(Joined({"AT\\T"}, kBackupReads), sent));
+    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), sent));
     EXPECT_EQ(sent.size(), 80u);
     EXPECT_EQ(engine->State().ports[0].speedDial[3], "");
     EXPECT_EQ(engine->State().ports[1].speedDial[5], "0612345678");
@@ -235,7 +235,7 @@ TEST_F(SettingsListTest, SpeedDialNumbersAreReadBeforeSavingAndLoadSlotBySlot) {
 
 TEST_F(SettingsListTest, CancelInAnyFileDialogChangesNothing) {
     Start();
-    TakeAllCommands();
+    TakeCommands();
     const std::vector<std::string> tel1 = ExpectedLines(g_anaSetting[0]);
     const std::vector<std::string> tel2 = ExpectedLines(g_anaSetting[1]);
     const struct {
@@ -260,7 +260,7 @@ TEST_F(SettingsListTest, CancelInAnyFileDialogChangesNothing) {
         const bool speedDial = c.button == ids::kSaveSpeedDial || c.button == ids::kLoadSpeedDial;
         EXPECT_EQ(filter, Sj(speedDial ? "短縮番号ファイル(*.APN)" : "設定ファイル(*.APD)"));
         EXPECT_EQ(after, tel1);
-        EXPECT_EQ(TakeAllCommands(), std::vector<std::string>{"AT\\T"});
+        EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
     }
     EXPECT_EQ(ExpectedLines(g_anaSetting[0]), tel1);
     EXPECT_EQ(ExpectedLines(g_anaSetting[1]), tel2);
@@ -296,10 +296,10 @@ TEST_F(SettingsListTest, AFileThatCannotBeWrittenIsNamedInAMessage) {
 
 TEST_F(SettingsListTest, AFileOfAnotherKindIsRefusedAndNothingSent) {
     Start();
-    TakeAllCommands();
+    TakeCommands();
     WriteFile(files + "/notes.apd", "just some notes\r\n");
     WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/notes.apd"); }});
-    EXPECT_EQ(TakeAllCommands(), std::vector<std::string>{"AT\\T"});
+    EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_EQ(boxTexts[0], Cp932ToUtf8(RefusalMessage(files + "/notes.apd", ExamineLoadFile(files + "/notes.apd",
                                                                                              FileKind::Settings),
@@ -370,14 +370,14 @@ TEST_F(SettingsListTest, ALoadTheAdapterRefusesIsReportedOnceAndTheListShowsTheA
     wanted[1].m_anaTalkVolume = 4;
     SaveSettingsFile(wanted, files + "/wanted.apd");
     engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT\\T1/2*2"));
-    TakeAllCommands();
+    TakeCommands();
     std::vector<std::string> tel1, tel2;
     WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/wanted.apd"); },
               [&] {
                   tel1 = Lines(ids::kTel1List);
                   tel2 = Lines(ids::kTel2List);
               }});
-    const std::vector<std::string> commands = TakeAllCommands();
+    const std::vector<std::string> commands = TakeCommands();
     ASSERT_EQ(commands.size(), 1u + 3u + 56u + 1u);
     EXPECT_EQ(commands.back(), "AT\\T") << "read again after the refusal";
     EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
@@ -398,9 +398,9 @@ TEST_F(SettingsListTest, ASpeedDialNumberNotTakenKeepsTheAdaptersNumber) {
     engine = std::make_unique<tasim::Engine>(state);
     Start();
     WriteFile(files + "/odd.apn", "[TEL2]\r\nNo05=12 34\r\nNo06=177\r\n");
-    TakeAllCommands();
+    TakeCommands();
     WithList({[] { ClickButton(ids::kLoadSpeedDial); }, [&] { ChooseFile(files + "/odd.apn"); }});
-    EXPECT_EQ(TakeAllCommands(), Joined(Joined({"AT\\T"}, kBackupReads), {"AT\\T2/0*06177#"}));
+    EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), {"AT\\T2/0*06177#"}));
     EXPECT_EQ(engine->State().ports[1].speedDial[5], "0312345678");
     EXPECT_STREQ(g_anaSetting[1].m_anaTansyukuNo[5], "0312345678");
     ASSERT_EQ(boxTexts.size(), 1u);
@@ -462,28 +462,63 @@ TEST_F(SettingsListTest, ALoadKeepsABackupThatTheOpenDialogOffers) {
     EXPECT_EQ(ListBackups(BackupFolderIn(folder + "/")).size(), 2u);
 }
 
-// The backup the dialogs make before their writes: it keeps what the
-// adapter holds and leaves the records as the dialog filled them; without an
-// answer to its reads the write may not go on.
-TEST_F(SettingsListTest, ABackupBeforeADialogsWriteKeepsTheDialogsValues) {
+// The backup the dialogs make before their writes keeps the records the
+// program holds, without a read: the speed-dial lists only where the dialog
+// read them as it opened. Without an adapter nothing is kept.
+TEST_F(SettingsListTest, ABackupBeforeADialogsWriteKeepsTheHeldRecordsWithoutReads) {
     SetAdapterSetting(1, 8, "0311112222");
     Start();
-    SetText(g_anaSetting[0].m_anaTyakusinnTennsouNo, "0399998888");
+    TakeCommands();
+    CopyText(g_anaSetting[1].m_anaTansyukuNo[4], sizeof g_anaSetting[1].m_anaTansyukuNo[4], "117");
     CMainWindowSender sender(main);
-    EXPECT_TRUE(BackUpBeforeWriting(main, sender));
-    EXPECT_STREQ(g_anaSetting[0].m_anaTyakusinnTennsouNo, "0399998888");
-    const std::vector<BackupEntry> backups = ListBackups(BackupFolderIn(folder + "/"));
+    EXPECT_TRUE(BackUpBeforeWriting(main, sender, BackupHalves::SettingsOnly));
+    std::vector<BackupEntry> backups = ListBackups(BackupFolderIn(folder + "/"));
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_NE(ReadFile(backups[0].settingsPath).find("=0311112222\r\n"), std::string::npos);
+    EXPECT_EQ(backups[0].speedDialPath, "");
+
+    EXPECT_TRUE(BackUpBeforeWriting(main, sender, BackupHalves::Both));
+    backups = ListBackups(BackupFolderIn(folder + "/"));
+    ASSERT_EQ(backups.size(), 2u);
+    EXPECT_NE(ReadFile(backups[0].speedDialPath).find("No04=117\r\n"), std::string::npos);
+    EXPECT_EQ(TakeCommands(), std::vector<std::string>{});
     EXPECT_TRUE(boxes.empty());
 
-    engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT\\T1", 1));
-    EXPECT_FALSE(BackUpBeforeWriting(main, sender));
-    EXPECT_STREQ(g_anaSetting[0].m_anaTyakusinnTennsouNo, "0399998888");
-    ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_EQ(boxTexts[0], "ＴＡの設定を読み込めなかったため（ERROR）、バックアップを作れませんでした。"
-                           "ＴＡには何も書き込んでいません。");
-    EXPECT_EQ(ListBackups(BackupFolderIn(folder + "/")).size(), 1u);
+    // The same state again: no new backup.
+    EXPECT_TRUE(BackUpBeforeWriting(main, sender, BackupHalves::Both));
+    EXPECT_EQ(ListBackups(BackupFolderIn(folder + "/")).size(), 2u);
+}
+
+TEST_F(SettingsListTest, NoBackupWithoutAnAdapter) {
+    adapterPort = 0;
+    Start();
+    const size_t boxesAtStart = boxes.size();  // the adapter not found
+    CMainWindowSender sender(main);
+    EXPECT_TRUE(BackUpBeforeWriting(main, sender, BackupHalves::Both));
+    EXPECT_TRUE(ListBackups(BackupFolderIn(folder + "/")).empty());
+    EXPECT_EQ(boxes.size(), boxesAtStart);
+}
+
+// The oldest of the backups kept loads from the backup folder: it is read
+// before the load's own backup is made, and that backup does not remove it.
+TEST_F(SettingsListTest, TheOldestBackupLoadsAndStays) {
+    SetAdapterSetting(1, 8, "0311112222");
+    Start();
+    const std::string backupFolder = BackupFolderIn(folder + "/");
+    CAnaSetting state[2] = {g_anaSetting[0], g_anaSetting[1]};
+    SetText(state[0].m_anaTyakusinnTennsouNo, "0399998888");
+    ASSERT_TRUE(SaveBackup(state, BackupHalves::Both, backupFolder).Written());
+    for (int n = 1; n < static_cast<int>(kBackupsKept); ++n) {
+        CopyText(state[1].m_anaTansyukuNo[0], sizeof state[1].m_anaTansyukuNo[0], std::to_string(n).c_str());
+        ASSERT_TRUE(SaveBackup(state, BackupHalves::Both, backupFolder).Written());
+    }
+    const BackupEntry oldest = ListBackups(backupFolder).back();
+    TakeCommands();
+    WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(oldest.settingsPath); }});
+    EXPECT_EQ(engine->State().ports[0].values[8], "0399998888");
+    EXPECT_TRUE(boxes.empty()) << (boxTexts.empty() ? "" : boxTexts[0]);
+    EXPECT_TRUE(std::filesystem::exists(oldest.settingsPath));
+    EXPECT_TRUE(std::filesystem::exists(oldest.speedDialPath));
 }
 
 // An adapter that goes away during a load stops it at once; the message says
@@ -494,9 +529,9 @@ TEST_F(SettingsListTest, ALoadStopsWhenTheAdapterGoesAway) {
     tasim::Fault hangUp = tasim::Fault::Make(tasim::FaultKind::HangUp);
     hangUp.value = 1 + 3 + 10;  // the list's read, the backup's reads and ten commands
     engine->AddFault(hangUp);
-    TakeAllCommands();
+    TakeCommands();
     WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/same.apd"); }});
-    const std::vector<std::string> commands = TakeAllCommands();
+    const std::vector<std::string> commands = TakeCommands();
     EXPECT_LE(commands.size(), 1u + 3u + 11u);
     // The link tells of the lost port on its own; the load's one message ends it.
     ASSERT_FALSE(boxTexts.empty());
@@ -534,9 +569,9 @@ TEST_F(SettingsListTest, HostileFilesAreToldAndSendOnlyWhatTheyHold) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         boxTexts.clear();
-        TakeAllCommands();
+        TakeCommands();
         WithList({[&] { ClickButton(c.button); }, [&] { ChooseFile(files + "/" + c.name); }});
-        EXPECT_EQ(TakeAllCommands().size(), 1u + c.sent);
+        EXPECT_EQ(TakeCommands().size(), 1u + c.sent);
         EXPECT_EQ(engine->State().ports[1].values[8], "0311112222");
         if (c.said[0] == '\0') {
             EXPECT_TRUE(boxTexts.empty());

@@ -78,9 +78,8 @@ TEST_F(PrivateCallNoTest, EachPageButtonOpensTheDialogForItsPort) {
         });
         ClickControl(page.GetDlgItem(page_ids::kNumbersButtons[port]));
         EXPECT_EQ(firstEdit, std::to_string((port + 1) * 100));
-        // The lists read at opening, the backup's reads, then the one slot.
-        EXPECT_EQ(received, (Commands{"AT\\T1", "AT\\T2", "AT\\T", "AT\\T1", "AT\\T2",
-                                      "AT\\T" + std::to_string(port + 1) + "/0*0042#"}));
+        // The lists read at opening, then the one slot.
+        EXPECT_EQ(received, (Commands{"AT\\T1", "AT\\T2", "AT\\T" + std::to_string(port + 1) + "/0*0042#"}));
     }
 }
 

@@ -30,7 +30,7 @@ protected:
         });
         dialog.DoModal();
         EXPECT_TRUE(ran);
-        return testsupport::WithoutBackupReads(received);
+        return received;
     }
 
     static std::string TextOf(platform::Hwnd control) { return platform::Cp932ToUtf8(platform::GetWindowText(control)); }

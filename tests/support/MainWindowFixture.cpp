@@ -120,9 +120,7 @@ std::string MainWindowTest::ReadIni() const { return testsupport::ReadFile(IniPa
 
 void MainWindowTest::WriteIni(const std::string& text) const { testsupport::WriteFile(IniPath(), text); }
 
-std::vector<std::string> MainWindowTest::TakeCommands() { return testsupport::WithoutBackupReads(TakeAllCommands()); }
-
-std::vector<std::string> MainWindowTest::TakeAllCommands() {
+std::vector<std::string> MainWindowTest::TakeCommands() {
     std::vector<std::string> taken;
     taken.swap(commands);
     popupAtCommand.clear();

@@ -52,11 +52,8 @@ protected:
     std::string IniPath() const { return folder + "/Quilmo.ini"; }
     std::string ReadIni() const;
     void WriteIni(const std::string& text) const;
-    // Commands received by the adapter since the last call, without the
-    // reads of a backup before a bulk write (see WithoutBackupReads).
+    // Commands received by the adapter since the last call.
     std::vector<std::string> TakeCommands();
-    // The same with the backup's reads.
-    std::vector<std::string> TakeAllCommands();
     // Saves a picture of the screen area around the main window when
     // QUILMO_SCREENSHOTS names a folder; settle runs the loop first.
     void Snapshot(const char* name, bool settle = true);

@@ -28,7 +28,8 @@ const char kCliUsage[] =
     "  show FILE                   a settings or speed-dial file as text (no adapter needed)\n"
     "  diff FILE                   the settings that differ between the adapter and a settings file\n"
     "  backups                     the backups made before every load, newest first (no adapter needed)\n"
-    "  restore [NAME]              writes a backup back to the adapter (the newest without NAME)\n"
+    "  restore [--partial] [NAME]  writes a backup back to the adapter (the newest without NAME);\n"
+    "                              --partial: also a backup holding the settings or the speed-dial numbers only\n"
     "  send TEXT                   one command line; prints the reply lines and the result\n"
     "output: UTF-8, whatever the locale. Japanese, as the windows show them: the\n"
     "  names of the settings (in list, show, diff and messages), the line of\n"
@@ -108,10 +109,10 @@ CliAction ParseCliArguments(int argc, char** argv, CliArguments* args, std::stri
     bool probe = false;
     if (args->words[0] == "ports") return ParsePortsWords(args->words, &probe, error) ? CliAction::Run : CliAction::Refuse;
     const int expected = ExpectedWords(args->words[0]);
-    if (args->words[0] == "restore") {  // NAME is optional
-        if (args->words.size() <= 2) return CliAction::Run;
-        *error = "restore takes at most one argument, the backup's name";
-        return CliAction::Refuse;
+    if (args->words[0] == "restore") {
+        RestoreRequest request;
+        return ParseRestoreRequest({args->words.begin() + 1, args->words.end()}, &request, error) ? CliAction::Run
+                                                                                                   : CliAction::Refuse;
     }
     if (expected < 0) {
         *error = "unknown command '" + args->words[0] + "'";
@@ -159,6 +160,27 @@ bool ParseSetRequest(const std::vector<std::string>& words, SetRequest* request,
     return false;
 }
 
+bool ParseRestoreRequest(const std::vector<std::string>& words, RestoreRequest* request, std::string* error) {
+    for (const std::string& word : words) {
+        if (word == "--partial" && !request->partial) {
+            request->partial = true;
+        } else if (word.rfind("--", 0) == 0) {
+            *error = "restore takes --partial once and no other option, not '" + word + "'";
+            return false;
+        } else if (request->named) {
+            *error = "restore takes at most one backup's name";
+            return false;
+        } else if (word.empty()) {
+            *error = "restore: a backup's name cannot be empty (without a name the newest is restored)";
+            return false;
+        } else {
+            request->named = true;
+            request->name = word;
+        }
+    }
+    return true;
+}
+
 bool CheckSendText(const std::string& text, std::string* error) {
     for (unsigned char c : text) {
         if (c < 0x20 || c == 0x7F) {
@@ -181,8 +203,11 @@ bool CheckCommand(const std::vector<std::string>& words, const std::string& prog
     }
     if (command == "send") return CheckSendText(words[1], error);
     if (command == "restore") {
+        RestoreRequest request;
         BackupEntry entry;
-        return FindBackup(g_szBackupFolder, words.size() > 1 ? words[1] : "", &entry, error);
+        BackupContents contents;
+        return ParseRestoreRequest({words.begin() + 1, words.end()}, &request, error) &&
+               ReadBackupToRestore(request, &entry, &contents, error);
     }
     if (command == "load-settings" || command == "diff") return CheckLoadFile(words[1], FileKind::Settings, error);
     if (command == "load-speeddial") return CheckLoadFile(words[1], FileKind::SpeedDial, error);

@@ -29,6 +29,16 @@ struct SetRequest {
 // Checks the words of `set`; false with the reason in `error`.
 bool ParseSetRequest(const std::vector<std::string>& words, SetRequest* request, std::string* error);
 
+// What `restore [--partial] [NAME]` asks for.
+struct RestoreRequest {
+    bool partial = false;  // a backup holding one half only may restore that half
+    bool named = false;    // false: the newest backup
+    std::string name;
+};
+
+// Checks the words after `restore`; false with the reason in `error`.
+bool ParseRestoreRequest(const std::vector<std::string>& words, RestoreRequest* request, std::string* error);
+
 // Checks the text of `send`; false with the reason in `error`.
 bool CheckSendText(const std::string& text, std::string* error);
 

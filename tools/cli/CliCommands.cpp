@@ -7,6 +7,7 @@
 #include "link/TaTransactions.h"
 #include "model/BulkWrite.h"
 #include "model/SettingsFiles.h"
+#include "platform/profile/PrivateProfile.h"
 #include "platform/text/Cp932.h"
 #include "tools/cli/CliArguments.h"
 #include "tools/cli/CliReport.h"
@@ -40,7 +41,6 @@ bool ReadOk(TaAnswer answer, const char* command) {
 bool SettingsKnown(const CliContext& ctx) { return ctx.settingsRead == TaAnswer::Ok; }
 
 using SaveFile = bool (*)(const CAnaSetting (&)[2], const std::string&);
-using LoadFile = FileLoadResult (*)(CAnaSetting (&)[2], const std::string&, CBulkWrite&);
 
 // Saves what was just read by `reads`; nothing when that read failed.
 int SaveBoth(const std::string& path, TaAnswer read, const char* reads, SaveFile save) {
@@ -56,15 +56,19 @@ int SaveBoth(const std::string& path, TaAnswer read, const char* reads, SaveFile
     return 0;
 }
 
-int LoadBoth(CliContext& ctx, const std::string& path, LoadFile load) {
-    if (!BackUpBeforeLoad(ctx)) return 1;
-    CReportingSender sender(ctx.link);
-    CBulkWrite write(sender);
-    const FileLoadResult result = load(g_anaSetting, path, write);
-    if (!result.Loaded()) {  // changed since it was checked
-        std::fprintf(stderr, "quilmo-cli: %s can no longer be loaded; nothing sent\n", path.c_str());
+// The file is read before the backup is made: the backup may remove an old
+// one, which may be the file being loaded.
+int LoadBoth(CliContext& ctx, const std::string& path, FileKind kind) {
+    platform::ProfileDocument doc;
+    const FileCheck check = ReadLoadFile(path, kind, &doc);
+    if (!check.Ok()) {  // changed since it was checked
+        std::fprintf(stderr, "quilmo-cli: %s; nothing sent\n", FileRefusalText(path, check, kind).c_str());
         return 2;
     }
+    if (!BackUpBeforeLoad(ctx, BackupNameOfFile(g_szBackupFolder, path))) return 1;
+    CReportingSender sender(ctx.link);
+    CBulkWrite write(sender);
+    const FileLoadResult result = LoadDocument(g_anaSetting, doc, kind, write);
     const int code = ReportLoad(path, write, sender, result);
     if (code == 0) std::printf("loaded %s\n", path.c_str());
     return code;
@@ -145,15 +149,15 @@ int CmdSaveSettings(CliContext& ctx, const std::string& path) {
     return SaveBoth(path, ReadSettingsDump(ctx.link), "AT\\T", SaveSettingsFile);
 }
 
-int CmdLoadSettings(CliContext& ctx, const std::string& path) { return LoadBoth(ctx, path, LoadSettingsFile); }
+int CmdLoadSettings(CliContext& ctx, const std::string& path) { return LoadBoth(ctx, path, FileKind::Settings); }
 
-int CmdFactory(CliContext& ctx) { return LoadBoth(ctx, ctx.programDir + "default.apd", LoadSettingsFile); }
+int CmdFactory(CliContext& ctx) { return LoadBoth(ctx, ctx.programDir + "default.apd", FileKind::Settings); }
 
 int CmdSaveSpeedDial(CliContext& ctx, const std::string& path) {
     return SaveBoth(path, RunTaCommand(ctx.link, TA_READ_SPEEDDIAL, "").answer, "AT\\T1, AT\\T2", SaveSpeedDialFile);
 }
 
-int CmdLoadSpeedDial(CliContext& ctx, const std::string& path) { return LoadBoth(ctx, path, LoadSpeedDialFile); }
+int CmdLoadSpeedDial(CliContext& ctx, const std::string& path) { return LoadBoth(ctx, path, FileKind::SpeedDial); }
 
 int CmdSend(CliContext& ctx, const std::string& text) {
     std::string error;

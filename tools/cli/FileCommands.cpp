@@ -1,13 +1,16 @@
 #include "tools/cli/FileCommands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "link/TaTransactions.h"
 #include "model/BulkWrite.h"
 #include "model/SettingsFiles.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/text/Cp932.h"
+#include "tools/cli/CliArguments.h"
 #include "tools/cli/CliReport.h"
 
 namespace {
@@ -97,6 +100,26 @@ int CmdShow(const std::string& path) {
     return 0;
 }
 
+namespace {
+
+// "20261216T143512Z-000007" and when it was made, in local time.
+std::string NameAndTime(const std::string& name) {
+    const std::string time = BackupTimeText(name);
+    return time.empty() ? name : name + " (" + time + ")";
+}
+
+// Why a half of a backup cannot be restored; empty when it can.
+std::string HalfProblem(const BackupHalf& half, FileKind kind) {
+    if (half.Whole()) return {};
+    const char* what = kind == FileKind::Settings ? "settings" : "speed-dial";
+    if (half.path.empty()) return std::string("its ") + what + " file is missing";
+    if (!half.check.Ok()) return FileRefusalText(half.path, half.check, kind);
+    return half.path + (kind == FileKind::Settings ? " does not hold every setting of both ports"
+                                                   : " does not hold every speed-dial slot of both ports");
+}
+
+}  // namespace
+
 int CmdBackups(const std::string& folder) {
     if (folder.empty()) {
         Complain("no backup folder: neither XDG_STATE_HOME nor a home folder is known");
@@ -107,29 +130,50 @@ int CmdBackups(const std::string& folder) {
     for (const BackupEntry& entry : entries) {
         const char* missing = entry.settingsPath.empty() ? "  (speed-dial numbers only)"
                               : entry.speedDialPath.empty() ? "  (settings only)" : "";
-        std::printf("%s%s\n", entry.name.c_str(), missing);
+        std::printf("%s  %s%s\n", entry.name.c_str(), BackupTimeText(entry.name).c_str(), missing);
     }
     return 0;
 }
 
-bool FindBackup(const std::string& folder, const std::string& name, BackupEntry* entry, std::string* error) {
-    const std::vector<BackupEntry> entries = ListBackups(folder);
-    for (const BackupEntry& candidate : entries) {
-        if (name.empty() || candidate.name == name) {
-            *entry = candidate;
-            return true;
-        }
+bool ReadBackupToRestore(const RestoreRequest& request, BackupEntry* entry, BackupContents* contents,
+                         std::string* error) {
+    const std::vector<BackupEntry> entries = ListBackups(g_szBackupFolder);
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const BackupEntry& candidate) {
+        return !request.named || candidate.name == request.name;
+    });
+    if (found == entries.end()) {
+        *error = request.named ? "no backup named '" + request.name + "' in " + g_szBackupFolder
+                               : "no backups in " + g_szBackupFolder;
+        return false;
     }
-    *error = name.empty() ? "no backups in " + folder : "no backup named '" + name + "' in " + folder;
+    *entry = *found;
+    *contents = ReadBackup(*entry);
+    const std::string settings = HalfProblem(contents->settings, FileKind::Settings);
+    const std::string speedDial = HalfProblem(contents->speedDial, FileKind::SpeedDial);
+    if (settings.empty() && speedDial.empty()) return true;
+    if (settings.empty() != speedDial.empty() && request.partial) return true;
+    *error = "backup " + entry->name + " ";
+    if (!settings.empty() && !speedDial.empty()) {
+        *error += "cannot be restored: " + settings + "; " + speedDial + "; nothing sent";
+    } else {
+        *error += std::string("holds the ") + (settings.empty() ? "settings" : "speed-dial numbers") + " only: " +
+                  settings + speedDial + "; nothing sent (restore --partial " + entry->name + " restores " +
+                  (settings.empty() ? "the settings" : "the speed-dial numbers") + " alone)";
+    }
     return false;
 }
 
-bool BackUpBeforeLoad(CliContext& ctx) {
+bool BackUpBeforeLoad(CliContext& ctx, const std::string& keep) {
     CLinkCommandSender sender(ctx.link);
-    const BackupResult backup = MakeBackup(sender, g_anaSetting, g_szBackupFolder);
+    const BackupResult backup = MakeBackup(sender, g_anaSetting, g_szBackupFolder, keep);
     switch (backup.status) {
         case BackupStatus::Written:
-            std::printf("backup %s made in %s\n", backup.name.c_str(), g_szBackupFolder.c_str());
+            if (backup.existing) {
+                std::printf("backup %s in %s already holds what the adapter holds; no new backup made\n",
+                            NameAndTime(backup.name).c_str(), g_szBackupFolder.c_str());
+            } else {
+                std::printf("backup %s made in %s\n", NameAndTime(backup.name).c_str(), g_szBackupFolder.c_str());
+            }
             return true;
         case BackupStatus::NoAdapter: return true;
         case BackupStatus::ReadFailed:
@@ -193,39 +237,32 @@ int CmdDiff(CliContext& ctx, const std::string& path) {
     return differing == 0 ? 0 : 1;
 }
 
-int CmdRestore(CliContext& ctx, const std::string& name) {
+int CmdRestore(CliContext& ctx, const RestoreRequest& request) {
     BackupEntry entry;
+    BackupContents contents;
     std::string error;
-    if (!FindBackup(g_szBackupFolder, name, &entry, &error)) {
+    if (!ReadBackupToRestore(request, &entry, &contents, &error)) {
         Complain(error);
         return 2;
     }
-    if (!BackUpBeforeLoad(ctx)) return 1;
+    if (!BackUpBeforeLoad(ctx, entry.name)) return 1;
     CReportingSender sender(ctx.link);
     CBulkWrite write(sender);
-    std::printf("restoring %s\n", entry.name.c_str());
+    std::printf("restoring %s%s\n", NameAndTime(entry.name).c_str(),
+                contents.Whole() ? ""
+                : contents.settings.Whole() ? ", the settings only"
+                                            : ", the speed-dial numbers only");
     // Both halves go through one write, which stops for good on a silent
     // adapter; what did not go through is told once.
     FileLoadResult all;
-    bool refused = false;
-    const struct {
-        const std::string& path;
-        FileKind kind;
-        FileLoadResult (*load)(CAnaSetting (&)[2], const std::string&, CBulkWrite&);
-    } halves[] = {{entry.settingsPath, FileKind::Settings, LoadSettingsFile},
-                  {entry.speedDialPath, FileKind::SpeedDial, LoadSpeedDialFile}};
-    for (const auto& half : halves) {
-        if (half.path.empty()) continue;
-        const FileLoadResult result = half.load(g_anaSetting, half.path, write);
-        if (!result.Loaded()) {
-            Complain(FileRefusalText(half.path, result.check, half.kind));
-            refused = true;
-            continue;
-        }
+    const std::pair<const BackupHalf*, FileKind> halves[] = {{&contents.settings, FileKind::Settings},
+                                                              {&contents.speedDial, FileKind::SpeedDial}};
+    for (const auto& [half, kind] : halves) {
+        if (!half->Whole()) continue;
+        const FileLoadResult result = LoadDocument(g_anaSetting, half->doc, kind, write);
         all.nPlanned += result.nPlanned;
         all.notTaken.insert(all.notTaken.end(), result.notTaken.begin(), result.notTaken.end());
         all.absent.insert(all.absent.end(), result.absent.begin(), result.absent.end());
     }
-    const int code = ReportLoad(entry.name, write, sender, all);
-    return refused ? 1 : code;
+    return ReportLoad(entry.name, write, sender, all);
 }

@@ -20,17 +20,22 @@ std::string FileRefusalText(const std::string& path, const FileCheck& check, Fil
 int CmdShow(const std::string& path);
 int CmdBackups(const std::string& folder);
 
-// The backup that `restore` writes back: the one named, or the newest.
-// False with the reason in `error`.
-bool FindBackup(const std::string& folder, const std::string& name, BackupEntry* entry, std::string* error);
+struct RestoreRequest;
+
+// The backup that `restore` writes back (the one named, or the newest),
+// read into memory with both halves checked. False with the reason in
+// `error` when there is none, or when a half is missing or cannot be
+// restored and the request does not allow a partial restore.
+bool ReadBackupToRestore(const RestoreRequest& request, BackupEntry* entry, BackupContents* contents,
+                         std::string* error);
 
 // With the adapter.
 int CmdDiff(CliContext& ctx, const std::string& path);
-int CmdRestore(CliContext& ctx, const std::string& name);
+int CmdRestore(CliContext& ctx, const RestoreRequest& request);
 
-// Makes the backup before a load; false, after saying why on standard
-// error, when the load must not go on.
-bool BackUpBeforeLoad(CliContext& ctx);
+// Makes the backup before a load, never removing the backup named `keep`;
+// false, after saying why on standard error, when the load must not go on.
+bool BackUpBeforeLoad(CliContext& ctx, const std::string& keep);
 
 // The lines on standard error after a load: failures, values not taken,
 // keys absent. Returns the exit code: 0 when all went through.

@@ -45,7 +45,12 @@ int Run(CliContext& ctx, const std::vector<std::string>& w) {
     if (c == "save-speeddial") return CmdSaveSpeedDial(ctx, w[1]);
     if (c == "load-speeddial") return CmdLoadSpeedDial(ctx, w[1]);
     if (c == "diff") return CmdDiff(ctx, w[1]);
-    if (c == "restore") return CmdRestore(ctx, w.size() > 1 ? w[1] : "");
+    if (c == "restore") {
+        RestoreRequest request;
+        std::string error;
+        ParseRestoreRequest({w.begin() + 1, w.end()}, &request, &error);  // checked before
+        return CmdRestore(ctx, request);
+    }
     return CmdSend(ctx, w[1]);
 }
 

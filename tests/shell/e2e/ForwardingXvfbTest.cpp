@@ -25,6 +25,7 @@ TEST_F(ForwardingXvfb, DestinationTypedAndConfirmedReachesTheAdapterAsTheBlock) 
     const std::string main = StartProgram();
     ASSERT_FALSE(main.empty());
 
+    const size_t logged = ReadFile(m_log).size();
     ClickIn(main, 371, 71);  // 着信転送／フリー転送
     std::string dialog;
     ASSERT_TRUE(WaitUntil([&] { return !(dialog = Window("着信転送／フリー転送")).empty(); })) << "no dialog";
@@ -38,9 +39,10 @@ TEST_F(ForwardingXvfb, DestinationTypedAndConfirmedReachesTheAdapterAsTheBlock) 
     ASSERT_TRUE(WaitUntil([&] { return !(confirm = Window("設定の確認")).empty(); })) << "no confirmation";
     ClickIn(confirm, PxX(40 + 25), PxY(138 + 7.5));  // はい
 
-    EXPECT_TRUE(WaitUntil([&] { return ReadFile(m_log).find(kForwardingBlockTo0398765432) != std::string::npos; }))
-        << ReadFile(m_log);
     EXPECT_TRUE(WaitUntil([&] { return Window("着信転送／フリー転送").empty(); })) << "the dialog stays";
+    // The contract check as the dialog opens, then the block, and nothing else.
+    const std::string want = "AT\\T3\n" + kForwardingBlockTo0398765432;
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(m_log).substr(logged) == want; })) << ReadFile(m_log).substr(logged);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The real program on a virtual X server against tasim, driven by real key
 // events alone, with and without a window manager: the main screen's spots
 // reached and pressed from the keyboard; the wizard finished on each of its
-// paths and the forwarding dialog filled and confirmed, both writing what
-// the mouse writes; Escape from inside any page cancels its dialog and
+// paths, the forwarding dialog filled and confirmed and a speed-dial number
+// entered, each writing exactly what the mouse writes; Escape from inside any page cancels its dialog and
 // writes nothing. Skipped without Xvfb and xdotool.
 #include <string>
 #include <string_view>
@@ -111,9 +111,7 @@ TEST_P(KeyboardXvfb, TheWizardIsFinishedFromTheKeyboardOnEachPath) {
             else Keys(std::string(step));
         }
         EXPECT_TRUE(WaitUntil([&] { return Window("はじめの設定").empty(); })) << "the wizard stays";
-        std::vector<std::string> want = {"AT\\T", "AT\\T1", "AT\\T2"};  // the backup's reads
-        want.insert(want.end(), c.written.begin(), c.written.end());
-        EXPECT_TRUE(WaitUntil([&] { return LoggedSince(logged) == want; })) << Log().substr(logged);
+        EXPECT_TRUE(WaitUntil([&] { return LoggedSince(logged) == c.written; })) << Log().substr(logged);
         EXPECT_TRUE(WaitForKeyboard(main));
     }
 }
@@ -124,6 +122,7 @@ TEST_P(KeyboardXvfb, TheForwardingDialogIsFilledAndConfirmedFromTheKeyboard) {
     const std::string main = StartProgram();
     ASSERT_FALSE(main.empty());
     ASSERT_TRUE(WaitForKeyboard(main));
+    const size_t logged = Log().size();
     Keys("Tab Tab Return");  // 着信転送／フリー転送
     ASSERT_FALSE(DialogWithKeyboard("着信転送／フリー転送").empty());
     ASSERT_TRUE(WaitUntil([&] { return Logged("AT\\T3"); }));
@@ -132,8 +131,31 @@ TEST_P(KeyboardXvfb, TheForwardingDialogIsFilledAndConfirmedFromTheKeyboard) {
     Keys("Return");  // OK
     ASSERT_FALSE(DialogWithKeyboard("設定の確認").empty());
     Keys("Return");  // はい
-    EXPECT_TRUE(WaitUntil([&] { return Log().find(kForwardingBlockTo0398765432) != std::string::npos; })) << Log();
     EXPECT_TRUE(WaitUntil([&] { return Window("着信転送／フリー転送").empty(); }));
+    // The contract check as the dialog opens, then the block, and nothing else.
+    const std::string want = "AT\\T3\n" + kForwardingBlockTo0398765432;
+    EXPECT_TRUE(WaitUntil([&] { return Log().substr(logged) == want; })) << Log().substr(logged);
+    EXPECT_TRUE(WaitForKeyboard(main));
+}
+
+// The speed-dial dialog from the keyboard: its ring reaches TEL1's first
+// slot; Enter in a number is OK. The wire carries the lists read as the
+// dialog opens and the one slot's command.
+TEST_P(KeyboardXvfb, ASpeedDialNumberIsWrittenFromTheKeyboard) {
+    const std::string main = StartProgram();
+    ASSERT_FALSE(main.empty());
+    ASSERT_TRUE(WaitForKeyboard(main));
+    const size_t logged = Log().size();
+    ClickIn(main, 317, 259);  // 短縮番号登録
+    m_x.Run("xdotool mousemove 1010 760");
+    ASSERT_FALSE(DialogWithKeyboard("短縮番号の登録").empty());
+    ASSERT_TRUE(WaitUntil([&] { return Log().find("AT\\T2\n", logged) != std::string::npos; }));
+    Keys("Tab Tab Tab");  // TEL1, slot 00
+    Type("0312345678");
+    Keys("Return");
+    EXPECT_TRUE(WaitUntil([&] { return Window("短縮番号の登録").empty(); })) << "the dialog stays";
+    const std::vector<std::string> want = {"AT\\T1", "AT\\T2", "AT\\T1/0*000312345678#"};
+    EXPECT_TRUE(WaitUntil([&] { return LoggedSince(logged) == want; })) << Log().substr(logged);
     EXPECT_TRUE(WaitForKeyboard(main));
 }
 

@@ -1,7 +1,7 @@
 // The real program on a virtual X server against tasim: speed-dial
 // registration opened from the main screen, a number typed into slot 07 of
-// TEL1 with real key presses, OK; the adapter receives that slot's command
-// and nothing else. Skipped without Xvfb and xdotool.
+// TEL1 with real key presses, OK; the adapter receives the lists' reads as
+// the dialog opens and that slot's command, nothing else. Skipped without Xvfb and xdotool.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -21,13 +21,7 @@ using testsupport::WaitUntil;
 // pixels inside, the edit at (18, 114) on the page, 49 x 12.
 constexpr int kDialogCx = 303, kDialogCy = 249;
 
-class SpeedDialXvfb : public ProgramOnXvfb {
-protected:
-    size_t LogLines() const {
-        const std::string log = Log();
-        return static_cast<size_t>(std::count(log.begin(), log.end(), '\n'));
-    }
-};
+class SpeedDialXvfb : public ProgramOnXvfb {};
 
 // The base unit that makes n dialog units the given number of pixels.
 int UnitFor(int pixels, int units, int divisor) {
@@ -37,15 +31,17 @@ int UnitFor(int pixels, int units, int divisor) {
     return 0;
 }
 
+// By mouse: the spot, the edit and OK clicked, the number typed. The wire
+// carries the lists read as the dialog opens and the one slot's command.
 TEST_F(SpeedDialXvfb, ANumberTypedIntoSlot07OfTel1IsWrittenAsThatSlotsCommandAlone) {
     const std::string main = StartProgram();
     ASSERT_FALSE(main.empty());
+    const size_t logged = ReadFile(m_log).size();
 
     ClickIn(main, 317, 259);  // 短縮番号登録
     std::string dialog;
     ASSERT_TRUE(WaitUntil([&] { return !(dialog = Window("短縮番号の登録")).empty(); })) << ReadFile(m_log);
     ASSERT_TRUE(WaitUntil([&] { return ReadFile(m_log).find("AT\\T1\nAT\\T2\n") != std::string::npos; }));
-    const size_t linesBefore = LogLines();
 
     const Size size = SizeOf(dialog);
     const int width = size.width, height = size.height;
@@ -55,16 +51,11 @@ TEST_F(SpeedDialXvfb, ANumberTypedIntoSlot07OfTel1IsWrittenAsThatSlotsCommandAlo
     const auto py = [&](int units) { return static_cast<int>(std::lround(units * uy / 8.0)); };
     ClickIn(dialog, px(10) + 10 + px(18) + px(49) / 2, py(25) + 28 + py(114) + py(12) / 2);
     m_x.Run("xdotool type --delay 20 0312345678");
-    m_x.Run("xdotool key Return");
+    ClickIn(dialog, px(185 + 25), py(225) + py(15) / 2);  // OK
 
-    const std::string expected = "AT\\T1/0*070312345678#\n";
-    ASSERT_TRUE(WaitUntil([&] { return ReadFile(m_log).find(expected) != std::string::npos; })) << ReadFile(m_log);
-    ASSERT_TRUE(WaitUntil([&] { return Window("短縮番号の登録").empty(); }));
-    const std::string log = ReadFile(m_log);
-    size_t start = 0;
-    for (size_t n = 0; n < linesBefore; ++n) start = log.find('\n', start) + 1;
-    // The backup's reads, then the one slot.
-    EXPECT_EQ(log.substr(start), "AT\\T\nAT\\T1\nAT\\T2\n" + expected);
+    ASSERT_TRUE(WaitUntil([&] { return Window("短縮番号の登録").empty(); })) << ReadFile(m_log);
+    const std::string want = "AT\\T1\nAT\\T2\nAT\\T1/0*070312345678#\n";
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(m_log).substr(logged) == want; })) << ReadFile(m_log).substr(logged);
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST_F(WizardXvfb, OnePortPathReachesTheAdapter) {
     ClickAndSee(wizard, kCatchOn);
     ClickIn(wizard, kNextButton);
 
-    // The backup's reads, then the wizard's four settings.
-    const std::string want = "AT\\T\nAT\\T1\nAT\\T2\nAT\\T1/5*#\nAT\\T2/5*#\nAT\\T1/3*0\nAT\\T2/3*5\n";
+    // The wizard's four settings and nothing else.
+    const std::string want = "AT\\T1/5*#\nAT\\T2/5*#\nAT\\T1/3*0\nAT\\T2/3*5\n";
     EXPECT_TRUE(WaitUntil([&] { return ReadFile(m_log).substr(logged) == want; })) << ReadFile(m_log).substr(logged);
     EXPECT_TRUE(WaitUntil([&] { return Windows("はじめの設定").empty(); }));
 }

@@ -67,6 +67,13 @@ TEST(CliArguments, OptionsAndCommands) {
         {{"set", "1", "30"}, CliAction::Refuse, 0, 0, "set takes 3 arguments"},
         {{"list", "extra"}, CliAction::Refuse, 0, 0, "list takes 0 arguments"},
         {{"send", "--help"}, CliAction::Run, 0, 0, ""},  // a word after the command is no option
+        {{"restore"}, CliAction::Run, 0, 0, ""},
+        {{"restore", "--partial", "20261216T143512Z-000007"}, CliAction::Run, 0, 0, ""},
+        {{"restore", "20261216T143512Z-000007", "--partial"}, CliAction::Run, 0, 0, ""},
+        {{"restore", ""}, CliAction::Refuse, 0, 0, "restore: a backup's name cannot be empty"},
+        {{"restore", "a", "b"}, CliAction::Refuse, 0, 0, "restore takes at most one backup's name"},
+        {{"restore", "--partial", "--partial"}, CliAction::Refuse, 0, 0, "restore takes --partial once"},
+        {{"restore", "--force"}, CliAction::Refuse, 0, 0, "no other option, not '--force'"},
     };
     for (const auto& c : cases) {
         std::string trace;

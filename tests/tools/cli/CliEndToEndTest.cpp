@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Backups.h"
 #include "platform/text/Cp932.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Files.h"
@@ -37,6 +38,8 @@ CliRun RunShell(const std::string& command) {
     return CliRun{result.code, result.out, result.err};
 }
 
+std::string FirstWord(const std::string& line) { return line.substr(0, line.find(' ')); }
+
 class CliAgainstTasim : public ::testing::Test {
 protected:
     // The tool runs as a portable copy in the test's folder, so that the
@@ -63,6 +66,23 @@ protected:
                         "QUILMO_COM4=/nonexistent/4 " + bin + "quilmo-cli " + args);
     }
     std::string CommandLog() { return ReadFile(dir + "/commands.log"); }
+    // The commands tasim received since `from` characters of its log that
+    // write a setting or a speed-dial slot.
+    std::vector<std::string> WritesSince(size_t from) {
+        std::vector<std::string> writes;
+        std::istringstream in(CommandLog().substr(from));
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("AT\\T1/", 0) == 0 || line.rfind("AT\\T2/", 0) == 0) writes.push_back(line);
+        }
+        return writes;
+    }
+    std::string Backups() const { return bin + "backups/"; }
+    // A backup of these halves in the backup folder; an empty text writes no file.
+    void PlaceBackup(const std::string& name, const std::string& settings, const std::string& speedDial) {
+        std::filesystem::create_directories(Backups());
+        if (!settings.empty()) testsupport::WriteFile(Backups() + name + ".apd", settings);
+        if (!speedDial.empty()) testsupport::WriteFile(Backups() + name + ".apn", speedDial);
+    }
 
     testsupport::TempFolder folder{"quilmo-cli"};
     const std::string dir = folder.Path();
@@ -323,6 +343,8 @@ TEST_F(CliAgainstTasim, ExitStatusOfEveryCommandWithAndWithoutAdapter) {
         {"diff " + dir + "/good.apn", 2, 2, "it looks like a speed-dial file"},
         {"backups", 0, 0, ""},
         {"restore no-such-backup", 2, 2, "no backup named 'no-such-backup'"},
+        {"restore ''", 2, 2, "restore: a backup's name cannot be empty"},
+        {"restore --all", 2, 2, "restore takes --partial once and no other option, not '--all'"},
         {"load-settings " + dir + "/bad.apd", 1, 1, "bad.apd: value not taken: TEL1 / 着信転送\n"},
         {"factory", 0, 1, ""},
         {"save-speeddial " + dir + "/saved.apn", 0, 1, ""},
@@ -439,8 +461,11 @@ TEST_F(CliAgainstTasim, ShowDiffBackupsAndRestore) {
     ASSERT_EQ(load.code, 0) << load.err;
     CliRun backups = Cli("backups");
     ASSERT_EQ(backups.Lines().size(), 1u);
-    const std::string name = backups.Lines()[0];
-    EXPECT_NE(load.out.find("backup " + name + " made in " + bin + "backups/"), std::string::npos) << load.out;
+    const std::string name = FirstWord(backups.Lines()[0]);
+    EXPECT_EQ(backups.Lines()[0], name + "  " + BackupTimeText(name));
+    EXPECT_NE(load.out.find("backup " + name + " (" + BackupTimeText(name) + ") made in " + bin + "backups/"),
+              std::string::npos)
+        << load.out;
     EXPECT_EQ(Cli("diff " + dir + "/mine.apd").code, 0);
 
     CliRun restore = Cli("restore " + name);
@@ -449,7 +474,9 @@ TEST_F(CliAgainstTasim, ShowDiffBackupsAndRestore) {
     EXPECT_EQ(Cli("diff " + dir + "/mine.apd").code, 1);
     lines = Cli("backups").Lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1], name);
+    EXPECT_EQ(FirstWord(lines[1]), name);
+    EXPECT_NE(restore.out.find("restoring " + name + " (" + BackupTimeText(name) + ")\n"), std::string::npos)
+        << restore.out;
 
     // Without a name the newest comes back: the one made before the restore.
     EXPECT_EQ(Cli("restore").code, 0);
@@ -466,4 +493,109 @@ TEST_F(CliAgainstTasim, NoLoadWithoutABackup) {
     EXPECT_NE(load.err.find("no backup was made; nothing sent"), std::string::npos) << load.err;
     EXPECT_EQ(CommandLog().substr(before).find("AT\\T1/"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(bin + "backups"));
+}
+
+// The oldest of the backups kept is read before the backup of the restore
+// or load that writes it, and stays: that backup removes others.
+TEST_F(CliAgainstTasim, TheOldestBackupIsRestoredAndLoadedAndStays) {
+    StartTasim();
+    ASSERT_EQ(Cli("set 1 8 0399998888").code, 0);
+    ASSERT_EQ(Cli("save-settings " + dir + "/oldest.apd").code, 0);
+    ASSERT_EQ(Cli("save-speeddial " + dir + "/numbers.apn").code, 0);
+    ASSERT_EQ(Cli("set 1 8 0311112222").code, 0);
+    ASSERT_EQ(Cli("save-settings " + dir + "/newer.apd").code, 0);
+    const std::string oldest = "20261101-000000";
+    for (const char* command : {"restore 20261101-000000", "load-settings BACKUPS20261101-000000.apd"}) {
+        SCOPED_TRACE(command);
+        std::filesystem::remove_all(Backups());
+        PlaceBackup(oldest, ReadFile(dir + "/oldest.apd"), ReadFile(dir + "/numbers.apn"));
+        for (int n = 1; n < static_cast<int>(50); ++n) {
+            char name[32];
+            std::snprintf(name, sizeof name, "20261101-0001%02d", n);
+            PlaceBackup(name, ReadFile(dir + "/newer.apd"), ReadFile(dir + "/numbers.apn"));
+        }
+        std::string args = command;
+        if (args.find("BACKUPS") != std::string::npos) args.replace(args.find("BACKUPS"), 7, Backups());
+        ASSERT_EQ(Cli("set 2 30 4").code, 0);  // a state no backup holds
+        CliRun run = Cli(args);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_NE(Cli("list").out.find("着信転送先：0399998888"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::exists(Backups() + oldest + ".apd"));
+        EXPECT_TRUE(std::filesystem::exists(Backups() + oldest + ".apn"));
+        EXPECT_EQ(Cli("backups").Lines().size(), 51u);
+    }
+}
+
+// A restore writes nothing unless both halves are whole; a backup holding
+// one half only restores that half with --partial.
+TEST_F(CliAgainstTasim, ARestoreWritesOnlyAWholeBackupOrWhatPartialAllows) {
+    StartTasim();
+    ASSERT_EQ(Cli("send 'AT\\T1/0*050311112222#'").code, 0);
+    ASSERT_EQ(Cli("set 1 8 0311112222").code, 0);
+    ASSERT_EQ(Cli("save-settings " + dir + "/good.apd").code, 0);
+    ASSERT_EQ(Cli("save-speeddial " + dir + "/good.apn").code, 0);
+    const std::string settings = ReadFile(dir + "/good.apd");
+    const std::string speedDial = ReadFile(dir + "/good.apn");
+    PlaceBackup("20261216T000000Z-000001", "\x01garbage\xff\r\n", speedDial);
+    PlaceBackup("20261216T000000Z-000002", settings, "");
+    PlaceBackup("20261216T000000Z-000003", settings, "");
+    std::filesystem::create_symlink("/dev/zero", Backups() + "20261216T000000Z-000003.apn");
+    PlaceBackup("20261216T000000Z-000004", settings.substr(0, settings.find("[TEL2]")), speedDial);
+    ASSERT_EQ(Cli("set 1 8 0399998888").code, 0);
+    ASSERT_EQ(Cli("send 'AT\\T1/0*05#'").code, 0);
+    const std::string tel1Settings = "着信転送先：0399998888";
+
+    const struct {
+        std::string args;
+        int code;
+        std::string err;  // part of it
+        size_t writes;
+        std::string listed;  // in `list` afterwards
+    } cases[] = {
+        {"restore 20261216T000000Z-000001", 2,
+         "backup 20261216T000000Z-000001 holds the speed-dial numbers only: " + Backups() +
+             "20261216T000000Z-000001.apd is not a settings file (no settings values in [TEL1] or [TEL2]); "
+             "nothing sent (restore --partial 20261216T000000Z-000001 restores the speed-dial numbers alone)",
+         0, tel1Settings},
+        {"restore 20261216T000000Z-000002", 2,
+         "backup 20261216T000000Z-000002 holds the settings only: its speed-dial file is missing; nothing sent", 0,
+         tel1Settings},
+        {"restore 20261216T000000Z-000003", 2, "backup 20261216T000000Z-000003 holds the settings only", 0,
+         tel1Settings},
+        {"restore 20261216T000000Z-000004", 2, "20261216T000000Z-000004.apd does not hold every setting of both ports",
+         0, tel1Settings},
+        {"restore --partial 20261216T000000Z-000001", 0, "", 80, tel1Settings},
+        {"restore 20261216T000000Z-000002 --partial", 0, "", 56, "着信転送先：0311112222"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const size_t before = CommandLog().size();
+        CliRun run = Cli(c.args);
+        EXPECT_EQ(run.code, c.code) << run.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        EXPECT_EQ(WritesSince(before).size(), c.writes);
+        EXPECT_NE(Cli("list").out.find(c.listed), std::string::npos);
+    }
+    // Only the speed-dial numbers came back from the first backup with --partial.
+    EXPECT_NE(Cli("speeddial").out.find("TEL1 05 0311112222\n"), std::string::npos);
+}
+
+// A state the newest backup holds already makes no new backup: a load
+// repeated changes nothing and says which backup holds that state.
+TEST_F(CliAgainstTasim, TheSameStateIsBackedUpOnce) {
+    StartTasim();
+    ASSERT_EQ(Cli("save-settings " + dir + "/mine.apd").code, 0);
+    ASSERT_EQ(Cli("set 1 8 0399998888").code, 0);
+    ASSERT_EQ(Cli("load-settings " + dir + "/mine.apd").code, 0);
+    ASSERT_EQ(Cli("load-settings " + dir + "/mine.apd").code, 0);
+    std::vector<std::string> lines = Cli("backups").Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    CliRun again = Cli("load-settings " + dir + "/mine.apd");
+    EXPECT_EQ(again.code, 0) << again.err;
+    const std::string newest = FirstWord(lines[0]);
+    EXPECT_NE(again.out.find("backup " + newest + " (" + BackupTimeText(newest) + ") in " + Backups() +
+                             " already holds what the adapter holds; no new backup made\n"),
+              std::string::npos)
+        << again.out;
+    EXPECT_EQ(Cli("backups").Lines(), lines);
 }
