@@ -218,7 +218,7 @@ bool Edit::Accepts(std::string_view text, size_t pos) const {
 // full-width and dash forms as their ASCII characters; without the
 // characters to leave out.
 std::string Edit::Meant(std::string_view text) const {
-    std::string meant = m_restricted || (Style() & ES_NUMBER) ? AsciiFolded(text) : std::string(text);
+    std::string meant = m_restricted ? AsciiFolded(text) : std::string(text);
     if (m_skipped.empty()) return meant;
     std::string kept;
     for (size_t pos = 0; pos < meant.size(); pos += Cp932CharLength(meant, pos)) {

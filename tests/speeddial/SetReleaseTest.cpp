@@ -227,13 +227,16 @@ TEST_F(SetReleaseTest, PastedNumbersLoseTheirSeparatorsAndTakeFullWidthDigits) {
         {"０３－１２３４－５６７８", "0312345678", 0},
         {"03-1234-abcd", "031234", 1},
     };
+    int slot = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pasted);
         CTyuukeiDlg dialog(Host());
         int beeps = 0;
+        ++slot;  // an empty slot each time
         const Commands sent = RunModal(dialog, [&] {
-            const platform::Hwnd edit = dialog.GetDlgItem(ids::kTel1SlotEdit + 2);
+            const platform::Hwnd edit = dialog.GetDlgItem(ids::kTel1SlotEdit + slot);
             ClickControl(edit);
+            platform::SendMessage(edit, platform::EM_SETSEL, 0, -1);
             platform::SetClipboardText(platform::Utf8ToCp932(c.pasted));
             const int before = platform::headless::BeepCount();
             platform::SendMessage(edit, platform::WM_PASTE);
@@ -243,7 +246,7 @@ TEST_F(SetReleaseTest, PastedNumbersLoseTheirSeparatorsAndTakeFullWidthDigits) {
         });
         EXPECT_EQ(beeps, c.beeps);
         ASSERT_FALSE(sent.empty());
-        EXPECT_EQ(sent.back(), std::string("AT\\T1/0*22") + c.shown + "#");
+        EXPECT_EQ(sent.back(), "AT\\T1/0*" + std::to_string(20 + slot) + c.shown + "#");
         EXPECT_TRUE(boxTexts.empty()) << boxTexts[0];
     }
 }
