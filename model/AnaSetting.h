@@ -3,6 +3,7 @@
 // speed-dial slots and the port's own numbers. Texts are CP932 bytes in
 // fixed, NUL-terminated buffers.
 #include <cstddef>
+#include <string_view>
 
 #include "model/SettingTables.h"
 
@@ -72,12 +73,11 @@ public:
 
     // Settings-file values; "++++++++" marks a setting that is not stored.
     void FormatFileValue(int nSetting, char* text) const;
-    // Takes a value of a stored setting that the adapter accepts: a whole
-    // decimal number (spaces around and a sign allowed) within the setting's
-    // range, or a text of the setting's characters that fits its field.
+    // Takes a value of a stored setting that FileValueRefusal finds
+    // nothing against, the whole text (a NUL inside is a character of it).
     // Returns false, and leaves the field as it was, for any other value or
     // setting.
-    bool ParseFileValue(int nSetting, const char* text);
+    bool ParseFileValue(int nSetting, std::string_view text);
 
     // Where a setting's own value lives: a number, or a text buffer and its
     // size. Settings 37 to 39 and numbers outside 0 to 39 have none.

@@ -6,7 +6,6 @@
 
 #include "model/AnaSetting.h"
 #include "model/BulkWrite.h"
-#include "model/Decimal.h"
 #include "model/SettingsFiles.h"
 #include "platform/profile/PrivateProfile.h"
 
@@ -71,9 +70,10 @@ void LoadSettingsSection(const ProfileDocument& doc, CAnaSetting& record, CBulkW
         std::string value;
         if (!doc.Get(section, SettingNameTable[n], &value)) {
             result->absent.push_back(Entry(section, SettingNameTable[n]));
-        } else if (!record.ParseFileValue(n, value.c_str())) {
-            result->notTaken.push_back(Entry(section, SettingNameTable[n]));
+        } else if (const ValueRefusal why = FileValueRefusal(n, value); why != ValueRefusal::None) {
+            result->notTaken.push_back({Entry(section, SettingNameTable[n]), why});
         } else {
+            record.ParseFileValue(n, value);
             ++result->nPlanned;
             write.SendSetting(record, n);
         }
@@ -92,12 +92,12 @@ void LoadSpeedDialSection(const ProfileDocument& doc, CAnaSetting& record, CBulk
         char* held = record.m_anaTansyukuNo[slot];
         if (!doc.Get(section, SpeedDialKey(slot), &value)) {
             result->absent.push_back(Entry(section, SpeedDialKey(slot)));
-        } else if (IsDialAllowed(value.c_str())) {
+        } else if (const ValueRefusal why = DialRefusal(value); why == ValueRefusal::None) {
             CopyText(held, sizeof record.m_anaTansyukuNo[slot], value.c_str());
             ++result->nPlanned;
             write.SendSlot(record, slot);
         } else if (value != held) {
-            result->notTaken.push_back(Entry(section, SpeedDialKey(slot)));
+            result->notTaken.push_back({Entry(section, SpeedDialKey(slot)), why});
         }
     }
 }
@@ -196,17 +196,13 @@ FileCheck ExamineLoadFile(const std::string& path, FileKind kind) {
     return ReadLoadFile(path, kind, &doc);
 }
 
-bool CAnaSetting::ParseFileValue(int nSetting, const char* text) {
+bool CAnaSetting::ParseFileValue(int nSetting, std::string_view text) {
     if (!IsStoredSetting(nSetting)) return false;
     Field field = FieldOf(nSetting);
-    if (field.number) {
-        int value = 0;
-        if (!ParseWholeDecimal(text, &value) || !IsNumberInRange(nSetting, value)) return false;
-        *field.number = value;
-        return true;
-    }
-    if (!field.text || !IsTextAllowed(nSetting, text)) return false;
-    CopyText(field.text, field.size, text);
+    int number = 0;
+    if (FileValueRefusal(nSetting, text, &number) != ValueRefusal::None) return false;
+    if (field.number) *field.number = number;
+    if (field.text) CopyText(field.text, field.size, std::string(text).c_str());
     return true;
 }
 

@@ -7,3 +7,10 @@ bool IsSafeCommandText(const char* text);
 // The single-byte characters IsSafeCommandText lets through, as a
 // zero-terminated list for the edits whose text goes into a command.
 const char* CommandTextChars();
+
+// What the number edits take: the digits of a telephone number (and "*" in
+// a dial string), and the separators people write in one, which the edits
+// leave out.
+inline constexpr const char* kDigitChars = "0123456789";
+inline constexpr const char* kDialChars = "0123456789*";
+inline constexpr const char* kNumberSeparators = " -().[]";

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/SettingTables.h"
+
 enum class FileKind { Settings, SpeedDial };
 
 enum class FileRefusal {
@@ -24,15 +26,21 @@ struct FileCheck {
     bool Ok() const { return refusal == FileRefusal::None; }
 };
 
+// A value present in the file but not taken, and why.
+struct NotTakenValue {
+    std::string entry;  // "TEL<port> / <key>" (CP932)
+    ValueRefusal why = ValueRefusal::None;
+
+    bool operator==(const NotTakenValue&) const = default;
+};
+
 struct FileLoadResult {
     // Anything but None: the file was refused and nothing was sent.
     FileCheck check;
-    // "TEL<port> / <key>" (CP932), in file order, for each value present in
-    // the file but not taken: a number that is not a whole decimal number
-    // within the setting's range, a text of characters the setting does not
-    // take or too long for it. That setting keeps the adapter's value and is
+    // In file order, each value present in the file but not taken (see
+    // ValueRefusal): that setting or slot keeps the adapter's value and is
     // not sent.
-    std::vector<std::string> notTaken;
+    std::vector<NotTakenValue> notTaken;
     // The same for keys the file does not hold (also not sent); a whole
     // section missing is one entry "[TEL<port>]".
     std::vector<std::string> absent;

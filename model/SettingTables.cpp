@@ -1,10 +1,12 @@
 #include "model/SettingTables.h"
 
 #include <cstring>
+#include <string>
 #include <type_traits>
 #include <utility>
 
 #include "model/AnaSetting.h"
+#include "model/Decimal.h"
 #include "platform/text/Cp932.h"
 
 namespace {
@@ -35,46 +37,46 @@ constexpr uint8_t kValueOnly = kInValueList;
 constexpr uint8_t kHidden = 0;
 
 constexpr SettingRow kRows[kSettingCount] = {
-    {0, "1*  ", "コールバック", VF::Number, QUILMO_FIELD(m_anaCallBack), kOffered, {0, 2}, TR::None},
-    {1, "1*3 ", "中継制御", VF::Number, QUILMO_FIELD(m_anaTyuukei), kOffered, {0, 1}, TR::None},
-    {2, "9*9 ", "プライベートコール", VF::Number, QUILMO_FIELD(m_anaPrivateCall), kOffered, {0, 1}, TR::None},
-    {3, "9*5 ", "識別着信", VF::Number, QUILMO_FIELD(m_anaSikibetuTyakusinn), kOffered, {0, 1}, TR::None},
-    {4, "1*5 ", "擬似なりわけ", VF::Number, QUILMO_FIELD(m_anaGijiNariwake), kOffered, {0, 1}, TR::None},
-    {5, "    ", "モーニングコール", VF::Number, QUILMO_FIELD(m_anaMornningCall), kValueOnly, {0, 1}, TR::None},
-    {6, "    ", "モーニングコール時間", VF::Text, QUILMO_FIELD(m_anaMornningCallTime), kValueOnly, {}, TR::Digits},
-    {7, "2*  ", "着信転送", VF::Number, QUILMO_FIELD(m_anaTyakusinnTennsou), kOffered, {0, 1}, TR::None},
-    {8, "2*2 ", "着信転送先", VF::TextHash, QUILMO_FIELD(m_anaTyakusinnTennsouNo), kOffered, {}, TR::Digits},
-    {9, "2*3 ", "着信転送呼出回数", VF::Number, QUILMO_FIELD(m_anaTyakusinnCallCnt), kOffered, {0, 20}, TR::None},
-    {10, "2*4 ", "着信転送トーキ", VF::Number, QUILMO_FIELD(m_anaTyakusinnTalkie), kOffered, {1, 4}, TR::None},
-    {11, "2*5 ", "リモート設定暗証番号", VF::Text, QUILMO_FIELD(m_anaTyakusinnRemoteSetAdr), kOffered, {}, TR::RemoteCode},
-    {12, "2*6 ", "リモート解除暗証番号", VF::Text, QUILMO_FIELD(m_anaTyakusinnRemoteDelAdr), kOffered, {}, TR::RemoteCode},
-    {13, "2*7 ", "フリー転送制御", VF::Number, QUILMO_FIELD(m_anaFreeTensou), kOffered, {0, 3}, TR::None},
-    {14, "2*8 ", "追っかけ転送先", VF::TextHash, QUILMO_FIELD(m_anaOkkakeTennsouNo), kOffered, {}, TR::Digits},
-    {15, "3*  ", "着信種別", VF::Number, QUILMO_FIELD(m_anaTyakusinn), kOffered, {0, 5}, TR::None},
-    {16, "9*1 ", "追加呼出遅延", VF::Number, QUILMO_FIELD(m_anaTuikaYobidasi), kOffered, {0, 9}, TR::None},
-    {17, "4*  ", "発信者番号通知", VF::Number, QUILMO_FIELD(m_anaHassinnsyaNo), kOffered, {0, 1}, TR::None},
-    {18, "5*  ", "自己アドレス", VF::TextHash, QUILMO_FIELD(m_anaGenteiTyakusinn), kOffered, {}, TR::MarkedDigits},
-    {19, "6*  ", "サブアドレス", VF::TextHash, QUILMO_FIELD(m_anaGenteiSubAddress), kOffered, {}, TR::MarkedDigits},
-    {20, "7*  ", "ＨＬＣ", VF::Number, QUILMO_FIELD(m_anaKisyu), kOffered, {1, 3}, TR::None},
-    {21, "8*  ", "ダイヤル完了タイマ", VF::Number, QUILMO_FIELD(m_anaDialFinishTimer), kOffered, {0, 9}, TR::None},
-    {22, "1*4 ", "発着信履歴", VF::Number, QUILMO_FIELD(m_anaHistory), kOffered, {0, 3}, TR::None},
-    {23, "9*6 ", "ＦＡＸ無鳴動", VF::Number, QUILMO_FIELD(m_anaFaxMukodou), kOffered, {0, 4}, TR::None},
-    {24, "9*2 ", "フッキング制御", VF::Number, QUILMO_FIELD(m_anaHook), kOffered, {0, 2}, TR::None},
-    {25, "    ", "フッキング有効時間", VF::Number, QUILMO_FIELD(m_anaHookValidTime), kHidden, {0, 9}, TR::None},
-    {26, "    ", "オンフック認識時間", VF::Number, QUILMO_FIELD(m_anaOnHookTime), kHidden, {0, 9}, TR::None},
-    {27, "    ", "フッキング完了時間", VF::Number, QUILMO_FIELD(m_anaHookFinishTime), kHidden, {0, 9}, TR::None},
-    {28, "9*3 ", "内線ベル音", VF::Number, QUILMO_FIELD(m_anaInlineBell), kOffered, {0, 1}, TR::None},
-    {29, "9*4 ", "ローカル切断音", VF::Number, QUILMO_FIELD(m_anaLocalDisConnect), kOffered, {0, 1}, TR::None},
-    {30, "9*0 ", "通話ボリューム", VF::Number, QUILMO_FIELD(m_anaTalkVolume), kOffered, {0, 4}, TR::None},
-    {31, "9*7 ", "呼出ベル周波数", VF::Number, QUILMO_FIELD(m_anaBellFrequence), kOffered, {0, 3}, TR::None},
-    {32, "9*8 ", "電話方式", VF::Number, QUILMO_FIELD(m_anaTonePalse), kOffered, {0, 1}, TR::None},
-    {33, "    ", "αＬＣＲ", VF::Number, QUILMO_FIELD(m_anaAlfaLcr), kValueOnly, {0, 1}, TR::None},
-    {34, "    ", "αＬＣＲ回線番号", VF::TextHash, QUILMO_FIELD(m_anaAlfaLcrNo), kValueOnly, {}, TR::Digits},
-    {35, "    ", "日付と時間", VF::Text, QUILMO_FIELD(m_anaSetTime), kValueOnly, {}, TR::Digits},
-    {36, "    ", "表示窓灯設定", VF::Number, QUILMO_FIELD(m_anaLcdLight), kValueOnly, {0, 2}, TR::None},
-    {37, "9*# ", "", VF::CodeAlone, kNoField, kHidden, {}, TR::None},
-    {38, "5** ", "", VF::NoCommand, QUILMO_FIELD(m_anaGenteiTyakusinn), kInValueList | kMarkedAddress, {}, TR::MarkedDigits},
-    {39, "6** ", "", VF::NoCommand, QUILMO_FIELD(m_anaGenteiSubAddress), kInValueList | kMarkedAddress, {}, TR::MarkedDigits},
+    {0, "1*  ", "コールバック", VF::Number, QUILMO_FIELD(m_anaCallBack), kOffered, TR::None},
+    {1, "1*3 ", "中継制御", VF::Number, QUILMO_FIELD(m_anaTyuukei), kOffered, TR::None},
+    {2, "9*9 ", "プライベートコール", VF::Number, QUILMO_FIELD(m_anaPrivateCall), kOffered, TR::None},
+    {3, "9*5 ", "識別着信", VF::Number, QUILMO_FIELD(m_anaSikibetuTyakusinn), kOffered, TR::None},
+    {4, "1*5 ", "擬似なりわけ", VF::Number, QUILMO_FIELD(m_anaGijiNariwake), kOffered, TR::None},
+    {5, "    ", "モーニングコール", VF::Number, QUILMO_FIELD(m_anaMornningCall), kValueOnly, TR::None},
+    {6, "    ", "モーニングコール時間", VF::Text, QUILMO_FIELD(m_anaMornningCallTime), kValueOnly, TR::Digits},
+    {7, "2*  ", "着信転送", VF::Number, QUILMO_FIELD(m_anaTyakusinnTennsou), kOffered, TR::None},
+    {8, "2*2 ", "着信転送先", VF::TextHash, QUILMO_FIELD(m_anaTyakusinnTennsouNo), kOffered, TR::Digits},
+    {9, "2*3 ", "着信転送呼出回数", VF::Number, QUILMO_FIELD(m_anaTyakusinnCallCnt), kOffered, TR::None},
+    {10, "2*4 ", "着信転送トーキ", VF::Number, QUILMO_FIELD(m_anaTyakusinnTalkie), kOffered, TR::None},
+    {11, "2*5 ", "リモート設定暗証番号", VF::Text, QUILMO_FIELD(m_anaTyakusinnRemoteSetAdr), kOffered, TR::Digits},
+    {12, "2*6 ", "リモート解除暗証番号", VF::Text, QUILMO_FIELD(m_anaTyakusinnRemoteDelAdr), kOffered, TR::Digits},
+    {13, "2*7 ", "フリー転送制御", VF::Number, QUILMO_FIELD(m_anaFreeTensou), kOffered, TR::None},
+    {14, "2*8 ", "追っかけ転送先", VF::TextHash, QUILMO_FIELD(m_anaOkkakeTennsouNo), kOffered, TR::Digits},
+    {15, "3*  ", "着信種別", VF::Number, QUILMO_FIELD(m_anaTyakusinn), kOffered, TR::None},
+    {16, "9*1 ", "追加呼出遅延", VF::Number, QUILMO_FIELD(m_anaTuikaYobidasi), kOffered, TR::None},
+    {17, "4*  ", "発信者番号通知", VF::Number, QUILMO_FIELD(m_anaHassinnsyaNo), kOffered, TR::None},
+    {18, "5*  ", "自己アドレス", VF::TextHash, QUILMO_FIELD(m_anaGenteiTyakusinn), kOffered, TR::MarkedDigits},
+    {19, "6*  ", "サブアドレス", VF::TextHash, QUILMO_FIELD(m_anaGenteiSubAddress), kOffered, TR::MarkedDigits},
+    {20, "7*  ", "ＨＬＣ", VF::Number, QUILMO_FIELD(m_anaKisyu), kOffered, TR::None},
+    {21, "8*  ", "ダイヤル完了タイマ", VF::Number, QUILMO_FIELD(m_anaDialFinishTimer), kOffered, TR::None},
+    {22, "1*4 ", "発着信履歴", VF::Number, QUILMO_FIELD(m_anaHistory), kOffered, TR::None},
+    {23, "9*6 ", "ＦＡＸ無鳴動", VF::Number, QUILMO_FIELD(m_anaFaxMukodou), kOffered, TR::None},
+    {24, "9*2 ", "フッキング制御", VF::Number, QUILMO_FIELD(m_anaHook), kOffered, TR::None},
+    {25, "    ", "フッキング有効時間", VF::Number, QUILMO_FIELD(m_anaHookValidTime), kHidden, TR::None},
+    {26, "    ", "オンフック認識時間", VF::Number, QUILMO_FIELD(m_anaOnHookTime), kHidden, TR::None},
+    {27, "    ", "フッキング完了時間", VF::Number, QUILMO_FIELD(m_anaHookFinishTime), kHidden, TR::None},
+    {28, "9*3 ", "内線ベル音", VF::Number, QUILMO_FIELD(m_anaInlineBell), kOffered, TR::None},
+    {29, "9*4 ", "ローカル切断音", VF::Number, QUILMO_FIELD(m_anaLocalDisConnect), kOffered, TR::None},
+    {30, "9*0 ", "通話ボリューム", VF::Number, QUILMO_FIELD(m_anaTalkVolume), kOffered, TR::None},
+    {31, "9*7 ", "呼出ベル周波数", VF::Number, QUILMO_FIELD(m_anaBellFrequence), kOffered, TR::None},
+    {32, "9*8 ", "電話方式", VF::Number, QUILMO_FIELD(m_anaTonePalse), kOffered, TR::None},
+    {33, "    ", "αＬＣＲ", VF::Number, QUILMO_FIELD(m_anaAlfaLcr), kValueOnly, TR::None},
+    {34, "    ", "αＬＣＲ回線番号", VF::TextHash, QUILMO_FIELD(m_anaAlfaLcrNo), kValueOnly, TR::Digits},
+    {35, "    ", "日付と時間", VF::Text, QUILMO_FIELD(m_anaSetTime), kValueOnly, TR::Digits},
+    {36, "    ", "表示窓灯設定", VF::Number, QUILMO_FIELD(m_anaLcdLight), kValueOnly, TR::None},
+    {37, "9*# ", "", VF::CodeAlone, kNoField, kHidden, TR::None},
+    {38, "5** ", "", VF::NoCommand, QUILMO_FIELD(m_anaGenteiTyakusinn), kInValueList | kMarkedAddress, TR::MarkedDigits},
+    {39, "6** ", "", VF::NoCommand, QUILMO_FIELD(m_anaGenteiSubAddress), kInValueList | kMarkedAddress, TR::MarkedDigits},
 };
 
 #undef QUILMO_FIELD
@@ -143,41 +145,102 @@ bool HasMemberName(int nSetting) { return RowHas(nSetting, kInValueList); }
 
 namespace {
 
-bool AllDigits(const char* text) {
-    for (; *text; ++text) {
-        if (*text < '0' || *text > '9') return false;
-    }
-    return true;
+std::string_view Trimmed(const char* code) {
+    std::string_view text(code);
+    return text.substr(0, text.find(' '));
 }
 
-bool FollowsRule(TextRule rule, const char* text) {
+// Whether the value, sent right after the row's code, makes the command
+// begin with the code of another setting: one that is not the same field
+// under its "*" marker.
+bool AddressesAnother(const SettingRow& row, std::string_view value) {
+    const std::string_view code = Trimmed(row.code);
+    std::string sent(code);
+    sent += value;
+    for (const SettingRow& other : kRows) {
+        const std::string_view otherCode = Trimmed(other.code);
+        if (&other == &row || otherCode.size() <= code.size()) continue;
+        if (other.Has(kMarkedAddress) && other.field.member == row.field.member) continue;
+        if (std::string_view(sent).starts_with(otherCode)) return true;
+    }
+    return false;
+}
+
+bool HasControlCharacter(std::string_view text) {
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7F) return true;
+    }
+    return false;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool FollowsRule(TextRule rule, std::string_view text) {
     switch (rule) {
-        case TextRule::Digits: return AllDigits(text);
-        case TextRule::MarkedDigits: return AllDigits(text[0] == '*' ? text + 1 : text);
-        case TextRule::RemoteCode: return text[0] == '\0' || (std::strlen(text) == 4 && AllDigits(text));
+        case TextRule::MarkedDigits:
+            if (text.starts_with('*')) text.remove_prefix(1);
+            [[fallthrough]];
+        case TextRule::Digits:
+            for (char c : text) {
+                if (!IsDigit(c)) return false;
+            }
+            return true;
         case TextRule::None: return false;
     }
     return false;
 }
 
+// The row of a setting that holds a value of `kind` of its own, or nullptr.
+const SettingRow* ValueRowOf(int nSetting, FieldKind kind) {
+    const SettingRow* row = SettingRowOf(nSetting);
+    if (!row || row->Has(kMarkedAddress) || row->field.kind != kind) return nullptr;
+    return row;
+}
+
 }  // namespace
 
-bool IsNumberInRange(int nSetting, int value) {
-    const SettingRow* row = SettingRowOf(nSetting);
-    if (!row || row->Has(kMarkedAddress) || row->field.kind != FieldKind::Number) return false;
-    return value >= row->range.min && value <= row->range.max;
+ValueRefusal NumberRefusal(int nSetting, int value) {
+    const SettingRow* row = ValueRowOf(nSetting, FieldKind::Number);
+    if (!row) return ValueRefusal::NoValue;
+    return AddressesAnother(*row, std::to_string(value)) ? ValueRefusal::AddressesOther : ValueRefusal::None;
 }
 
-bool IsTextAllowed(int nSetting, const char* text) {
-    const SettingRow* row = SettingRowOf(nSetting);
-    if (!row || row->Has(kMarkedAddress) || row->field.kind != FieldKind::Text) return false;
-    return std::strlen(text) <= row->MaxTextLength() && FollowsRule(row->text, text);
+ValueRefusal TextRefusal(int nSetting, std::string_view text) {
+    const SettingRow* row = ValueRowOf(nSetting, FieldKind::Text);
+    if (!row) return ValueRefusal::NoValue;
+    if (HasControlCharacter(text)) return ValueRefusal::ControlCharacter;
+    if (!FollowsRule(row->text, text)) return ValueRefusal::CharacterNotTaken;
+    if (text.size() > row->MaxTextLength()) return ValueRefusal::TooLong;
+    return AddressesAnother(*row, text) ? ValueRefusal::AddressesOther : ValueRefusal::None;
 }
 
-bool IsDialAllowed(const char* dial) {
-    if (std::strlen(dial) > kMaxDialLength) return false;
-    for (const char* p = dial; *p; ++p) {
-        if (!((*p >= '0' && *p <= '9') || *p == '*')) return false;
+ValueRefusal FileValueRefusal(int nSetting, std::string_view text, int* number) {
+    if (!ValueRowOf(nSetting, FieldKind::Number)) return TextRefusal(nSetting, text);
+    if (HasControlCharacter(text)) return ValueRefusal::ControlCharacter;
+    int value = 0;
+    if (!ParseWholeDecimal(std::string(text).c_str(), &value)) return ValueRefusal::NotANumber;
+    const ValueRefusal refusal = NumberRefusal(nSetting, value);
+    if (refusal == ValueRefusal::None && number) *number = value;
+    return refusal;
+}
+
+ValueRefusal DialRefusal(std::string_view dial) {
+    if (HasControlCharacter(dial)) return ValueRefusal::ControlCharacter;
+    for (char c : dial) {
+        if (!IsDigit(c) && c != '*') return ValueRefusal::CharacterNotTaken;
     }
-    return true;
+    return dial.size() > kMaxDialLength ? ValueRefusal::TooLong : ValueRefusal::None;
+}
+
+const char* ValueRefusalText(ValueRefusal refusal) {
+    switch (refusal) {
+        case ValueRefusal::None: return "taken";
+        case ValueRefusal::NoValue: return "the setting takes no value";
+        case ValueRefusal::NotANumber: return "not a whole decimal number that fits";
+        case ValueRefusal::ControlCharacter: return "holds a control character";
+        case ValueRefusal::CharacterNotTaken: return "holds a character the setting does not take";
+        case ValueRefusal::TooLong: return "longer than the setting holds";
+        case ValueRefusal::AddressesOther: return "would address another setting";
+    }
+    return "";
 }

@@ -5,6 +5,7 @@
 // of the model is answered from these rows.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 class CAnaSetting;
 
@@ -52,15 +53,8 @@ enum SettingFlag : uint8_t {
 // field less the terminating NUL.
 enum class TextRule : uint8_t {
     None,          // not a text setting
-    Digits,        // a telephone number: digits only, possibly empty
+    Digits,        // a telephone number or a code: digits only, possibly empty
     MarkedDigits,  // digits, optionally behind one leading "*"
-    RemoteCode,    // empty or exactly four digits
-};
-
-// The values the adapter accepts for a number setting.
-struct ValueRange {
-    int min = 0;
-    int max = 0;
 };
 
 struct SettingRow {
@@ -70,8 +64,7 @@ struct SettingRow {
     ValueForm form;
     SettingField field;
     uint8_t flags;
-    ValueRange range;  // number settings
-    TextRule text;     // text settings
+    TextRule text;  // text settings
 
     bool Has(SettingFlag flag) const { return (flags & flag) != 0; }
     // The longest text the setting takes, 0 for a number setting.
@@ -107,13 +100,39 @@ bool IsStoredSetting(int nSetting);
 bool IsInSettingsList(int nSetting);
 bool HasMemberName(int nSetting);
 
-// Whether the adapter takes a value for a setting that has a field: a number
-// within the setting's range, or a text of the setting's characters that
-// fits its field. False for every other setting.
-bool IsNumberInRange(int nSetting, int value);
-bool IsTextAllowed(int nSetting, const char* text);
+// Why a value cannot go to the adapter, or None. A value is taken whatever
+// the adapter's own range for it may be (the adapter says so itself when it
+// does not take one); it is refused only where it cannot be carried as it
+// is: when it does not fit the setting's field or its characters, or when
+// its text right after the setting's code would make another setting's code
+// ("1*" with 3, 4 or 5 after it reads as "1*3", "1*4", "1*5").
+enum class ValueRefusal : uint8_t {
+    None,
+    NoValue,           // the setting takes no value of its own
+    NotANumber,        // not one whole decimal number, or beyond the int range
+    ControlCharacter,  // a NUL, a line end or another control character
+    CharacterNotTaken, // a character the setting's rule does not take
+    TooLong,           // longer than the field holds
+    AddressesOther,    // would address another setting
+};
+
+ValueRefusal NumberRefusal(int nSetting, int value);
+ValueRefusal TextRefusal(int nSetting, std::string_view text);
+// A value as a settings file or the command line writes it: a whole decimal
+// number (spaces around it and a sign allowed) for a number setting, the
+// text itself for a text setting. `number` receives a number taken.
+ValueRefusal FileValueRefusal(int nSetting, std::string_view text, int* number = nullptr);
+inline bool IsNumberTaken(int nSetting, int value) { return NumberRefusal(nSetting, value) == ValueRefusal::None; }
+inline bool IsTextTaken(int nSetting, std::string_view text) {
+    return TextRefusal(nSetting, text) == ValueRefusal::None;
+}
 
 // A speed-dial number the program writes: digits and "*", at most
 // kMaxDialLength characters (a "#" would end the command early).
 constexpr size_t kMaxDialLength = 21;
-bool IsDialAllowed(const char* dial);
+ValueRefusal DialRefusal(std::string_view dial);
+inline bool IsDialAllowed(std::string_view dial) { return DialRefusal(dial) == ValueRefusal::None; }
+
+// Why, in a few English words ("would address another setting"), for the
+// command line.
+const char* ValueRefusalText(ValueRefusal refusal);

@@ -40,12 +40,13 @@ bool CDestinationPage::OnInitDialog() {
         for (int id : {ids::kDestinationEdits[port], ids::kFollowOnEdits[port]}) {
             platform::EditRef edit;
             edit.Attach(GetDlgItem(id));
-            edit.SetAllowedChars(CommandTextChars());
+            edit.SetAllowedChars(kDigitChars);
+            edit.SetSkippedChars(kNumberSeparators);
             edit.LimitText(kNumberLength);
         }
         platform::EditRef count;
         count.Attach(GetDlgItem(ids::kRingCountEdits[port]));
-        count.SetAllowedChars("0123456789");
+        count.SetAllowedChars(kDigitChars);
         count.LimitText(kRingCountLength);
     }
     m_picture = platform::PackedDib(res::FindBitmap(res::IDB_FORWARDING_DESTINATION));

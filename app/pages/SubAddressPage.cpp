@@ -17,7 +17,6 @@ constexpr int kEditId[2] = {ids::kTel1Edit, ids::kTel2Edit};
 constexpr std::array kModeIds = {ids::kTel1Rows, ids::kTel2Rows};
 constexpr size_t kFieldSize = sizeof(CAnaSetting::m_anaGenteiSubAddress);
 // A subaddress is a number; the mode alone decides the "*" in front of it.
-constexpr const char* kSubAddressChars = "0123456789";
 
 bool UsesEdit(int nMode) {
     return nMode == CSubAddressPage::MODE_SET_ONLY || nMode == CSubAddressPage::MODE_SET_AND_NONE;
@@ -66,7 +65,8 @@ bool CSubAddressPage::OnInitDialog() {
     for (int id : kEditId) {
         platform::EditRef edit;
         edit.Attach(GetDlgItem(id));
-        edit.SetAllowedChars(kSubAddressChars);
+        edit.SetAllowedChars(kDigitChars);
+        edit.SetSkippedChars(kNumberSeparators);
     }
     return result;
 }

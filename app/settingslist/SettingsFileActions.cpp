@@ -24,6 +24,29 @@ void Report(platform::Hwnd owner, const std::string& text, uint32_t icon) {
     platform::MessageBox(owner, text, "Quilmo", platform::MB_OK | icon);
 }
 
+// Why a value of a file is not taken, in a few words.
+const char* RefusalWords(ValueRefusal why) {
+    switch (why) {
+        case ValueRefusal::None:
+        case ValueRefusal::NoValue: break;
+        case ValueRefusal::NotANumber: return "整数でない値";
+        case ValueRefusal::ControlCharacter: return "制御文字を含む値";
+        case ValueRefusal::CharacterNotTaken: return "使えない文字を含む値";
+        case ValueRefusal::TooLong: return "長すぎる値";
+        case ValueRefusal::AddressesOther: return "ほかの設定を指してしまう値";
+    }
+    return "使えない値";
+}
+
+// "TEL1 / key（why）" for each value not taken.
+std::vector<std::string> NotTakenLines(const std::vector<NotTakenValue>& values) {
+    std::vector<std::string> lines;
+    for (const NotTakenValue& value : values) {
+        lines.push_back(value.entry + Text("（") + Text(RefusalWords(value.why)) + Text("）"));
+    }
+    return lines;
+}
+
 std::string KeyList(const std::vector<std::string>& keys) {
     std::string text;
     for (size_t i = 0; i < keys.size() && i < kListedKeys; ++i) {
@@ -140,7 +163,7 @@ std::string LoadReportMessage(const std::string& path, const CBulkWrite& write, 
     AddParagraph(&text, BulkWriteReport(write, result.nPlanned));
     if (!result.notTaken.empty()) {
         AddParagraph(&text, Quoted(path) + Text("の次の値はＴＡが受け付けない値のため、送らずにＴＡの値のままにしました。") +
-                                KeyList(result.notTaken));
+                                KeyList(NotTakenLines(result.notTaken)));
     }
     if (!result.absent.empty()) {
         // A whole port missing matters most: it comes first.

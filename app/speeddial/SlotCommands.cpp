@@ -4,6 +4,7 @@
 
 #include "app/common/MainWindowSender.h"
 #include "model/CommandText.h"
+#include "model/SettingTables.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/dialog/ControlRefs.h"
 #include "platform/dialog/Dialog.h"
@@ -59,7 +60,8 @@ int SendChangedSlots(CAdapterWrite& write, const CAnaSetting& record, int firstS
 void LimitSlotEdit(platform::Hwnd edit) {
     platform::EditRef ref;
     ref.Attach(edit);
-    ref.SetAllowedChars(CommandTextChars());
+    ref.SetAllowedChars(kDialChars);
+    ref.SetSkippedChars(kNumberSeparators);
     ref.LimitText(kSlotTextLimit);
 }
 
@@ -68,6 +70,6 @@ void LimitSlotEdit(platform::Hwnd edit) {
 void DDX_SlotText(platform::DataExchange& dx, int id, std::string& text, const char* recordText) {
     platform::DDX_Text(dx, id, text);
     platform::DDV_MaxChars(dx, id, text, kSlotTextLimit);
-    if (!dx.Saving() || dx.Failed() || text == recordText || IsSafeCommandText(text.c_str())) return;
+    if (!dx.Saving() || dx.Failed() || text == recordText || IsDialAllowed(text)) return;
     dx.Fail(id, platform::Cp932Literal("電話番号に使えない文字（空白、＃、；など）が含まれています。"));
 }

@@ -32,8 +32,10 @@ int ChangedSlotCount(const CAnaSetting& record, int firstSlot, std::span<const s
 int SendChangedSlots(CAdapterWrite& write, const CAnaSetting& record, int firstSlot,
                      std::span<const std::string> texts);
 
-// Makes an edit take only the characters a slot command can carry (the
-// others are refused with the warning beep) and at most kSlotTextLimit bytes.
+// Makes an edit take only the characters of a dial string (digits and "*";
+// full-width digits count as digits, the separators people write in a number
+// are left out, anything else is refused with the warning beep) and at most
+// kSlotTextLimit bytes.
 void LimitSlotEdit(platform::Hwnd edit);
 
 // The exchange of one slot edit. Taking it checks the length and, when the

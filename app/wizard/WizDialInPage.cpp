@@ -1,3 +1,4 @@
+#include "model/CommandText.h"
 #include "platform/dialog/DataExchange.h"
 #include "res/dialogs/WizardControlIds.h"
 #include "res/dialogs/WizardDialogs.h"
@@ -8,7 +9,6 @@ namespace {
 namespace ids = res::wizard_ids::dial_in;
 
 // Telephone numbers are digits; the own address field decides the length.
-constexpr const char* kNumberChars = "0123456789";
 
 }  // namespace
 
@@ -34,7 +34,8 @@ bool CWizDialInPage::OnInitDialog() {
     for (int id : {ids::kNumber1Edit, ids::kNumber2Edit}) {
         platform::EditRef edit;
         edit.Attach(GetDlgItem(id));
-        edit.SetAllowedChars(kNumberChars);
+        edit.SetAllowedChars(kDigitChars);
+        edit.SetSkippedChars(kNumberSeparators);
         edit.LimitText(static_cast<int>(kWizNumberDigits));
     }
     return result;

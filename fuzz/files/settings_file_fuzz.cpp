@@ -32,9 +32,9 @@ void CheckRecords(const CAnaSetting (&records)[2]) {
         for (int n = 0; n < kSettingCount; ++n) {
             if (!IsStoredSetting(n)) continue;
             const int* number = record.NumberField(n);
-            if (number && !IsNumberInRange(n, *number)) __builtin_trap();
+            if (number && !IsNumberTaken(n, *number)) __builtin_trap();
             const char* text = record.TextField(n);
-            if (text && !IsTextAllowed(n, text)) __builtin_trap();
+            if (text && !IsTextTaken(n, text)) __builtin_trap();
         }
     }
 }

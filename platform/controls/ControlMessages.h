@@ -118,6 +118,12 @@ inline constexpr uint32_t EM_GETLIMITTEXT = 0x00D5;
 // the user may enter (copied); 0 lets every character in again. Refused
 // characters are not entered and the warning sound is given.
 inline constexpr uint32_t EM_SETALLOWEDCHARS = WM_USER + 0xF0;
+// This platform's own: lParam, a const char* of the single-byte characters
+// left out of what the user types or pastes without a sound (copied), such
+// as the separators people write in a number; 0 leaves none out. In an edit
+// with allowed characters, the full-width forms of ASCII characters, the
+// ideographic space and the dashes count as their ASCII characters.
+inline constexpr uint32_t EM_SETSKIPPEDCHARS = WM_USER + 0xF1;
 enum : int {
     EN_SETFOCUS = 0x0100,
     EN_KILLFOCUS = 0x0200,

@@ -119,6 +119,9 @@ LResult Edit::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
     case EM_SETALLOWEDCHARS:
         SetAllowedChars(reinterpret_cast<const char*>(lParam));
         return 1;
+    case EM_SETSKIPPEDCHARS:
+        m_skipped = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        return 1;
     case EM_SETREADONLY:
         SetWindowStyle(Handle(), wParam ? (Style() | ES_READONLY) : (Style() & ~uint32_t{ES_READONLY}));
         InvalidateRect(Handle(), nullptr, false);
@@ -211,6 +214,20 @@ bool Edit::Accepts(std::string_view text, size_t pos) const {
     return single && m_allowed.find(static_cast<char>(c)) != std::string::npos;
 }
 
+// What the user means by the text: in an edit of chosen characters, the
+// full-width and dash forms as their ASCII characters; without the
+// characters to leave out.
+std::string Edit::Meant(std::string_view text) const {
+    std::string meant = m_restricted ? AsciiFolded(text) : std::string(text);
+    if (m_skipped.empty()) return meant;
+    std::string kept;
+    for (size_t pos = 0; pos < meant.size(); pos += Cp932CharLength(meant, pos)) {
+        const bool skipped = Cp932CharLength(meant, pos) == 1 && m_skipped.find(meant[pos]) != std::string::npos;
+        if (!skipped) kept.append(meant, pos, Cp932CharLength(meant, pos));
+    }
+    return kept;
+}
+
 bool Edit::DropRefused(std::string& text) const {
     std::string kept;
     kept.reserve(text.size());
@@ -225,7 +242,9 @@ bool Edit::DropRefused(std::string& text) const {
 bool Edit::ReplaceSelection(std::string_view text, bool byUser, bool someRefused) {
     if (byUser && IsReadOnly()) return true;
     Hwnd self = Handle();
-    std::string insert = Prepare(text, true);
+    std::string insert = Meant(Prepare(text, true));
+    // Only separators: as if nothing had been typed.
+    if (!text.empty() && insert.empty() && !someRefused) return true;
     const bool dropped = DropRefused(insert) || someRefused;
     if (dropped && insert.empty()) {
         // Nothing of it may be entered: the selection stays as it is.

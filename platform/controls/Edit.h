@@ -5,7 +5,8 @@
 // Shift+Insert) and primary selection (set by selecting, pasted by the
 // middle button). Whatever the user types or pastes that the edit refuses (a
 // character outside the set or ES_NUMBER, one CP932 cannot hold, text
-// beyond the limit) sounds the warning beep. Positions (EM_GETSEL,
+// beyond the limit) sounds the warning beep; characters it is told to skip
+// (the separators in a number) are left out without a sound. Positions (EM_GETSEL,
 // EM_SETSEL) are byte offsets into the CP932 text; the caret never stands
 // inside a double-byte character.
 #include <string>
@@ -69,6 +70,7 @@ private:
     void SetAllowedChars(const char* chars);
     // Whether the character at pos of text may be entered.
     bool Accepts(std::string_view text, size_t pos) const;
+    std::string Meant(std::string_view text) const;
     // Removes the characters the edit does not accept; true when it did.
     bool DropRefused(std::string& text) const;
 
@@ -78,6 +80,7 @@ private:
     int m_scroll = 0;
     size_t m_limit = 30000;
     std::string m_allowed;
+    std::string m_skipped;
     bool m_restricted = false;
     bool m_caretOn = false;
     bool m_selecting = false;

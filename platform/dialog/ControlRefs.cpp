@@ -64,6 +64,9 @@ void EditRef::LimitText(int bytes) const { Send(EM_LIMITTEXT, static_cast<WParam
 void EditRef::SetAllowedChars(const char* chars) const {
     Send(EM_SETALLOWEDCHARS, 0, reinterpret_cast<LParam>(chars));
 }
+void EditRef::SetSkippedChars(const char* chars) const {
+    Send(EM_SETSKIPPEDCHARS, 0, reinterpret_cast<LParam>(chars));
+}
 void EditRef::SetSel(int start, int end) const { Send(EM_SETSEL, static_cast<WParam>(start), end); }
 
 void UpDownRef::SetRange(int min, int max) const { Send(UDM_SETRANGE32, static_cast<WParam>(min), max); }

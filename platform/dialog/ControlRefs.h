@@ -69,6 +69,9 @@ public:
     // Only these single-byte characters are taken from the user; null takes
     // every character.
     void SetAllowedChars(const char* chars) const;
+    // These single-byte characters are left out of the user's text silently;
+    // null leaves none out.
+    void SetSkippedChars(const char* chars) const;
     // (0, -1) selects all, (-1, x) removes the selection.
     void SetSel(int start, int end) const;
 };

@@ -100,6 +100,33 @@ std::u32string Cp932ToUtf32(std::string_view cp932) {
 
 namespace platform {
 
+namespace {
+
+// The ASCII character a full-width form, a wide space or a dash stands for,
+// or 0.
+char AsciiOf(char32_t c) {
+    if (c >= 0xFF01 && c <= 0xFF5E) return static_cast<char>(c - 0xFEE0);
+    if (c == 0x3000) return ' ';
+    if ((c >= 0x2010 && c <= 0x2015) || c == 0x2212 || c == 0x30FC || c == 0xFF70) return '-';
+    return 0;
+}
+
+}  // namespace
+
+std::string AsciiFolded(std::string_view cp932) {
+    std::string out;
+    out.reserve(cp932.size());
+    for (size_t at = 0; at < cp932.size(); at += Cp932CharLength(cp932, at)) {
+        const std::string_view one = cp932.substr(at, Cp932CharLength(cp932, at));
+        const auto first = static_cast<unsigned char>(one[0]);
+        const std::u32string wide = one.size() == 2 || first >= 0x80 ? Cp932ToUtf32(one) : std::u32string();
+        const char ascii = wide.size() == 1 ? AsciiOf(wide[0]) : 0;
+        if (ascii) out.push_back(ascii);
+        else out.append(one);
+    }
+    return out;
+}
+
 const char* Cp932Literal(const char* utf8) {
     static std::map<std::string, std::unique_ptr<std::string>> cache;
     auto& slot = cache[utf8];

@@ -22,6 +22,10 @@ std::string Utf8ToCp932Marked(std::string_view utf8);
 bool IsUtf8(std::string_view text);
 // The CP932 bytes of one Unicode character; empty when CP932 has none.
 std::string Cp932OfChar(char32_t c);
+// CP932 text with the full-width forms of ASCII characters (０, Ａ, －, （),
+// the ideographic space and the dashes (‐, ―, −, ー, ｰ) as the ASCII
+// character they stand for; everything else as it is.
+std::string AsciiFolded(std::string_view cp932);
 
 // True when byte b starts a two-byte CP932 character.
 inline bool IsCp932LeadByte(unsigned char b) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "model/AnaSetting.h"
 #include "tests/model/TestText.h"
@@ -104,6 +105,7 @@ TEST(FormatDumpText, MemberNamesAndTheAddressEntries) {
 }
 
 TEST(FileValue, FormatAndParseByKind) {
+    using namespace std::literals;
     CAnaSetting r;
     char text[kTextBufferSize];
     r.m_anaHistory = 2;
@@ -117,24 +119,28 @@ TEST(FileValue, FormatAndParseByKind) {
     // and "0312" for the texts.
     const struct {
         int setting;
-        const char* text;
+        std::string_view text;  // a NUL in a value is a character of it
         bool taken;
         const char* expected;  // number as text, or the field's text
     } cases[] = {
         {22, "3", true, "3"},
         {22, " +1 ", true, "1"},
         {22, "0", true, "0"},
-        {22, "4", false, "2"},
-        {22, " -1 ", false, "2"},
+        {22, "4", true, "4"},
+        {22, " -1 ", true, "-1"},
         {22, "x", false, "2"},
         {22, "1x", false, "2"},
         {22, "", false, "2"},
         {22, "-", false, "2"},
         {22, "99999999999999999999", false, "2"},
         {22, "2147483648", false, "2"},
-        {22, "-2147483648", false, "2"},
+        {22, "-2147483648", true, "-2147483648"},
+        {22, "-2147483649", false, "2"},
+        {22, "7\0"sv, false, "2"},
         {11, "1234", true, "1234"},
         {11, "12345", false, "1111"},
+        {11, "12", true, "12"},
+        {11, "\0" "123"sv, false, "1111"},
         {11, "", true, ""},
         {8, "0312#9*#", false, "0312"},
         {8, "03 12", false, "0312"},

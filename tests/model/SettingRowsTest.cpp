@@ -5,6 +5,7 @@
 // texts and values each row forms and takes.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <set>
 #include <string>
@@ -163,10 +164,10 @@ TEST(SettingRows, MarkedAddressCodesBelongToTheirAddressSetting) {
     EXPECT_GT(marked, 0);
 }
 
-// The model takes exactly the values the adapter takes: a number inside the
-// adapter's range, a text of its characters; a text field holds the longest
-// text the adapter takes and no more.
-TEST(SettingRows, TakeExactlyTheValuesTheAdapterTakes) {
+// The model takes every value the adapter takes (and more: what the adapter
+// refuses it says so itself); a text field holds the longest text the
+// adapter takes and no more.
+TEST(SettingRows, TakeEveryValueTheAdapterTakes) {
     for (const tasim::SettingSpec& spec : tasim::SettingSpecs()) {
         SCOPED_TRACE(spec.number);
         const SettingRow* found = ModelRowOf(spec);
@@ -175,17 +176,16 @@ TEST(SettingRows, TakeExactlyTheValuesTheAdapterTakes) {
         const int n = row.number;
         if (spec.form == tasim::ValueForm::Number) {
             EXPECT_EQ(row.field.kind, FieldKind::Number);
-            EXPECT_EQ(row.range.min, spec.minValue);
-            EXPECT_EQ(row.range.max, spec.maxValue);
             for (int value = spec.minValue - 2; value <= spec.maxValue + 2; ++value) {
-                EXPECT_EQ(IsNumberInRange(n, value), tasim::NormalizeValue(spec, std::to_string(value)).has_value())
-                    << value;
+                if (tasim::NormalizeValue(spec, std::to_string(value))) {
+                    EXPECT_TRUE(IsNumberTaken(n, value)) << value;
+                }
             }
         } else if (spec.form == tasim::ValueForm::CodeAlone) {
             EXPECT_EQ(row.field.kind, FieldKind::None);
         } else {
             EXPECT_EQ(row.field.kind, FieldKind::Text);
-            EXPECT_EQ(static_cast<int>(row.text), static_cast<int>(spec.textRule));
+            EXPECT_EQ(row.text == TextRule::MarkedDigits, spec.textRule == tasim::TextRule::MarkedDigits);
             size_t longest = 0;
             for (size_t length = 0; length <= 40; ++length) {
                 if (tasim::NormalizeValue(spec, std::string(length, '7'))) longest = length;
@@ -193,7 +193,9 @@ TEST(SettingRows, TakeExactlyTheValuesTheAdapterTakes) {
             EXPECT_EQ(row.MaxTextLength(), longest);
             for (const char* text : {"", "0", "1234", "12345", "*0312", "**1", "*", "12a4", "03-1", "#1", " 12",
                                      "1234567890123456789", "12345678901234567890", "*123456789012345678"}) {
-                EXPECT_EQ(IsTextAllowed(n, text), tasim::NormalizeValue(spec, text).has_value()) << text;
+                if (tasim::NormalizeValue(spec, text)) {
+                    EXPECT_TRUE(IsTextTaken(n, text)) << text;
+                }
             }
         }
     }
@@ -203,6 +205,62 @@ TEST(SettingRows, TakeExactlyTheValuesTheAdapterTakes) {
         EXPECT_TRUE(IsDialAllowed(dial));
         EXPECT_TRUE(tasim::IsValidDial(dial));
     }
+}
+
+// What the program's pages and dialogs send on their own when nothing is
+// chosen (a radio group left without a checked row, a trackbar past its
+// end) is taken by the model and by the adapter.
+TEST(SettingRows, WhatThePagesStoreWithNothingChosenIsTaken) {
+    const struct {
+        int setting;
+        int value;
+    } stored[] = {
+        {2, -1},   // プライベートコール, no row
+        {3, -1},   // 識別着信, no row
+        {23, -1},  // ＦＡＸ無鳴動, no row
+        {20, 0},   // ＨＬＣ, no row
+        {10, 0},   // 着信転送トーキ, no pattern
+        {21, 9},   // ダイヤル完了タイマ past the trackbar's end
+        {24, 3},   // フッキング制御, sent back as it was
+        {4, 0},    // 擬似なりわけ outside 0 to 2
+        {17, 0},   // 発信者番号通知, no row
+        {29, 0},   // ローカル切断音, no row
+    };
+    for (const auto& s : stored) {
+        SCOPED_TRACE(std::to_string(s.setting) + "=" + std::to_string(s.value));
+        EXPECT_TRUE(IsNumberTaken(s.setting, s.value));
+        const SettingRow& row = *SettingRowOf(s.setting);
+        const tasim::SettingSpec* spec = AdapterRowOf(row);
+        ASSERT_NE(spec, nullptr);
+        EXPECT_TRUE(tasim::NormalizeValue(*spec, std::to_string(s.value)).has_value());
+    }
+}
+
+// A number is refused only where its text right after the code makes the
+// code of another setting; the prefixes come from the code table itself.
+TEST(SettingRows, NumbersAreRefusedOnlyWhereTheyWouldAddressAnotherSetting) {
+    for (int n = 0; n < kSettingCount; ++n) {
+        if (!IsStoredSetting(n) || IsTextSetting(n)) continue;
+        SCOPED_TRACE(n);
+        const std::string code = Trimmed(SettingCodeTable[n]);
+        for (int value : {INT_MIN, -1, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 20, 29, 30, 59, 60, 99, INT_MAX}) {
+            const std::string sent = code + std::to_string(value);
+            bool another = false;
+            for (int m = 0; m < kSettingCount; ++m) {
+                const std::string other = Trimmed(SettingCodeTable[m]);
+                if (m != n && other.size() > code.size() && sent.starts_with(other)) another = true;
+            }
+            EXPECT_EQ(NumberRefusal(n, value), another ? ValueRefusal::AddressesOther : ValueRefusal::None) << value;
+        }
+    }
+    EXPECT_EQ(NumberRefusal(0, 3), ValueRefusal::AddressesOther);   // 1*3: 中継制御
+    EXPECT_EQ(NumberRefusal(0, 45), ValueRefusal::AddressesOther);  // 1*4: 発着信履歴
+    EXPECT_EQ(NumberRefusal(0, 2), ValueRefusal::None);
+    EXPECT_EQ(NumberRefusal(7, 8), ValueRefusal::AddressesOther);   // 2*8: 追っかけ転送先
+    EXPECT_EQ(NumberRefusal(7, 9), ValueRefusal::None);
+    EXPECT_EQ(NumberRefusal(20, 0), ValueRefusal::None);
+    EXPECT_EQ(NumberRefusal(37, 0), ValueRefusal::NoValue);
+    EXPECT_EQ(NumberRefusal(8, 0), ValueRefusal::NoValue);
 }
 
 // A row's field follows its form, and where a setting shows up follows what
@@ -319,7 +377,7 @@ TEST(SettingRows, FileValuesAreTakenOnlyForStoredSettings) {
     for (int n = 0; n < kSettingCount; ++n) {
         CAnaSetting record;
         const std::string before = AllFields(record);
-        const char* value = IsTextSetting(n) ? "1234" : "1";
+        const char* value = IsTextSetting(n) ? "1234" : "1";  // taken by every stored setting
         EXPECT_EQ(record.ParseFileValue(n, value), IsStoredSetting(n)) << n;
         if (!IsStoredSetting(n)) {
             EXPECT_EQ(AllFields(record), before) << n;

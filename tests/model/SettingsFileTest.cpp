@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -115,37 +118,49 @@ TEST_F(SettingsFile, AbsentKeysAndRefusedValuesAreKeptUnsentAndNamed) {
     EXPECT_EQ(tel2.m_anaTalkVolume, 3);
     EXPECT_STREQ(tel2.m_anaTyakusinnTennsouNo, "0312345678");
     EXPECT_STREQ(tel2.m_anaTyakusinnRemoteSetAdr, "1234");
-    EXPECT_EQ(result.notTaken, (std::vector<std::string>{"TEL2 / " + Sjis("リモート設定暗証番号"),
-                                                         "TEL2 / " + Sjis("通話ボリューム")}));
+    EXPECT_EQ(result.notTaken,
+              (std::vector<NotTakenValue>{{"TEL2 / " + Sjis("リモート設定暗証番号"), ValueRefusal::TooLong},
+                                          {"TEL2 / " + Sjis("通話ボリューム"), ValueRefusal::NotANumber}}));
     ASSERT_EQ(result.absent.size(), 1u + 25u);
     EXPECT_EQ(result.absent[0], "[TEL1]");
     EXPECT_EQ(result.absent[1], "TEL2 / " + Sjis("コールバック"));
 }
 
-// Values are refused when the adapter would not take them: outside a
-// number's range, or a text of other characters or too long.
-TEST_F(SettingsFile, ValuesOutsideWhatTheAdapterTakesAreRefused) {
+// A value is refused only when it cannot be carried as it is: a number that
+// is not one whole int, a text of other characters or too long for its
+// field, or a value that right after its code would address another setting
+// ("1*" followed by 3, 4 or 5; "2*" followed by 2 to 8). Anything else is
+// the adapter's to take or refuse.
+TEST_F(SettingsFile, ValuesAreRefusedOnlyWhenTheyCannotBeCarried) {
+    using R = ValueRefusal;
     const struct {
         int setting;
         const char* value;
-        bool taken;
+        ValueRefusal why;
     } cases[] = {
-        {0, "2", true},      {0, "3", false},     {0, "31", false},   {0, "-1", false},  {0, " +1 ", true},
-        {1, "1", true},      {1, "2", false},     {9, "20", true},    {9, "21", false},  {10, "0", false},
-        {10, "1", true},     {10, "4", true},     {10, "5", false},   {20, "0", false},  {20, "3", true},
-        {15, "5", true},     {15, "6", false},    {30, "4", true},    {30, "5", false},  {7, "1x", false},
-        {7, "99999999999999999999", false},       {8, "0311112222", true},               {8, "03 1111", false},
-        {8, "03#1111", false},                    {8, "03-1111", false},                 {8, "", true},
-        {8, "1234567890123456789", true},         {8, "12345678901234567890", false},
-        {18, "*0312345678", true},                {18, "0312345678", true},              {18, "**03", false},
-        {18, "03*12", false},                     {19, "*", true},                       {11, "1234", true},
-        {11, "123", false},                       {11, "12345", false},                  {11, "", true},
-        {12, "12a4", false},
+        {0, "2", R::None},                {0, "3", R::AddressesOther},       {0, "31", R::AddressesOther},
+        {0, "4", R::AddressesOther},      {0, "59", R::AddressesOther},      {0, "6", R::None},
+        {0, "29", R::None},               {0, "-1", R::None},                {0, " +1 ", R::None},
+        {7, "1", R::None},                {7, "2", R::AddressesOther},       {7, "8", R::AddressesOther},
+        {7, "9", R::None},                {7, "10", R::None},                {7, "1x", R::NotANumber},
+        {1, "2", R::None},                {9, "21", R::None},                {10, "0", R::None},
+        {20, "0", R::None},               {20, "-2147483648", R::None},      {20, "2147483647", R::None},
+        {20, "2147483648", R::NotANumber}, {20, "-2147483649", R::NotANumber},
+        {7, "99999999999999999999", R::NotANumber},                          {8, "0311112222", R::None},
+        {8, "03 1111", R::CharacterNotTaken},                                {8, "03#1111", R::CharacterNotTaken},
+        {8, "03-1111", R::CharacterNotTaken},                                {8, "", R::None},
+        {8, "1234567890123456789", R::None},                                 {8, "12345678901234567890", R::TooLong},
+        {18, "*0312345678", R::None},     {18, "0312345678", R::None},       {18, "**03", R::CharacterNotTaken},
+        {18, "03*12", R::CharacterNotTaken},                                 {19, "*", R::None},
+        {19, "*123456789012345678", R::None},                                {19, "*1234567890123456789", R::TooLong},
+        {11, "1234", R::None},            {11, "123", R::None},              {11, "12345", R::TooLong},
+        {11, "", R::None},                {12, "12a4", R::CharacterNotTaken}, {12, "12\t4", R::ControlCharacter},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.setting) + "=" + c.value);
         CAnaSetting record;
-        EXPECT_EQ(record.ParseFileValue(c.setting, c.value), c.taken);
+        EXPECT_EQ(FileValueRefusal(c.setting, c.value), c.why);
+        EXPECT_EQ(record.ParseFileValue(c.setting, c.value), c.why == R::None);
     }
 }
 
@@ -249,7 +264,9 @@ TEST_F(SettingsFile, SpeedDialNumbersThatCannotBeSentKeepTheAdaptersNumber) {
     std::strcpy(tel2.m_anaTansyukuNo[8], "0570");
     const FileLoadResult result = LoadSpeedDial(path);
     EXPECT_EQ(sender.sent, std::vector<std::string>{"AT\\T2/0*09177#"});
-    EXPECT_EQ(result.notTaken, (std::vector<std::string>{"TEL2 / No05", "TEL2 / No07", "TEL2 / No08"}));
+    EXPECT_EQ(result.notTaken, (std::vector<NotTakenValue>{{"TEL2 / No05", ValueRefusal::CharacterNotTaken},
+                                                           {"TEL2 / No07", ValueRefusal::CharacterNotTaken},
+                                                           {"TEL2 / No08", ValueRefusal::TooLong}}));
     EXPECT_STREQ(tel2.m_anaTansyukuNo[5], "0311112222");
     EXPECT_STREQ(tel2.m_anaTansyukuNo[6], "*22#3");
     EXPECT_STREQ(tel2.m_anaTansyukuNo[7], "0120");
@@ -324,4 +341,129 @@ TEST_F(SettingsFile, UnwritableOrUnreadablePathsAreReported) {
     EXPECT_EQ(LoadSettings(bad).check.refusal, FileRefusal::Unreadable);
     EXPECT_EQ(LoadSpeedDial(bad).check.error, ENOENT);
     EXPECT_TRUE(sender.sent.empty());
+}
+
+// A NUL or another control character inside a value is part of the value,
+// which is then not taken: the text before it is never sent as if the file
+// said only that.
+TEST_F(SettingsFile, ValuesWithControlCharactersAreNamedAndNotSent) {
+    using namespace std::literals;
+    std::strcpy(tel1.m_anaTansyukuNo[5], "0311112222");
+    std::strcpy(tel1.m_anaTansyukuNo[6], "0120");
+    Write(path, "[TEL1]\r\nNo05=\0"s "0312345678\r\nNo06=01\x01" "20\r\nNo07=117\r\n");
+    FileLoadResult result = LoadSpeedDial(path);
+    EXPECT_EQ(sender.sent, std::vector<std::string>{"AT\\T1/0*07117#"});
+    EXPECT_EQ(result.notTaken, (std::vector<NotTakenValue>{{"TEL1 / No05", ValueRefusal::ControlCharacter},
+                                                           {"TEL1 / No06", ValueRefusal::ControlCharacter}}));
+    EXPECT_STREQ(tel1.m_anaTansyukuNo[5], "0311112222");
+    EXPECT_STREQ(tel1.m_anaTansyukuNo[6], "0120");
+
+    sender.sent.clear();
+    std::strcpy(tel1.m_anaTyakusinnRemoteDelAdr, "4321");
+    tel1.m_anaTalkVolume = 3;
+    Write(path, "[TEL1]\r\n" + Sjis("リモート解除暗証番号") + "=\0" "1234\r\n"s + Sjis("通話ボリューム") +
+                    "=1\0" "4\r\n"s + Sjis("着信転送先") + "=03\x7f" "12\r\n");
+    result = LoadSettings(path);
+    EXPECT_TRUE(sender.sent.empty()) << sender.sent[0];
+    EXPECT_EQ(result.notTaken,
+              (std::vector<NotTakenValue>{{"TEL1 / " + Sjis("着信転送先"), ValueRefusal::ControlCharacter},
+                                          {"TEL1 / " + Sjis("リモート解除暗証番号"), ValueRefusal::ControlCharacter},
+                                          {"TEL1 / " + Sjis("通話ボリューム"), ValueRefusal::ControlCharacter}}));
+    EXPECT_STREQ(tel1.m_anaTyakusinnRemoteDelAdr, "4321");
+    EXPECT_EQ(tel1.m_anaTalkVolume, 3);
+}
+
+namespace {
+
+// The values at the ends of what a stored setting takes, and its values one
+// past them (as file texts). For a number: the ends of int and, where the
+// value would address another setting, the values on both sides of each
+// border; for a text: empty, the longest, and its marked forms.
+struct RowEnds {
+    std::vector<std::string> taken;
+    std::vector<std::string> pastEnd;
+};
+
+RowEnds EndsOf(int n) {
+    RowEnds ends;
+    const SettingRow& row = *SettingRowOf(n);
+    if (row.field.kind == FieldKind::Number) {
+        ends.taken = {std::to_string(INT_MIN)};
+        ends.pastEnd = {"-2147483649"};
+        // The largest taken: INT_MAX, or below the first digits that would
+        // address another setting (2*: 1999999999, then 2000000000).
+        for (long long top : {2147483647LL, 1999999999LL, 999999999LL}) {
+            if (!IsNumberTaken(n, static_cast<int>(top))) continue;
+            ends.taken.push_back(std::to_string(top));
+            ends.pastEnd.push_back(std::to_string(top + 1));
+            break;
+        }
+        for (int value = -10; value < 100; ++value) {
+            if (IsNumberTaken(n, value) == IsNumberTaken(n, value + 1)) continue;
+            (IsNumberTaken(n, value) ? ends.taken : ends.pastEnd).push_back(std::to_string(value));
+            (IsNumberTaken(n, value + 1) ? ends.taken : ends.pastEnd).push_back(std::to_string(value + 1));
+        }
+        return ends;
+    }
+    const size_t longest = row.MaxTextLength();
+    ends.taken = {"", std::string(longest, '9')};
+    ends.pastEnd = {std::string(longest + 1, '9')};
+    if (row.text == TextRule::MarkedDigits) {
+        ends.taken.push_back("*");
+        ends.taken.push_back("*" + std::string(longest - 1, '9'));
+        ends.pastEnd.push_back("*" + std::string(longest, '9'));
+    }
+    return ends;
+}
+
+// What a page or dialog stores when nothing is chosen.
+const std::map<int, int> kStoredWithNothingChosen = {{2, -1}, {3, -1}, {23, -1}, {20, 0}, {10, 0}, {21, 9}, {24, 3}};
+
+}  // namespace
+
+// Every value a stored setting takes comes back whole: saved, compared
+// equal, loaded with nothing refused and sent as it was (a backup is
+// restored the same way); one past the end of what it takes is refused
+// with its reason, and nothing is sent for it.
+TEST_F(SettingsFile, EveryRowsEndsComeBackAndOnePastIsRefusedWithItsReason) {
+    for (int n = 0; n < kSettingCount; ++n) {
+        if (!IsStoredSetting(n)) continue;
+        RowEnds ends = EndsOf(n);
+        if (kStoredWithNothingChosen.contains(n)) ends.taken.push_back(std::to_string(kStoredWithNothingChosen.at(n)));
+        for (const std::string& value : ends.taken) {
+            SCOPED_TRACE(std::to_string(n) + " = '" + value + "'");
+            CAnaSetting adapter[2];
+            AsTheAdapterHasThem(adapter);
+            ASSERT_TRUE(adapter[1].ParseFileValue(n, value));
+            SavedSettings(adapter, path);
+
+            CAnaSetting fromFile[2];
+            AsTheAdapterHasThem(fromFile);
+            ScriptedSender sent;
+            CBulkWrite write(sent);
+            const FileLoadResult result = LoadSettingsFile(fromFile, path, write);
+            EXPECT_TRUE(result.notTaken.empty());
+            EXPECT_TRUE(result.absent.empty());
+            char held[kTextBufferSize], loaded[kTextBufferSize], command[kTextBufferSize];
+            adapter[1].FormatFileValue(n, held);
+            fromFile[1].FormatFileValue(n, loaded);
+            EXPECT_STREQ(loaded, held);
+            adapter[1].FormatCommand(n, command);
+            EXPECT_NE(std::find(sent.sent.begin(), sent.sent.end(), command), sent.sent.end()) << command;
+        }
+        for (const std::string& value : ends.pastEnd) {
+            SCOPED_TRACE(std::to_string(n) + " = '" + value + "'");
+            Write(path, "[TEL2]\r\n" + std::string(SettingNameTable[n]) + "=" + value + "\r\n");
+            ScriptedSender sent;
+            CBulkWrite write(sent);
+            CAnaSetting adapter[2];
+            AsTheAdapterHasThem(adapter);
+            const FileLoadResult result = LoadSettingsFile(adapter, path, write);
+            ASSERT_EQ(result.notTaken.size(), 1u);
+            EXPECT_EQ(result.notTaken[0].entry, "TEL2 / " + std::string(SettingNameTable[n]));
+            EXPECT_NE(result.notTaken[0].why, ValueRefusal::None);
+            EXPECT_STRNE(ValueRefusalText(result.notTaken[0].why), "");
+            EXPECT_TRUE(sent.sent.empty());
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // A store that the adapter does not take: the user is told which port,
 // setting and answer, and the record and the page show what the adapter
 // holds. Without an adapter the program works offline and says nothing.
+#include "app/pages/FaxMukodouPage.h"
 #include "app/pages/PageTable.h"
 #include "res/dialogs/PageControlIds.h"
 #include "tests/pages/PageFixture.h"
@@ -85,3 +86,34 @@ TEST_F(StoreFailures, OfflineTheRecordsChangeAndNothingIsSaid) {
 }
 
 }  // namespace
+
+// A page left with nothing chosen stores what its mapping gives for that
+// (HLC 0, -1 for no ringing for fax, a hooking value it has no row for sent
+// back as it was), and the adapter that reported the value takes it back:
+// going back shows no refusal.
+TEST_F(StoreFailures, WhatAPageStoresWithNothingChosenIsTakenBack) {
+    const auto check = [this](CPortChoicePage& page, int setting, const char* value, std::span<const int> rows,
+                              const char* command) {
+        SCOPED_TRACE(command);
+        ResetRecords();
+        state.ports[0].values[setting] = value;
+        Connect();
+        boxTexts.clear();
+        CreateAndLoad(page);
+        EXPECT_EQ(CheckedRow(page, rows), -1);
+        const Commands sent = Store(page);
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent[0], command);
+        EXPECT_EQ(sent.size(), 2u) << "no read after a refusal";
+        EXPECT_TRUE(boxTexts.empty()) << boxTexts[0];
+        EXPECT_EQ(AdapterNow().ports[0].values[setting], value);
+        platform::DestroyWindow(page.Handle());
+        Disconnect();
+    };
+    CPortChoicePage kisyu(kKisyuPage);
+    check(kisyu, 20, "0", ids::kisyu::kTel1Rows, "AT\\T1/7*0");
+    CPortChoicePage hook(kHookPage);
+    check(hook, 24, "3", ids::hook::kTel1Rows, "AT\\T1/9*23");
+    CFaxMukodouPage fax;
+    check(fax, 23, "-1", ids::fax_mukodou::kTel1Rows, "AT\\T1/9*6-1");
+}

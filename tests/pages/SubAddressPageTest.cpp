@@ -113,7 +113,7 @@ TEST_F(PageTest, SubAddressEditTakesOnlyWhatFitsWithABeep) {
     platform::headless::TypeText("#9;AT *x");
     platform::headless::RunUntilIdle();
     EXPECT_EQ(page.GetDlgItemText(kTel2Edit), "1239");
-    EXPECT_EQ(platform::headless::BeepCount() - before, 7);
+    EXPECT_EQ(platform::headless::BeepCount() - before, 6) << "the blank, a separator, goes without a sound";
     EXPECT_EQ(Store(page), (Commands{"AT\\T1/6*1234567890123456789#", "AT\\T2/6**1239#"}));
 
     // Switched to the set-only mode, the 19 characters no longer fit: the

@@ -316,10 +316,24 @@ TEST_F(SettingsListTest, ValuesThatAreNotTakenAreReported) {
     EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnCallCnt, count);
     EXPECT_STREQ(g_anaSetting[0].m_anaTyakusinnTennsouNo, "0312345678");
     ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_NE(boxTexts[0].find("送らずにＴＡの値のままにしました。\nTEL1 / 着信転送呼出回数\n"), std::string::npos)
+    EXPECT_NE(boxTexts[0].find("送らずにＴＡの値のままにしました。\nTEL1 / 着信転送呼出回数（整数でない値）\n"),
+              std::string::npos)
         << boxTexts[0];
     EXPECT_NE(boxTexts[0].find("次の項目がないため、ＴＡの値のままにしました。\n[TEL2]\nTEL1 / コールバック\n"),
               std::string::npos);
+}
+
+// A NUL inside a speed-dial number is a character of it: the slot is not
+// cleared, and the box names it like any value not taken.
+TEST_F(SettingsListTest, ANumberWithANulIsNamedAndNotSent) {
+    Start();
+    const std::string path = files + "/nul.apn";
+    WriteFile(path, std::string("[TEL1]\r\nNo05=\0" "0312345678\r\n", 26));
+    TakeAllCommands();
+    WithList({[] { ClickButton(ids::kLoadSpeedDial); }, [&] { ChooseFile(path); }});
+    for (const std::string& command : TakeCommands()) EXPECT_EQ(command.find("/0*05"), std::string::npos) << command;
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_NE(boxTexts[0].find("TEL1 / No05（制御文字を含む値）"), std::string::npos) << boxTexts[0];
 }
 
 TEST_F(SettingsListTest, JapaneseFileNamesAreUtf8OnDiskAndShownInTheDialogs) {

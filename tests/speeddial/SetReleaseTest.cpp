@@ -3,6 +3,7 @@
 // commands; and the slots 20 to 39 both dialogs register.
 #include <array>
 
+#include "platform/controls/Clipboard.h"
 #include "res/dialogs/SpeedDialControlIds.h"
 #include "app/speeddial/CallBackDlg.h"
 #include "app/speeddial/SetReleaseCycle.h"
@@ -209,3 +210,43 @@ TEST_F(SlotPairTest, CancelKeepsTheSetReleaseChangeAndDropsTheEdits) {
 }
 
 }  // namespace
+
+// A number pasted as people write it goes in as digits: the separators are
+// left out and full-width digits are digits, without a sound; what still is
+// no number is refused in the edit with the beep, so that OK sends only
+// digits.
+TEST_F(SetReleaseTest, PastedNumbersLoseTheirSeparatorsAndTakeFullWidthDigits) {
+    const struct {
+        const char* pasted;
+        const char* shown;
+        int beeps;
+    } cases[] = {
+        {"090-1234-5678", "09012345678", 0},
+        {"０３１２３４５６７８", "0312345678", 0},
+        {"(03) 1234.5678", "0312345678", 0},
+        {"０３－１２３４－５６７８", "0312345678", 0},
+        {"03-1234-abcd", "031234", 1},
+    };
+    int slot = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        CTyuukeiDlg dialog(Host());
+        int beeps = 0;
+        ++slot;  // an empty slot each time
+        const Commands sent = RunModal(dialog, [&] {
+            const platform::Hwnd edit = dialog.GetDlgItem(ids::kTel1SlotEdit + slot);
+            ClickControl(edit);
+            platform::SendMessage(edit, platform::EM_SETSEL, 0, -1);
+            platform::SetClipboardText(platform::Utf8ToCp932(c.pasted));
+            const int before = platform::headless::BeepCount();
+            platform::SendMessage(edit, platform::WM_PASTE);
+            beeps = platform::headless::BeepCount() - before;
+            EXPECT_EQ(TextOf(edit), c.shown);
+            ClickControl(dialog.GetDlgItem(platform::IDOK));
+        });
+        EXPECT_EQ(beeps, c.beeps);
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back(), "AT\\T1/0*" + std::to_string(20 + slot) + c.shown + "#");
+        EXPECT_TRUE(boxTexts.empty()) << boxTexts[0];
+    }
+}

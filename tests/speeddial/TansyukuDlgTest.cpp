@@ -139,9 +139,10 @@ TEST_F(TansyukuTest, ANumberWrittenAtOkShowsAtTheNextOpening) {
     });
 }
 
-// A number goes into "AT\T<port>/0*<slot><number>#": a "#", ";" or blank
-// typed into it would end or split the command on the adapter. Such
-// characters are refused as they are typed, with the warning beep.
+// A number goes into "AT\T<port>/0*<slot><number>#": a "#" or ";" typed
+// into it would end or split the command on the adapter. Such characters are
+// refused as they are typed, with the warning beep; a blank, a separator
+// people write in numbers, is left out without one.
 TEST_F(TansyukuTest, CharactersThatWouldEndTheCommandAreRefusedAsTyped) {
     const int beepsBefore = platform::headless::BeepCount();
     EXPECT_EQ(Run([&] {
@@ -150,7 +151,7 @@ TEST_F(TansyukuTest, CharactersThatWouldEndTheCommandAreRefusedAsTyped) {
                   ClickOk();
               }),
               Commands{"AT\\T1/0*0112345*6#"});
-    EXPECT_EQ(platform::headless::BeepCount() - beepsBefore, 3);
+    EXPECT_EQ(platform::headless::BeepCount() - beepsBefore, 2);
 }
 
 TEST_F(TansyukuTest, TypingStopsAt21Characters) {

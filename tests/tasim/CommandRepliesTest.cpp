@@ -196,7 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{"AT\\T2/9*22", 1, "9*2 ", "2"}, WriteCase{"AT\\T1/9*31", 0, "9*3 ", "1"},
                     WriteCase{"AT\\T1/9*40", 0, "9*4 ", "0"}, WriteCase{"AT\\T1/9*51", 0, "9*5 ", "1"},
                     WriteCase{"AT\\T1/9*64", 0, "9*6 ", "4"}, WriteCase{"AT\\T1/9*73", 0, "9*7 ", "3"},
-                    WriteCase{"AT\\T1/9*81", 0, "9*8 ", "1"}, WriteCase{"AT\\T2/9*91", 1, "9*9 ", "1"}),
+                    WriteCase{"AT\\T1/9*81", 0, "9*8 ", "1"}, WriteCase{"AT\\T2/9*91", 1, "9*9 ", "1"},
+                    // What the program's pages store with nothing chosen.
+                    WriteCase{"AT\\T1/7*0", 0, "7*  ", "0"}, WriteCase{"AT\\T2/9*6-1", 1, "9*6 ", "-1"},
+                    WriteCase{"AT\\T1/9*5-1", 0, "9*5 ", "-1"}, WriteCase{"AT\\T1/9*9-01", 0, "9*9 ", "-1"},
+                    WriteCase{"AT\\T1/9*23", 0, "9*2 ", "3"}, WriteCase{"AT\\T2/2*40", 1, "2*4 ", "0"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return test::CaseName(info.index, info.param.command); });
 
 class Rejections : public testing::TestWithParam<const char*> {};
@@ -213,12 +217,12 @@ TEST_P(Rejections, AnswerErrorAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     MalformedOrOutOfRange, Rejections,
-    testing::Values("AT\\T1/", "AT\\T1/1*", "AT\\T1/1*3", "AT\\T1/1*9", "AT\\T1/1*-1", "AT\\T1/9*5-1",
-                    "AT\\T1/1*+1", "AT\\T1/7*0", "AT\\T1/8*10", "AT\\T1/2*2123", "AT\\T1/2*212a#",
+    testing::Values("AT\\T1/", "AT\\T1/1*", "AT\\T1/1*3", "AT\\T1/1*9", "AT\\T1/1*-1", "AT\\T1/9*5-2",
+                    "AT\\T1/1*+1", "AT\\T1/7*4", "AT\\T1/9*2-1", "AT\\T1/9*6--1", "AT\\T1/8*10", "AT\\T1/2*2123", "AT\\T1/2*212a#",
                     "AT\\T1/2*2 12#", "AT\\T1/2*5123", "AT\\T1/2*512345", "AT\\T1/2*5abcd",
                     "AT\\T1/5*01234567890123456789#", "AT\\T1/5***1#", "AT\\T1/0*40123#", "AT\\T1/0*5#",
                     "AT\\T1/0*07", "AT\\T1/0*070123456789012345678901#", "AT\\T1/0*05AT#", "AT\\T1/9*#1",
-                    "AT\\T1/X*1", "AT\\T2/2*45", "AT\\T1/2*40", "ATE1\\T1/1*9", "AT\\T12", "AT&T123"),
+                    "AT\\T1/X*1", "AT\\T2/2*45", "AT\\T1/2*4-1", "ATE1\\T1/1*9", "AT\\T12", "AT&T123"),
     [](const testing::TestParamInfo<const char*>& info) { return test::CaseName(info.index, info.param); });
 
 TEST(Rejections, DumpWithTrailingTextIsAnError) {

@@ -77,7 +77,6 @@ std::string TextRuleText(const SettingRow& row) {
     switch (row.text) {
         case TextRule::Digits: return "up to " + length + " digits";
         case TextRule::MarkedDigits: return "up to " + length + " digits, optionally behind one leading '*'";
-        case TextRule::RemoteCode: return "four digits, or an empty text";
         case TextRule::None: break;
     }
     return "no text";
@@ -144,19 +143,17 @@ bool ParseSetRequest(const std::vector<std::string>& words, SetRequest* request,
         return false;
     }
     request->value = platform::Utf8ToCp932(words[2]);
-    CAnaSetting probe;
     const SettingRow& row = *SettingRowOf(request->setting);
-    if (probe.NumberField(request->setting)) {
-        int number = 0;
-        if (ParseWholeNumber(words[2], 0, 2147483647, &number) && IsNumberInRange(request->setting, number)) {
-            return true;
-        }
-        *error = "set: setting " + words[1] + " takes a whole decimal number from " + std::to_string(row.range.min) +
-                 " to " + std::to_string(row.range.max) + ", not '" + words[2] + "'";
-        return false;
-    }
-    if (probe.ParseFileValue(request->setting, request->value.c_str())) return true;
-    *error = "set: setting " + words[1] + " takes " + TextRuleText(row) + ", not '" + words[2] + "'";
+    const bool number = row.field.kind == FieldKind::Number;
+    // A number is written as decimal digits with an optional "-", like any
+    // other number on the command line.
+    const bool plain = !words[2].empty() && words[2].find_first_not_of("-0123456789") == std::string::npos;
+    const ValueRefusal why = number && !plain ? ValueRefusal::NotANumber
+                                              : FileValueRefusal(request->setting, request->value);
+    if (why == ValueRefusal::None) return true;
+    *error = "set: setting " + words[1] + " takes " +
+             (number ? std::string("a whole decimal number") : TextRuleText(row)) + ", not '" + words[2] +
+             "': " + ValueRefusalText(why);
     return false;
 }
 

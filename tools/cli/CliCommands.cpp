@@ -99,7 +99,7 @@ int CmdSet(CliContext& ctx, const std::vector<std::string>& args) {
         return 2;
     }
     CAnaSetting& record = ctx.link.Records()[request.port - 1];
-    if (!record.ParseFileValue(request.setting, request.value.c_str())) return 2;  // checked before
+    if (!record.ParseFileValue(request.setting, request.value)) return 2;  // checked before
     char command[kTextBufferSize];
     record.FormatCommand(request.setting, command);
     PrintLine(command);

@@ -19,6 +19,28 @@ std::string Utf8(const std::string& cp932) { return platform::Cp932ToUtf8(cp932)
 
 void Complain(const std::string& text) { std::fprintf(stderr, "quilmo-cli: %s\n", text.c_str()); }
 
+// A file's value as printed: control characters (a NUL cuts a C text) as
+// \xNN, so that what is shown is what the file holds.
+std::string Shown(const std::string& cp932) {
+    std::string text;
+    for (unsigned char c : cp932) {
+        if (c < 0x20 || c == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            text += escaped;
+        } else {
+            text += static_cast<char>(c);
+        }
+    }
+    return Utf8(text);
+}
+
+// "  (not taken: why)" after a value refused, nothing after one taken.
+std::string Note(const char* what, ValueRefusal why) {
+    if (why == ValueRefusal::None) return {};
+    return std::string("  (") + what + ": " + ValueRefusalText(why) + ")";
+}
+
 }  // namespace
 
 std::string FileRefusalText(const std::string& path, const FileCheck& check, FileKind kind) {
@@ -65,9 +87,8 @@ void ShowSettings(const platform::ProfileDocument& doc) {
                 std::printf("%s %s: (not in the file)\n", section.c_str(), name.c_str());
                 continue;
             }
-            const bool taken = probe.ParseFileValue(n, value.c_str());
-            std::printf("%s %s: %s%s\n", section.c_str(), name.c_str(), Utf8(value).c_str(),
-                        taken ? "" : "  (not taken: the adapter refuses it)");
+            std::printf("%s %s: %s%s\n", section.c_str(), name.c_str(), Shown(value).c_str(),
+                        Note("not taken", FileValueRefusal(n, value)).c_str());
         }
     }
 }
@@ -81,8 +102,8 @@ void ShowSpeedDial(const platform::ProfileDocument& doc) {
                 std::printf("%s %02d: (not in the file)\n", section.c_str(), slot);
                 continue;
             }
-            std::printf("%s %02d: %s%s\n", section.c_str(), slot, Utf8(value).c_str(),
-                        IsDialAllowed(value.c_str()) ? "" : "  (not written: not a number the adapter takes)");
+            std::printf("%s %02d: %s%s\n", section.c_str(), slot, Shown(value).c_str(),
+                        Note("not written", DialRefusal(value)).c_str());
         }
     }
 }
@@ -192,9 +213,9 @@ bool BackUpBeforeLoad(CliContext& ctx, const std::string& keep) {
 int ReportLoad(const std::string& path, const CBulkWrite& write, const CReportingSender& sender,
                const FileLoadResult& result) {
     const int failed = ReportBulkWrite(write, sender);
-    for (const std::string& key : result.notTaken) {
-        std::fprintf(stderr, "quilmo-cli: %s: value not taken: %s\n", path.c_str(),
-                     Utf8(key).c_str());
+    for (const NotTakenValue& value : result.notTaken) {
+        std::fprintf(stderr, "quilmo-cli: %s: value not taken: %s (%s)\n", path.c_str(), Utf8(value.entry).c_str(),
+                     ValueRefusalText(value.why));
     }
     for (const std::string& key : result.absent) {
         std::fprintf(stderr, "quilmo-cli: %s: not in the file: %s\n", path.c_str(),
@@ -226,12 +247,12 @@ int CmdDiff(CliContext& ctx, const std::string& path) {
             std::string value;
             if (!IsStoredSetting(n) || !doc.Get(section, SettingNameTable[n], &value)) continue;
             adapter.FormatFileValue(n, held);
-            const bool taken = fromFile.ParseFileValue(n, value.c_str());
+            const bool taken = fromFile.ParseFileValue(n, value);
             if (taken) fromFile.FormatFileValue(n, wanted);
             if (taken && std::strcmp(held, wanted) == 0) continue;
             ++differing;
             std::printf("%s %s: adapter %s, file %s%s\n", Utf8(SettingNameTable[n]).c_str(), section.c_str(),
-                        Utf8(held).c_str(), Utf8(taken ? wanted : value).c_str(), taken ? "" : " (not taken)");
+                        Utf8(held).c_str(), taken ? Utf8(wanted).c_str() : Shown(value).c_str(), taken ? "" : " (not taken)");
         }
     }
     return differing == 0 ? 0 : 1;

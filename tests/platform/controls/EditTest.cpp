@@ -469,5 +469,62 @@ TEST_F(EditTest, TheLimitBeepsForTheUserOnly) {
     EXPECT_EQ(headless::BeepCount() - before, 0);
 }
 
+
+// An edit of chosen characters takes the full-width forms and dashes as the
+// ASCII characters they stand for, and leaves out the characters it is told
+// to skip without a sound, typed or pasted; what is left that it does not
+// take is refused with the beep. Without chosen characters, text stays as
+// typed.
+TEST_F(EditTest, SkippedCharactersGoSilentlyAndFullWidthFormsCountAsAscii) {
+    const struct {
+        const char* skipped;  // null: none
+        const char* pasted;
+        const char* text;
+        int beeps;
+    } cases[] = {
+        {" -().", "090-1234-5678", "09012345678", 0},
+        {" -().", "０３１２３４５６７８", "0312345678", 0},
+        {" -().", "(03) 1234.5678", "0312345678", 0},
+        {" -().", "03ー1234‐5678　9", "0312345678" "9", 0},
+        {" -().", "03-12ab#", "0312", 1},
+        {nullptr, "03-1234", "031234", 1},
+        {nullptr, "０３", "03", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        Hwnd edit = MakeEdit(kAutoScroll);
+        SendMessage(edit, EM_SETALLOWEDCHARS, 0, reinterpret_cast<LParam>(kDigits));
+        SendMessage(edit, EM_SETSKIPPEDCHARS, 0, reinterpret_cast<LParam>(c.skipped));
+        const int before = headless::BeepCount();
+        SetClipboardText(Utf8ToCp932(c.pasted));
+        Press('V', false, true);
+        EXPECT_EQ(GetWindowText(edit), c.text);
+        EXPECT_EQ(headless::BeepCount() - before, c.beeps);
+        DestroyWindow(edit);
+    }
+
+    // Typed: the same path. A separator typed over a selection leaves it.
+    Hwnd edit = MakeEdit(kAutoScroll);
+    SendMessage(edit, EM_SETALLOWEDCHARS, 0, reinterpret_cast<LParam>(kDigits));
+    SendMessage(edit, EM_SETSKIPPEDCHARS, 0, reinterpret_cast<LParam>(" -"));
+    const int before = headless::BeepCount();
+    Type("03-1");
+    SendMessage(edit, WM_CHAR, static_cast<WParam>(U'２'));
+    SendMessage(edit, EM_SETSEL, 0, 2);
+    SendMessage(edit, WM_CHAR, static_cast<WParam>(U'－'));
+    EXPECT_EQ(GetWindowText(edit), "0312");
+    EXPECT_EQ(Sel(edit), std::make_pair(0, 2));
+    EXPECT_EQ(headless::BeepCount() - before, 0);
+    Type("x");
+    EXPECT_EQ(headless::BeepCount() - before, 1);
+
+    // Without chosen characters nothing is folded or skipped.
+    Hwnd free = MakeEdit(kAutoScroll);
+    SendMessage(free, EM_SETSKIPPEDCHARS, 0, 0);
+    SetClipboardText(Utf8ToCp932("０３-1"));
+    Press('V', false, true);
+    EXPECT_EQ(Cp932ToUtf8(GetWindowText(free)), "０３-1");
+}
+
 }  // namespace
 }  // namespace platform::test

@@ -90,3 +90,12 @@ TEST(Cp932, ComparisonFoldsAsciiLettersOnly) {
     EXPECT_FALSE(platform::Cp932StartsWithNoCase("Tel\x95\x5C", "tel\x95"));  // half a character
     EXPECT_FALSE(platform::Cp932StartsWithNoCase("Te", "tel"));
 }
+
+TEST(Cp932, AsciiFoldedTakesFullWidthFormsSpacesAndDashesAsAscii) {
+    using platform::AsciiFolded;
+    using platform::Utf8ToCp932;
+    EXPECT_EQ(AsciiFolded(Utf8ToCp932("０３－１２（Ａ）．＊　ー‐―ｰ")), "03-12(A).* ----");
+    EXPECT_EQ(AsciiFolded(Utf8ToCp932("表ｶ03〓")), Utf8ToCp932("表ｶ03〓"));
+    EXPECT_EQ(AsciiFolded(""), "");
+    EXPECT_EQ(AsciiFolded("\x82"), "\x82");  // a lead byte cut off at the end
+}

@@ -319,6 +319,24 @@ TEST_F(SubScreens, AVisitSaysOnceWhatTheAdapterDidNotTake) {
     }
 }
 
+// An adapter holding HLC 0 shows the HLC page with no row checked; going
+// back stores and sends 0, which the adapter takes: no refusal is shown.
+TEST_F(SubScreens, AnHlcOfZeroVisitedAndLeftShowsNoRefusal) {
+    SetAdapterSetting(1, 20, "0");
+    Start();
+    boxTexts.clear();
+    Enter(SCREEN_SARANI);
+    ClickButton(0);
+    CSettingPage& page = *Wnd().Pages().SaraniPage(0);
+    for (int id : kisyu::kTel1Rows) EXPECT_FALSE(page.IsDlgButtonChecked(id)) << id;
+    TakeCommands();
+    Back();
+    EXPECT_EQ(TakeCommands(), (Commands{"AT\\T1/7*0", "AT\\T2/7*2"}));
+    EXPECT_TRUE(boxTexts.empty()) << boxTexts[0];
+    EXPECT_EQ(g_anaSetting[0].m_anaKisyu, 0);
+    EXPECT_EQ(Wnd().Screen(), SCREEN_TOP);
+}
+
 // A later visit loads each page afresh from the records; a visit without a
 // page sends nothing at all.
 TEST_F(SubScreens, EveryVisitLoadsAfreshAndAVisitWithoutAPageSendsNothing) {

@@ -319,9 +319,10 @@ TEST_F(CliAgainstTasim, ExitStatusOfEveryCommandWithAndWithoutAdapter) {
         {"detect", 0, 1, ""},
         {"list", 0, 1, ""},
         {"set 1 30 3", 0, 1, ""},
-        {"set 1 30 1x", 2, 2, "set: setting 30 takes a whole decimal number from 0 to 4, not '1x'"},
-        {"set 1 0 31", 2, 2, "set: setting 0 takes a whole decimal number from 0 to 2, not '31'"},
-        {"set 1 30 -1", 2, 2, "not '-1'"},
+        {"set 1 30 1x", 2, 2, "set: setting 30 takes a whole decimal number, not '1x': not a whole decimal number"},
+        {"set 1 0 31", 2, 2, "set: setting 0 takes a whole decimal number, not '31': would address another setting"},
+        {"set 1 30 -1", 1, 1, "the adapter answered ERROR to AT\\T1/9*0-1"},  // the adapter's to refuse
+        {"set 1 30 --1", 2, 2, "not '--1'"},
         {"set 1 30 ''", 2, 2, "not ''"},
         {"set 1 30 99999999999999999999", 2, 2, "not '99999999999999999999'"},
         {"set 1x 30 1", 2, 2, "PORT is 1 or 2"},
@@ -345,7 +346,7 @@ TEST_F(CliAgainstTasim, ExitStatusOfEveryCommandWithAndWithoutAdapter) {
         {"restore no-such-backup", 2, 2, "no backup named 'no-such-backup'"},
         {"restore ''", 2, 2, "restore: a backup's name cannot be empty"},
         {"restore --all", 2, 2, "restore takes --partial once and no other option, not '--all'"},
-        {"load-settings " + dir + "/bad.apd", 1, 1, "bad.apd: value not taken: TEL1 / 着信転送\n"},
+        {"load-settings " + dir + "/bad.apd", 1, 1, "bad.apd: value not taken: TEL1 / 着信転送 (not a whole decimal number that fits)\n"},
         {"factory", 0, 1, ""},
         {"save-speeddial " + dir + "/saved.apn", 0, 1, ""},
         {"load-speeddial " + dir + "/good.apn", 0, 1, ""},
@@ -403,7 +404,8 @@ TEST_F(CliAgainstTasim, LoadWithOneBadValueSendsTheOthers) {
     const size_t before = CommandLog().size();
     CliRun run = Cli("load-settings " + dir + "/mine.apd");
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.err, "quilmo-cli: " + dir + "/mine.apd: value not taken: TEL1 / 通話ボリューム\n");
+    EXPECT_EQ(run.err, "quilmo-cli: " + dir + "/mine.apd: value not taken: TEL1 / 通話ボリューム"
+                       " (not a whole decimal number that fits)\n");
     const std::string log = CommandLog().substr(before);
     const size_t reads = log.find("AT\\T\nAT\\T1\nAT\\T2\n");
     EXPECT_LT(reads, log.find("AT\\T1/")) << "read for the backup first";
@@ -598,4 +600,62 @@ TEST_F(CliAgainstTasim, TheSameStateIsBackedUpOnce) {
               std::string::npos)
         << again.out;
     EXPECT_EQ(Cli("backups").Lines(), lines);
+}
+
+// What the pages store with nothing chosen (HLC 0, -1 for no ringing for fax
+// and private call), as the adapter reports it, comes back through a file
+// and a backup: equal in a diff, loaded and restored with nothing refused. A
+// value that would address another setting is refused with its reason.
+TEST_F(CliAgainstTasim, NothingChosenValuesComeBackThroughFilesAndBackups) {
+    StartTasim();
+    for (const char* command : {"AT\\T1/7*0", "AT\\T2/9*6-1", "AT\\T1/9*9-1"}) {
+        ASSERT_EQ(Cli(std::string("send '") + command + "'").code, 0) << command;
+    }
+    const std::string file = dir + "/nothing.apd";
+    ASSERT_EQ(Cli("save-settings " + file).code, 0);
+    CliRun diff = Cli("diff " + file);
+    EXPECT_EQ(diff.code, 0) << diff.out;
+    CliRun show = Cli("show " + file);
+    EXPECT_EQ(show.out.find("not taken"), std::string::npos) << show.out;
+    CliRun load = Cli("load-settings " + file);
+    EXPECT_EQ(load.code, 0) << load.err;
+    EXPECT_NE(CommandLog().find("AT\\T1/7*0\nAT\\T1/8*4"), std::string::npos);
+    CliRun restore = Cli("restore");
+    EXPECT_EQ(restore.code, 0) << restore.err;
+    EXPECT_EQ(Cli("diff " + file).code, 0);
+
+    EXPECT_EQ(Cli("set 2 20 0").code, 0);
+    CliRun past = Cli("set 1 0 3");
+    EXPECT_EQ(past.code, 2);
+    EXPECT_NE(past.err.find("would address another setting"), std::string::npos) << past.err;
+}
+
+// A NUL or another control character inside a value is a character of that
+// value: it is not taken, named, and nothing is sent for it; show prints it.
+TEST_F(CliAgainstTasim, ValuesWithANulAreNotTaken) {
+    StartTasim();
+    ASSERT_EQ(Cli("send 'AT\\T1/0*050311112222#'").code, 0);
+    const std::string file = dir + "/nul.apn";
+    testsupport::WriteFile(file, std::string("[TEL1]\r\nNo05=\0" "0312345678\r\nNo06=117\r\n", 36));
+    CliRun show = Cli("show " + file);
+    EXPECT_NE(show.out.find("TEL1 05: \\x000312345678  (not written: holds a control character)"), std::string::npos)
+        << show.out;
+    const size_t before = CommandLog().size();
+    CliRun load = Cli("load-speeddial " + file);
+    EXPECT_EQ(load.code, 1);
+    EXPECT_NE(load.err.find("value not taken: TEL1 / No05 (holds a control character)"), std::string::npos) << load.err;
+    EXPECT_EQ(CommandLog().find("AT\\T1/0*05", before), std::string::npos);
+    EXPECT_NE(Cli("speeddial").out.find("TEL1 05 0311112222"), std::string::npos);
+
+    const std::string settings = dir + "/nul.apd";
+    ASSERT_EQ(Cli("save-settings " + settings).code, 0);
+    std::string text = ReadFile(settings);
+    const std::string key = platform::Utf8ToCp932("リモート解除暗証番号") + "=";
+    ASSERT_NE(text.find(key), std::string::npos);
+    text.insert(text.find(key) + key.size(), std::string("\0" "1234", 5));
+    testsupport::WriteFile(settings, text);
+    CliRun diff = Cli("diff " + settings);
+    EXPECT_EQ(diff.code, 1);
+    EXPECT_NE(diff.out.find("リモート解除暗証番号 TEL1: adapter , file \\x001234 (not taken)"), std::string::npos)
+        << diff.out;
 }
