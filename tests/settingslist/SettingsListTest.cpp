@@ -329,7 +329,7 @@ TEST_F(SettingsListTest, ANumberWithANulIsNamedAndNotSent) {
     Start();
     const std::string path = files + "/nul.apn";
     WriteFile(path, std::string("[TEL1]\r\nNo05=\0" "0312345678\r\n", 26));
-    TakeAllCommands();
+    TakeCommands();
     WithList({[] { ClickButton(ids::kLoadSpeedDial); }, [&] { ChooseFile(path); }});
     for (const std::string& command : TakeCommands()) EXPECT_EQ(command.find("/0*05"), std::string::npos) << command;
     ASSERT_EQ(boxTexts.size(), 1u);
