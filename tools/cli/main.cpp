@@ -6,6 +6,7 @@
 
 #include "link/Detection.h"
 #include "link/ProgramFiles.h"
+#include "platform/profile/PrivateProfile.h"
 #include "platform/text/Cp932.h"
 #include "tools/cli/CliArguments.h"
 #include "tools/cli/CliCommands.h"
@@ -52,6 +53,7 @@ int Run(CliContext& ctx, const std::vector<std::string>& w) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::IgnoreFileSizeSignal();
     CliArguments args;
     std::string error;
     switch (ParseCliArguments(argc, argv, &args, &error)) {

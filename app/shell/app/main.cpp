@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/profile/PrivateProfile.h"
 #include "platform/ui/Platform.h"
 #include "res/AppIcon.h"
 #include "app/shell/app/QuilmoApp.h"
@@ -52,6 +53,7 @@ int RequestedScale() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::IgnoreFileSizeSignal();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(kUsage, stdout);
