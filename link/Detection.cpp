@@ -51,15 +51,38 @@ bool PrepareAndOpen(CComLink& link, int nComPort) {
     return link.OpenPort() != 0;
 }
 
-// "AT", "ATE0V1", "ATI3", each waiting for "OK"; true when all three got it.
-// A scan stops at the first that does not; the command-line try sends all.
-bool AskIdentification(CComLink& link, bool stopAtFailure) {
+// The first command of the identification that did not get "OK", and what
+// it got instead; reply REPLY_OK when all three did.
+struct IdentificationReply {
+    const char* command = nullptr;
+    WaitReplyResult reply = REPLY_OK;
+};
+
+// "AT", "ATE0V1", "ATI3", each waiting for "OK". A scan stops at the first
+// that does not get it; the command-line try sends all.
+IdentificationReply AskIdentification(CComLink& link, bool stopAtFailure) {
     static const char* const kCommands[] = {"AT", "ATE0V1", "ATI3"};
+    IdentificationReply first;
     for (const char* command : kCommands) {
         link.SendLine(command);
-        if (link.WaitReply("OK") != REPLY_OK && stopAtFailure) return false;
+        const WaitReplyResult reply = link.WaitReply("OK");
+        if (reply == REPLY_OK || first.reply != REPLY_OK) continue;
+        first = {command, reply};
+        if (stopAtFailure) break;
     }
-    return true;
+    return first;
+}
+
+// Why a port that did not get through its identification was passed over:
+// what it answered, or that it did not.
+std::string UnansweredReason(const IdentificationReply& failed) {
+    const std::string command = failed.command;
+    switch (failed.reply) {
+        case REPLY_ERROR: return "answered ERROR to " + command;
+        case REPLY_NO_CARRIER: return "answered NO CARRIER to " + command;
+        case REPLY_DEVICE_GONE: return "the device went away at " + command;
+        default: return "no answer";
+    }
 }
 
 std::string FoundMessage(int port, const IdentificationRule& rule) {
@@ -89,10 +112,11 @@ bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result
         return false;
     }
     link.SetActive(true);
-    AskIdentification(link, false);
+    const IdentificationReply failed = AskIdentification(link, false);
     const IdentificationRule* rule = IdentifyAdapter(link.PreviousLine(), false);
     std::string reason;
-    if (!rule) reason = "identification not recognised: " + Printable(link.PreviousLine());
+    if (!rule && failed.reply != REPLY_OK) reason = UnansweredReason(failed);
+    else if (!rule) reason = "identification not recognised: " + Printable(link.PreviousLine());
     else if (rule->model != model) reason = "model " + std::to_string(rule->model) + " found, " + std::to_string(model) + " asked";
     else if (!SetModel(link, rule->model)) reason = "model " + std::to_string(rule->model) + " not supported";
     const platform::ComPort listed =
@@ -124,7 +148,8 @@ const IdentificationRule* AskPort(CComLink& link, const platform::ComPort& port,
     link.SetActive(true);
     const IdentificationRule* rule = nullptr;
     std::string why;
-    if (!AskIdentification(link, true)) why = "no answer";
+    const IdentificationReply failed = AskIdentification(link, true);
+    if (failed.reply != REPLY_OK) why = UnansweredReason(failed);
     else if (!(rule = IdentifyAdapter(link.PreviousLine(), true)))
         why = "identification not recognised: " + Printable(link.PreviousLine());
     if (!rule) {

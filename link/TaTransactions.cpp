@@ -156,6 +156,14 @@ ToggleResult ToggleForwarding(CComLink& link, CToggleDisplay* display) {
     int next;
     if (perPort) next = (state + 1) % 4;
     else next = tel1.m_anaTyakusinnTennsou != 0 ? 0 : 3;
+    if (tel1.m_anaTyakusinnTennsouNo[0] == '\0' && tel2.m_anaTyakusinnTennsouNo[0] == '\0') {
+        if (state == 0) {
+            ToggleResult refused;
+            refused.nMissingPorts = next;
+            return refused;
+        }
+        next = 0;
+    }
     tel1.m_anaTyakusinnTennsou = (next & 1) ? 1 : 0;
     tel2.m_anaTyakusinnTennsou = (next & 2) ? 1 : 0;
     return ApplyToggle(link, display, kForwardingField, previous);

@@ -43,10 +43,16 @@ struct ToggleResult {
     std::vector<TaFailure> failures; // every write that failed
     std::vector<std::string> failedCommands;  // their command lines (CP932), in the same order
     bool bReadBack = false;
+    // The ports the toggle would have switched on without a forwarding
+    // destination (bit 0 TEL1, bit 1 TEL2): then nothing was sent.
+    int nMissingPorts = 0;
 
     bool Ok() const { return result.Ok(); }
 };
 
+// With a forwarding destination on neither port, forwarding is only ever
+// switched off: a press that would switch a port on sends nothing and names
+// the ports in nMissingPorts.
 ToggleResult ToggleForwarding(CComLink& link, CToggleDisplay* display);
 ToggleResult ToggleRelay(CComLink& link, CToggleDisplay* display);
 ToggleResult ToggleCallBack(CComLink& link, CToggleDisplay* display);

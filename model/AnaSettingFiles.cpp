@@ -42,18 +42,6 @@ FileRefusal RefusalOf(platform::ProfileLoad load) {
     return FileRefusal::Unreadable;
 }
 
-// Loads the document to be changed, keeping what else the file holds.
-bool OpenForWriting(const std::string& path, ProfileDocument* doc) {
-    switch (doc->Load(path, platform::ProfileText::Cp932)) {
-        case platform::ProfileLoad::Loaded:
-        case platform::ProfileLoad::Missing: return true;
-        case platform::ProfileLoad::NotAFile: errno = EINVAL; return false;
-        case platform::ProfileLoad::TooLarge: errno = EFBIG; return false;
-        case platform::ProfileLoad::Unreadable: return false;
-    }
-    return false;
-}
-
 std::string Entry(const std::string& section, const std::string& key) { return section + " / " + key; }
 
 // Takes the settings of one record from its section and sends each value
@@ -214,16 +202,17 @@ FileLoadResult LoadSpeedDialFile(CAnaSetting (&records)[2], const std::string& p
     return LoadFile(records, path, FileKind::SpeedDial, write);
 }
 
+// A save never reads the file it replaces: the user chose to overwrite it,
+// and whatever it held (another kind of file, binary bytes, more than a
+// settings file can be) is not ours to keep.
 bool SaveSettingsFile(const CAnaSetting (&records)[2], const std::string& path) {
     ProfileDocument doc;
-    if (!OpenForWriting(path, &doc)) return false;
     PutSettings(records, &doc);
     return doc.Save(path);
 }
 
 bool SaveSpeedDialFile(const CAnaSetting (&records)[2], const std::string& path) {
     ProfileDocument doc;
-    if (!OpenForWriting(path, &doc)) return false;
     PutSpeedDial(records, &doc);
     return doc.Save(path);
 }

@@ -31,7 +31,9 @@ TaAnswer CBulkWrite::Send(const TaFailure& what, const char* command) {
     if (m_bStopped) return TaAnswer::NoAnswer;
     const TaResult result = m_sender.SendTaCommand(TA_SEND, command);
     const TaAnswer answer = result.answer;
-    if (!result.notSent) ++m_nSent;
+    // A command the port went away under is counted with the ones not sent:
+    // it may never have left the machine.
+    if (!result.notSent && answer != TaAnswer::DeviceGone) ++m_nSent;
     if (answer == TaAnswer::Ok) {
         m_nSilentInRow = 0;
         return answer;

@@ -33,7 +33,7 @@ public:
 
     bool Stopped() const { return m_bStopped; }
     bool AllOk() const { return m_failures.empty() && !m_bStopped; }
-    // The commands that went out to the adapter.
+    // The commands that went out to the adapter, answered or not.
     int SentCount() const { return m_nSent; }
     // Every command asked for, the ones not sent after a stop included.
     int AskedCount() const { return m_nAsked; }

@@ -12,8 +12,9 @@
 // before); after a load that did not all go through, they hold the file's
 // values and must be read again.
 //
-// Saving writes both sections at once, keeping what else the file holds,
-// into a temporary file that replaces the old one only when complete.
+// Saving writes both sections at once into a temporary file that replaces
+// the old file whole, and only when complete; nothing of the old file is
+// read or kept.
 #include <string>
 
 #include "model/AnaSetting.h"

@@ -167,16 +167,22 @@ void CForwardingDlg::EnablePageControls() {
 
 // A port is switched on only with a destination, from its record or else
 // from the page: forwarding with nowhere to forward to would look set and
-// do nothing. The button steps over a state that needs such a port, and the
-// user is told which port and shown its field.
+// do nothing. Such a port is left off, nothing else is switched in its
+// place, and the user is told which port and shown its field; the next
+// press goes on from the state this one aimed at.
 void CForwardingDlg::OnSetRelease() {
+    const int now = (g_anaSetting[0].m_anaTyakusinnTennsou != 0 ? 1 : 0) |
+                    (g_anaSetting[1].m_anaTyakusinnTennsou != 0 ? 2 : 0);
+    const bool resume = !m_bCommonMode && m_heldStep.nResumeFrom >= 0 && m_heldStep.nState == now;
     const ForwardingStep step =
-        NextForwardingStep(g_anaSetting[0].m_anaTyakusinnTennsou, g_anaSetting[1].m_anaTyakusinnTennsou,
-                           m_bCommonMode, HasDestination(0), HasDestination(1));
-    CAdapterWrite write(Handle());
-    for (int port = 0; port < 2; ++port) SwitchPort(write, port, (step.nState & (1 << port)) != 0);
-    write.Finish();
-    ShowIndicators();
+        NextForwardingStep(resume ? m_heldStep.nResumeFrom : now, m_bCommonMode, HasDestination(0), HasDestination(1));
+    m_heldStep = step;
+    if (step.nState != now || step.nMissingPorts == 0) {
+        CAdapterWrite write(Handle());
+        for (int port = 0; port < 2; ++port) SwitchPort(write, port, (step.nState & (1 << port)) != 0);
+        write.Finish();
+        ShowIndicators();
+    }
     if (step.nMissingPorts != 0) SayDestinationMissing(step.nMissingPorts);
 }
 
@@ -189,11 +195,8 @@ bool CForwardingDlg::HasDestination(int nPort) const {
 
 void CForwardingDlg::SayDestinationMissing(int nMissingPorts) {
     const int first = (nMissingPorts & 1) != 0 ? 0 : 1;
-    std::string ports = (nMissingPorts & 1) != 0 ? "ＴＥＬ１" : "";
-    if ((nMissingPorts & 2) != 0) ports += ports.empty() ? "ＴＥＬ２" : "、ＴＥＬ２";
-    const std::string text = "転送先番号のない" + ports + "はセットできません。転送先番号を入力してください。";
     ShowPage(PAGE_DESTINATION);
-    MessageBox(Handle(), Utf8ToCp932(text), Cp932Literal("設定エラー"), MB_OK);
+    MessageBox(Handle(), DestinationMissingText(nMissingPorts), Cp932Literal("設定エラー"), MB_OK);
     m_pageDestination.GotoDlgCtrl(m_pageDestination.GetDlgItem(destination_ids::kDestinationEdits[first]));
 }
 

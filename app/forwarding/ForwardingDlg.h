@@ -10,6 +10,7 @@
 
 #include "app/common/AdapterWrite.h"
 #include "app/forwarding/DestinationPage.h"
+#include "app/forwarding/ForwardingRules.h"
 #include "app/forwarding/FreeControlPage.h"
 #include "app/forwarding/RemotePage.h"
 #include "app/forwarding/TalkiePage.h"
@@ -76,4 +77,7 @@ private:
     // shows no help.
     CCaptionWnd m_caption;
     bool m_bPrivateHelpShown = false;
+    // The set/release button's last step; one held back for a missing
+    // destination says where the next press goes on from.
+    ForwardingStep m_heldStep{0, 0, -1};
 };

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/text/Cp932.h"
+
 FreeTensouChoice DecodeFreeTensou(int nStored) {
     switch (nStored) {
     case 0: return {0, -1};
@@ -35,16 +37,20 @@ int NextForwardingState(int nTel1On, int nTel2On, bool bCommonMode) {
     return (tel1 + 2 * tel2 + 1) % 4;
 }
 
-ForwardingStep NextForwardingStep(int nTel1On, int nTel2On, bool bCommonMode, bool bTel1HasDestination,
-                                  bool bTel2HasDestination) {
+ForwardingStep NextForwardingStep(int nFrom, bool bCommonMode, bool bTel1HasDestination, bool bTel2HasDestination) {
     const int reachable = (bTel1HasDestination ? 1 : 0) | (bTel2HasDestination ? 2 : 0);
-    ForwardingStep step{NextForwardingState(nTel1On, nTel2On, bCommonMode), 0};
-    // State 0 needs no destination, so the steps end there at the latest.
-    while ((step.nState & ~reachable) != 0) {
-        step.nMissingPorts |= step.nState & ~reachable;
-        step.nState = bCommonMode ? 0 : (step.nState + 1) % 4;
-    }
+    const int aimed = NextForwardingState(nFrom & 1, nFrom & 2, bCommonMode);
+    ForwardingStep step{aimed & reachable, aimed & ~reachable, -1};
+    if (step.nMissingPorts == 0) return step;
+    if (bCommonMode) step.nState = 0;
+    else step.nResumeFrom = aimed;
     return step;
+}
+
+std::string DestinationMissingText(int nMissingPorts) {
+    std::string ports = (nMissingPorts & 1) != 0 ? "ＴＥＬ１" : "";
+    if ((nMissingPorts & 2) != 0) ports += ports.empty() ? "ＴＥＬ２" : "、ＴＥＬ２";
+    return platform::Utf8ToCp932("転送先番号のない" + ports + "はセットできません。転送先番号を入力してください。");
 }
 
 bool IsAcceptableRemoteCode(const char* code) {

@@ -3,6 +3,7 @@
 // forwarding control is kept in one number, which state the set/release
 // button moves to, which remote codes are taken, and which picture the
 // confirmation shows.
+#include <string>
 
 // m_anaFreeTensou as the free forwarding page shows it.
 struct FreeTensouChoice {
@@ -28,16 +29,23 @@ int TalkieStoredFromIndex(int nIndex);
 // the two forwarding fields. In common mode both ports follow TEL1.
 int NextForwardingState(int nTel1On, int nTel2On, bool bCommonMode);
 
-// The state the button moves to when a port can only be switched on with a
-// destination: a state that would switch on a port without one is skipped
-// (in common mode the ports stay off instead). nMissingPorts has bit 0 for
-// TEL1 and bit 1 for TEL2 when a skipped state needed that port.
+// The button's step from state nFrom when a port can only be switched on
+// with a destination: a port the next state would switch on without one is
+// left off and named in nMissingPorts (bit 0 TEL1, bit 1 TEL2), and nothing
+// else is switched on in its place; in common mode both ports then stay off.
+// A step held back that way on separate ports gives in nResumeFrom the state
+// it aimed at, from which the next press goes on (-1 otherwise), so every
+// state the destinations allow is still reached.
 struct ForwardingStep {
     int nState;
     int nMissingPorts;
+    int nResumeFrom;
 };
-ForwardingStep NextForwardingStep(int nTel1On, int nTel2On, bool bCommonMode, bool bTel1HasDestination,
-                                  bool bTel2HasDestination);
+ForwardingStep NextForwardingStep(int nFrom, bool bCommonMode, bool bTel1HasDestination, bool bTel2HasDestination);
+
+// "転送先番号のないＴＥＬ１はセットできません。…" (CP932), the message for the
+// ports of nMissingPorts.
+std::string DestinationMissingText(int nMissingPorts);
 
 // A remote code is taken when empty or exactly four digits: the code goes
 // into an AT command line, so nothing but digits may reach it.

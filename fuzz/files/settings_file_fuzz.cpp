@@ -72,13 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadSpeedDialFile(records, path, write);
 
     // What was taken survives a save and a load.
-    const std::string saved = TempPath("saved");
-    if (SaveSettingsFile(records, saved) && SaveSpeedDialFile(records, saved)) {
+    const std::string saved = TempPath("saved.apd");
+    const std::string savedDials = TempPath("saved.apn");
+    if (SaveSettingsFile(records, saved) && SaveSpeedDialFile(records, savedDials)) {
         CAnaSetting again[2];
         Fresh(again);
         CBulkWrite quiet(sender);
         const FileLoadResult reloaded = LoadSettingsFile(again, saved, quiet);
-        LoadSpeedDialFile(again, saved, quiet);
+        LoadSpeedDialFile(again, savedDials, quiet);
         if (!reloaded.notTaken.empty() || !reloaded.absent.empty()) __builtin_trap();
         char a[kTextBufferSize], b[kTextBufferSize];
         for (int port = 0; port < 2; ++port) {
@@ -96,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     unlink(saved.c_str());
+    unlink(savedDials.c_str());
     unlink(path.c_str());
     return 0;
 }

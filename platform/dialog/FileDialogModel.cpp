@@ -48,9 +48,11 @@ std::string FileErrorText(int error) {
     case ENOENT:
     case ENOTDIR: return Text("パスが存在しません。");
     case ENAMETOOLONG: return Text("ファイル名が長すぎます。");
-    case EROFS: return Text("書き込み禁止になっています。");
+    case EROFS: return Text("ファイルシステムが読み取り専用です。");
+    case EISDIR: return Text("同じ名前のフォルダがあります。");
     case ENOSPC:
     case EDQUOT: return Text("ディスクに空きがありません。");
+    case EFBIG: return Text("ファイルの大きさの上限を超えます。");
     case EINVAL:
     case EILSEQ: return Text("ファイル名が正しくありません。");
     default: return Text("ファイル名を確認してください。");

@@ -1,6 +1,7 @@
 #include "platform/profile/PrivateProfile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,9 +75,11 @@ bool MayReplace(const std::string& target, struct stat* info, bool* exists) {
         errno = S_ISDIR(info->st_mode) ? EISDIR : EINVAL;
         return false;
     }
+    // access() says why not (EACCES, or EROFS on a read-only file system).
+    if (access(target.c_str(), W_OK) != 0) return false;
     // root may write anything; a file without any write bit is still meant
     // to stay as it is.
-    if (access(target.c_str(), W_OK) != 0 || (info->st_mode & 0222) == 0) {
+    if ((info->st_mode & 0222) == 0) {
         errno = EACCES;
         return false;
     }
@@ -282,6 +285,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& data) {
     }
     return ok;
 }
+
+void IgnoreFileSizeSignal() { signal(SIGXFSZ, SIG_IGN); }
 
 size_t GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
                                char* out, size_t size, const char* path) {

@@ -79,8 +79,15 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
 // either its old bytes or all the new ones. An existing target keeps its
 // mode (and, where allowed, its owner); a symbolic link is followed, so the
 // file it names is replaced. A target that may not be written (no write
-// permission, or no write bit at all) is refused with EACCES. False, errno
-// kept, on any failure; the temporary file is then removed.
+// permission, or no write bit at all) is refused with EACCES (EROFS on a
+// read-only file system, EISDIR for a folder). False, errno kept, on any
+// failure; the temporary file is then removed.
 bool WriteFileAtomically(const std::string& path, const std::string& data);
+
+// A write past the file-size limit (ulimit -f) ends the process by SIGXFSZ,
+// leaving its temporary file behind, unless the signal is ignored; then the
+// write fails with EFBIG like any other. Programs that write files call this
+// at their start.
+void IgnoreFileSizeSignal();
 
 }  // namespace platform

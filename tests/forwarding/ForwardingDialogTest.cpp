@@ -235,23 +235,38 @@ TEST_F(ForwardingDialog, LeavingCommonModeGivesFourStates) {
     EXPECT_STREQ(g_anaSetting[1].m_anaTyakusinnTennsouNo, "222");
 }
 
-// A state that would switch on a port without a destination, in the record
-// or on the page, is stepped over, and the user is told which port: with
-// only TEL2's destination the button goes none, TEL2, none; once TEL1 has
-// one it goes on through TEL1 and both.
-TEST_F(ForwardingDialog, StatesThatNeedAMissingDestinationAreSkipped) {
+// A port without a destination, in the record or on the page, is left off
+// and the user is told which; nothing else is switched on in its place. The
+// next press goes on from the state that was held back: with only TEL2's
+// destination the button goes (TEL1 refused), TEL2, (both refused: TEL2
+// stays), none; once TEL1 has one it goes on through TEL1, TEL2 and both.
+TEST_F(ForwardingDialog, APortWithoutADestinationIsLeftOffAndNoOtherSwitched) {
     SetAdapterSetting(2, 2, "1");  // TEL2's private call: the ports go separately
     SetAdapterSetting(2, 8, "0611112222");
     Start();
-    Open({[] { ClickItem(*Dlg(), ids::dialog::kSetRelease); },  // TEL1 skipped: TEL2
-          [] {
+    Open({[] { ClickItem(*Dlg(), ids::dialog::kSetRelease); },  // TEL1 refused
+          [this] {
               CForwardingDlg& d = *Dlg();
               EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 0);
-              EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 1);
-              EXPECT_EQ(Text(d, ids::dialog::kIndicators[1]), "TEL2");
+              EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 0);
+              EXPECT_EQ(Text(d, ids::dialog::kIndicators[1]), "");
               EXPECT_EQ(d.CurrentPage(), 0);
               EXPECT_EQ(GetFocus(), d.DestinationPage().GetDlgItem(ids::destination::kDestinationEdits[0]));
-              ClickItem(d, ids::dialog::kSetRelease);  // both skipped: none
+              EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T3"}) << "nothing switched";
+              ClickItem(d, ids::dialog::kSetRelease);  // TEL2
+          },
+          [this] {
+              EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 0);
+              EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 1);
+              EXPECT_EQ(Text(*Dlg(), ids::dialog::kIndicators[1]), "TEL2");
+              EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T1/2*0", "AT\\T2/2*1"}));
+              ClickItem(*Dlg(), ids::dialog::kSetRelease);  // both: TEL1 refused, TEL2 stays
+          },
+          [this] {
+              EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 0);
+              EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 1);
+              EXPECT_TRUE(TakeCommands().empty());
+              ClickItem(*Dlg(), ids::dialog::kSetRelease);  // none
           },
           [] {
               EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 0);
@@ -272,20 +287,29 @@ TEST_F(ForwardingDialog, StatesThatNeedAMissingDestinationAreSkipped) {
     }
     EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 1);
     EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 1);
-    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{
-                                  "AT\\T3", "AT\\T1/2*0", "AT\\T2/2*1", "AT\\T1/2*0", "AT\\T2/2*0",
-                                  "AT\\T1/2*20451234567#", "AT\\T1/2*1", "AT\\T2/2*0", "AT\\T1/2*0", "AT\\T2/2*1",
-                                  "AT\\T1/2*1", "AT\\T2/2*1"}));
+    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T1/2*0", "AT\\T2/2*0", "AT\\T1/2*20451234567#",
+                                                        "AT\\T1/2*1", "AT\\T2/2*0", "AT\\T1/2*0", "AT\\T2/2*1",
+                                                        "AT\\T1/2*1", "AT\\T2/2*1"}));
 }
 
 // With no destination anywhere nothing can be switched on: the ports stay
-// off and the message names both.
+// off, nothing is sent, and the message names the ports the press was for
+// (TEL1 on separate ports, both in common mode).
 TEST_F(ForwardingDialog, NoDestinationAnywhereLeavesBothPortsOff) {
     SetAdapterSetting(2, 2, "1");
     Start();
     Open({[] { ClickItem(*Dlg(), ids::dialog::kSetRelease); }, Cancel()});
-    ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_EQ(boxTexts[0], "転送先番号のないＴＥＬ１、ＴＥＬ２はセットできません。転送先番号を入力してください。");
+    EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T3"});
+    Open({[] { ClickItem(*Dlg(), ids::dialog::kTel2Private[0]); },
+          [] {
+              EXPECT_TRUE(Dlg()->CommonMode());
+              ClickItem(*Dlg(), ids::dialog::kSetRelease);
+          },
+          Cancel()});
+    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T3", "AT\\T2/2*0"})) << "the private-call switch alone";
+    ASSERT_EQ(boxTexts.size(), 2u);
+    EXPECT_EQ(boxTexts[0], "転送先番号のないＴＥＬ１はセットできません。転送先番号を入力してください。");
+    EXPECT_EQ(boxTexts[1], "転送先番号のないＴＥＬ１、ＴＥＬ２はセットできません。転送先番号を入力してください。");
     EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 0);
     EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 0);
 }

@@ -1,6 +1,8 @@
 // The forwarding rules that need no window, as tables of cases.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/forwarding/ForwardingRules.h"
 
 namespace {
@@ -66,24 +68,28 @@ TEST(SetRelease, StatesCycleOrFollowTel1) {
     }
 }
 
-// A state that needs a port without a destination is stepped over, and the
-// ports it needed are named; state 0 needs none, so a step always ends.
-TEST(SetRelease, StatesNeedingAMissingDestinationAreSkipped) {
+// A port without a destination is left off and named, and no other port is
+// switched on in its place; on separate ports the step says where the next
+// press goes on from. In common mode both ports stay off.
+TEST(SetRelease, APortWithoutADestinationIsLeftOffAlone) {
     struct Case {
-        int tel1, tel2;
+        int from;
         bool common, dest1, dest2;
-        int next, missing;
+        int next, missing, resume;
     };
     const Case cases[] = {
-        {0, 0, false, true, true, 1, 0},   {0, 0, false, false, true, 2, 1},  {0, 1, false, false, true, 0, 1},
-        {0, 0, false, true, false, 1, 0},  {1, 0, false, true, false, 0, 2},  {0, 0, false, false, false, 0, 3},
-        {1, 1, false, false, false, 0, 0}, {0, 0, true, true, true, 3, 0},    {0, 0, true, true, false, 0, 2},
-        {1, 0, true, false, false, 0, 0},
+        {0, false, true, true, 1, 0, -1},  {0, false, false, true, 0, 1, 1},   {1, false, false, true, 2, 0, -1},
+        {2, false, false, true, 2, 1, 3},  {3, false, false, true, 0, 0, -1},  {1, false, true, false, 0, 2, 2},
+        {2, false, true, false, 1, 2, 3},  {0, false, false, false, 0, 1, 1},  {0, true, true, true, 3, 0, -1},
+        {0, true, true, false, 0, 2, -1},  {0, true, false, false, 0, 3, -1},  {1, true, false, false, 0, 0, -1},
     };
     for (const Case& c : cases) {
-        const ForwardingStep step = NextForwardingStep(c.tel1, c.tel2, c.common, c.dest1, c.dest2);
-        EXPECT_EQ(step.nState, c.next) << c.tel1 << c.tel2 << c.common << c.dest1 << c.dest2;
-        EXPECT_EQ(step.nMissingPorts, c.missing) << c.tel1 << c.tel2 << c.common << c.dest1 << c.dest2;
+        const ForwardingStep step = NextForwardingStep(c.from, c.common, c.dest1, c.dest2);
+        SCOPED_TRACE(std::to_string(c.from) + (c.common ? " common " : " ") + std::to_string(c.dest1) +
+                     std::to_string(c.dest2));
+        EXPECT_EQ(step.nState, c.next);
+        EXPECT_EQ(step.nMissingPorts, c.missing);
+        EXPECT_EQ(step.nResumeFrom, c.resume);
     }
 }
 

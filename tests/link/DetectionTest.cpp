@@ -134,6 +134,31 @@ TEST_F(Detection, SilentPortIsSkippedAfterTheFirstCommand) {
     EXPECT_EQ(result.rejected[0].reason, "COM1: no answer");
 }
 
+// A port that refuses the identification is passed over with what it
+// answered, on the scan and on the command line alike.
+TEST_F(Detection, RefusedIdentificationIsToldAsItsAnswer) {
+    const struct {
+        const char* command;
+        const char* reply;
+        const char* cmdLine;
+        const char* reason;
+    } cases[] = {
+        {"ATI3", "\r\nERROR\r\n", "", "COM1: answered ERROR to ATI3"},
+        {"ATI3", "\r\nNO CARRIER\r\n", "", "COM1: answered NO CARRIER to ATI3"},
+        {"ATE0V1", "\r\nERROR\r\n", "", "COM1: answered ERROR to ATE0V1"},
+        {"ATI3", "\r\nERROR\r\n", "1 1", "COM1: answered ERROR to ATI3 (command line)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.reply + " " + c.cmdLine);
+        peer.script.clear();
+        peer.Reply(c.command, c.reply);
+        DetectionResult result = Detect(c.cmdLine);
+        EXPECT_FALSE(result.bAccepted);
+        ASSERT_FALSE(result.rejected.empty());
+        EXPECT_EQ(result.rejected[0].reason, c.reason);
+    }
+}
+
 TEST_F(Detection, NoAdapterLeavesEveryTransactionFailingAtOnce) {
     adapterPort = 9;
     DetectionResult result = Detect("");

@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         TasimLinkFixture::SetUp();
         ASSERT_EQ(ReadSettingsDump(link), TaAnswer::Ok);
+        Given("AT\\T1/2*20311112222#");  // a forwarding destination, so forwarding may go on
     }
     // Sets a setting on the adapter and reads it into the records.
     void Given(const char* command) {

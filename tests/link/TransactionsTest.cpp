@@ -95,6 +95,7 @@ TEST_F(Transactions, ClockReadFillsTel1Only) {
 }
 
 TEST_F(Transactions, ForwardingToggleForBothPortsTogether) {
+    std::strcpy(records[0].m_anaTyakusinnTennsouNo, "0311112222");
     const int expected[] = {3, 0, 3};
     for (int state : expected) EXPECT_EQ(ToggleForwarding(link, &display).nState, state);
     records[0].m_anaTyakusinnTennsou = 0;
@@ -106,11 +107,45 @@ TEST_F(Transactions, ForwardingToggleForBothPortsTogether) {
 }
 
 TEST_F(Transactions, ForwardingTogglePerPortWithAnOwnAddress) {
+    std::strcpy(records[1].m_anaTyakusinnTennsouNo, "0611112222");
     std::strcpy(records[0].m_anaGenteiTyakusinn, "0311");
     for (int state : {1, 2, 3, 0}) EXPECT_EQ(ToggleForwarding(link, &display).nState, state);
     records[0].m_anaGenteiTyakusinn[0] = '\0';
     records[1].m_anaPrivateCall = 1;
     EXPECT_EQ(ToggleForwarding(link, &display).nState, 1);
+}
+
+// With nowhere to forward to on either port, a press that would switch
+// forwarding on sends nothing and names the ports it would have switched
+// on; forwarding the adapter holds on is still switched off.
+TEST_F(Transactions, ForwardingToggleWithoutAnyDestinationOnlySwitchesOff) {
+    const struct {
+        bool perPort;
+        int tel1, tel2;
+        int state, missing;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {false, 0, 0, 0, 3, {}},
+        {true, 0, 0, 0, 1, {}},
+        {true, 1, 0, 0, 0, {"AT\\T1/2*0", "AT\\T2/2*0"}},
+        {false, 0, 1, 0, 0, {"AT\\T1/2*0", "AT\\T2/2*0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.perPort) + " " + std::to_string(c.tel1) + std::to_string(c.tel2));
+        records[0].m_anaPrivateCall = c.perPort ? 1 : 0;
+        records[0].m_anaTyakusinnTennsou = c.tel1;
+        records[1].m_anaTyakusinnTennsou = c.tel2;
+        peer.received.clear();
+        display.shown.clear();
+        const ToggleResult result = ToggleForwarding(link, &display);
+        EXPECT_TRUE(result.Ok());
+        EXPECT_EQ(result.nState, c.state);
+        EXPECT_EQ(result.nMissingPorts, c.missing);
+        EXPECT_EQ(peer.received, c.sent);
+        EXPECT_EQ(records[0].m_anaTyakusinnTennsou, c.state & 1);
+        EXPECT_EQ(records[1].m_anaTyakusinnTennsou, (c.state & 2) >> 1);
+        EXPECT_EQ(display.shown.empty(), c.sent.empty());
+    }
 }
 
 TEST_F(Transactions, RelayToggleTable) {

@@ -24,21 +24,22 @@ TEST(BulkWrite, StopsAfterTwoUnansweredInARowOrAtOnceWhenTheDeviceIsGone) {
     struct Case {
         std::deque<TaAnswer> script;
         int sent;
+        int counted;  // as sent: not the one the port went away under
         size_t failures;
         bool stopped;
     } cases[] = {
-        {{}, 10, 0, false},
-        {{A::Error, A::Error, A::Error}, 10, 3, false},
-        {{A::NoAnswer, A::Ok, A::NoAnswer, A::Error, A::NoAnswer}, 10, 4, false},
-        {{A::Ok, A::NoAnswer, A::NoAnswer}, 3, 2, true},
-        {{A::Error, A::DeviceGone}, 2, 2, true},
-        {{A::NoAdapter}, 1, 1, true},
+        {{}, 10, 10, 0, false},
+        {{A::Error, A::Error, A::Error}, 10, 10, 3, false},
+        {{A::NoAnswer, A::Ok, A::NoAnswer, A::Error, A::NoAnswer}, 10, 10, 4, false},
+        {{A::Ok, A::NoAnswer, A::NoAnswer}, 3, 3, 2, true},
+        {{A::Error, A::DeviceGone}, 2, 1, 2, true},
+        {{A::NoAdapter}, 1, 1, 1, true},
     };
     for (const Case& c : cases) {
         ScriptedSender sender(c.script);
         CBulkWrite write(sender);
         SendTen(write);
-        EXPECT_EQ(write.SentCount(), c.sent) << c.script.size();
+        EXPECT_EQ(write.SentCount(), c.counted) << c.script.size();
         EXPECT_EQ(static_cast<int>(sender.sent.size()), c.sent);
         EXPECT_EQ(write.Failures().size(), c.failures);
         EXPECT_EQ(write.Stopped(), c.stopped);

@@ -274,12 +274,47 @@ TEST_F(SettingsFile, SpeedDialNumbersThatCannotBeSentKeepTheAdaptersNumber) {
     EXPECT_EQ(result.absent.size(), 1u + 35u);  // [TEL1] and the other slots of TEL2
 }
 
-TEST_F(SettingsFile, SavingKeepsOtherContentAndWritesBothSectionsAtOnce) {
-    Write(path, "; my notes\r\n[Other]\r\nkey=value\r\n");
-    ASSERT_TRUE(SaveSettingsFile(records, path));
-    const std::string text = Read(path);
-    EXPECT_EQ(text.find("; my notes\r\n[Other]\r\nkey=value\r\n[TEL1]\r\n"), 0u);
-    EXPECT_NE(text.find("[TEL2]\r\n"), std::string::npos);
+// The user chose to overwrite the file: a save replaces it whole, whatever
+// it held, and writes exactly what a save into a new file writes.
+TEST_F(SettingsFile, SavingReplacesTheFileWhole) {
+    for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) std::strcpy(tel1.m_anaTansyukuNo[slot], "0311112222");
+    const std::string settings = SavedSettings(records, dir + "/fresh.apd");
+    ASSERT_TRUE(SaveSpeedDialFile(records, dir + "/fresh.apn"));
+    const std::string speedDial = Read(dir + "/fresh.apn");
+    std::string binary(3000, '\0');
+    for (size_t n = 0; n < binary.size(); ++n) binary[n] = static_cast<char>(n * 7);
+    const struct {
+        const char* what;
+        std::string old;
+    } olds[] = {
+        {"binary", binary},
+        {"a speed-dial file", speedDial},
+        {"a settings file", settings},
+        {"other sections", "; my notes\r\n[Other]\r\nkey=value\r\n[TEL1]\r\nNo05=117\r\n"},
+        {"more than 1 MiB", std::string(platform::kMaxProfileBytes + 1, 'x')},
+        {"UTF-8", "\xEF\xBB\xBF[TEL2]\r\n着信転送先=0312345678\r\n"},
+    };
+    for (const auto& o : olds) {
+        SCOPED_TRACE(o.what);
+        Write(path, o.old);
+        EXPECT_TRUE(SaveSettingsFile(records, path)) << std::strerror(errno);
+        EXPECT_EQ(Read(path), settings);
+        Write(path, o.old);
+        EXPECT_TRUE(SaveSpeedDialFile(records, path)) << std::strerror(errno);
+        EXPECT_EQ(Read(path), speedDial);
+    }
+}
+
+// A folder where the file should be is told as a folder.
+TEST_F(SettingsFile, ASaveOverAFolderSaysSo) {
+    std::filesystem::create_directory(path);
+    errno = 0;
+    EXPECT_FALSE(SaveSettingsFile(records, path));
+    EXPECT_EQ(errno, EISDIR);
+    errno = 0;
+    EXPECT_FALSE(SaveSpeedDialFile(records, path));
+    EXPECT_EQ(errno, EISDIR);
+    EXPECT_TRUE(std::filesystem::is_empty(path));
 }
 
 // A save that cannot be completed leaves the old file as it was: here the

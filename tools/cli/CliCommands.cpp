@@ -120,6 +120,10 @@ int CmdToggle(CliContext& ctx, const std::string& which) {
     }
     if (!SettingsKnown(ctx)) return 1;
     const ToggleResult result = toggle(ctx.link, nullptr);
+    if (result.nMissingPorts != 0) {
+        std::fputs("quilmo-cli: neither TEL1 nor TEL2 has a forwarding destination (setting 8); nothing sent\n", stderr);
+        return 1;
+    }
     for (size_t i = 0; i < result.failures.size(); ++i) {
         ReportAnswer(result.failures[i].answer, result.failedCommands[i], TaFailureSubject(result.failures[i]));
     }

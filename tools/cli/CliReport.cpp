@@ -26,7 +26,6 @@ void ReportAnswer(TaAnswer answer, const std::string& command, const std::string
 TaResult CReportingSender::SendTaCommand(int nTransaction, const char* text) {
     const TaResult result = RunTaCommand(m_link, nTransaction, text);
     if (!result.Ok()) m_failed.emplace_back(text ? text : "");
-    if (!IsSilence(result.answer)) ++m_nAnswered;
     return result;
 }
 
@@ -38,7 +37,7 @@ int ReportBulkWrite(const CBulkWrite& write, const CReportingSender& sender) {
                      TaFailureSubject(failures[i]));
     }
     if (write.Stopped()) {
-        std::fprintf(stderr, "quilmo-cli: stopped after %d of %d commands\n", sender.AnsweredCount(),
+        std::fprintf(stderr, "quilmo-cli: stopped after %d of %d commands\n", write.SentCount(),
                      write.AskedCount());
     }
     return write.AllOk() ? 0 : 1;

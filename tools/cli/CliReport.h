@@ -23,15 +23,13 @@ public:
     explicit CReportingSender(CComLink& link) : m_link(link) {}
     TaResult SendTaCommand(int nTransaction, const char* text) override;
     const std::vector<std::string>& FailedCommands() const { return m_failed; }
-    // The commands the adapter answered, "OK" or a refusal.
-    int AnsweredCount() const { return m_nAnswered; }
 
 private:
     CComLink& m_link;
     std::vector<std::string> m_failed;
-    int m_nAnswered = 0;
 };
 
 // Tells every failure of the write and, when it stopped, how far it got:
-// "stopped after 10 of 56 commands", counting the commands answered. Returns 0 when every command got "OK", else 1.
+// "stopped after 10 of 56 commands", counting the commands that went out,
+// answered or not. Returns 0 when every command got "OK", else 1.
 int ReportBulkWrite(const CBulkWrite& write, const CReportingSender& sender);

@@ -6,6 +6,7 @@
 
 #include "link/Detection.h"
 #include "link/ProgramFiles.h"
+#include "platform/profile/PrivateProfile.h"
 #include "platform/text/Cp932.h"
 #include "tools/cli/CliArguments.h"
 #include "tools/cli/CliCommands.h"
@@ -57,6 +58,7 @@ int Run(CliContext& ctx, const std::vector<std::string>& w) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::IgnoreFileSizeSignal();
     CliArguments args;
     std::string error;
     switch (ParseCliArguments(argc, argv, &args, &error)) {
@@ -95,7 +97,8 @@ int main(int argc, char** argv) {
     if (found.settingsRead != TaAnswer::Ok) {
         // Detection ends with "ATE1" and the read of every setting: part of every command's work.
         ReportAnswer(found.settingsRead, "ATE1, AT\\T");
-        code = 1;
+        // diff's 1 says the file differs: trouble with the adapter is its 2.
+        code = args.words[0] == "diff" ? 2 : 1;
     }
     if (args.words[0] == "detect") PrintLine(found.message.c_str());
     else code = std::max(code, Run(ctx, args.words));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "link/Detection.h"
+#include "platform/profile/PrivateProfile.h"
 #include "platform/ui/Platform.h"
 #include "res/AppIcon.h"
 #include "app/shell/app/QuilmoApp.h"
@@ -57,6 +58,7 @@ int RequestedScale() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::IgnoreFileSizeSignal();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(kUsage, stdout);

@@ -1,7 +1,10 @@
 // The spots of the three screens: press and release, the main screen's
 // actions, the status lamps and the balloon-help switch.
 #include "app/common/AdapterWrite.h"
+#include "app/forwarding/ForwardingRules.h"
 #include "common/UiGlobals.h"
+#include "platform/dialog/MessageBox.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "app/shell/main/MainWnd.h"
 #include "app/shell/main/RunProgram.h"
@@ -154,8 +157,14 @@ void CMainWnd::ShowToggle(int nToggle, int nState, bool bRedrawNow) {
 }
 
 // A toggle's writes the adapter did not take are named; the lamps already
-// show what the records hold afterwards.
+// show what the records hold afterwards. Forwarding that could not be
+// switched on for want of a destination is told as the forwarding dialog
+// tells it.
 void CMainWnd::ReportToggle(const ToggleResult& result) {
+    if (result.nMissingPorts != 0) {
+        MessageBox(Handle(), DestinationMissingText(result.nMissingPorts), Cp932Literal("設定エラー"), MB_OK);
+        return;
+    }
     if (result.Ok() || result.result.answer == TaAnswer::NoAdapter) return;
     std::string report;
     for (const TaFailure& failure : result.failures) {

@@ -47,7 +47,7 @@ protected:
         }
         // A toggle talks to the adapter, and the replies are logged.
         TakeCommands();
-        ClickSpot(SPOT_TOGGLE_FORWARDING);
+        ClickSpot(SPOT_TOGGLE_CALLBACK);
         EXPECT_FALSE(TakeCommands().empty()) << "the toggle still reaches the adapter";
         // The status popup as detection shows and closes it.
         Wnd().ShowStatusPopup("COM1");

@@ -95,6 +95,26 @@ TEST_F(Spots, TogglesWriteBothPortsAndLightTheLamps) {
     EXPECT_TRUE(AreaEquals(client, Picture("TOPVIEW2"), CMainWnd::kLampRect[1][1]));
 }
 
+// With no forwarding destination on either port, the forwarding toggle
+// sends nothing, lights nothing and says what the forwarding dialog says.
+TEST_F(Spots, ForwardingWithoutAnyDestinationIsRefusedWithTheDialogsWords) {
+    Start();
+    TakeCommands();
+    for (int press = 0; press < 2; ++press) {
+        boxes.clear();
+        boxTexts.clear();
+        ClickSpot(SPOT_TOGGLE_FORWARDING);
+        ASSERT_EQ(boxTexts.size(), 1u);
+        EXPECT_EQ(boxes[0], "設定エラー");
+        EXPECT_EQ(boxTexts[0], "転送先番号のないＴＥＬ１、ＴＥＬ２はセットできません。転送先番号を入力してください。");
+        EXPECT_TRUE(TakeCommands().empty());
+        EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 0);
+        EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 0);
+    }
+    EXPECT_EQ(engine->State().ports[0].values[7], "0");
+    EXPECT_EQ(engine->State().ports[1].values[7], "0");
+}
+
 // A toggle whose write the adapter refuses or does not answer names the
 // port, the setting and the answer, and the lamps show what the adapter
 // holds; without an adapter the toggle works offline and says nothing.

@@ -61,10 +61,12 @@ protected:
     }
     void StopTasim() { tasim.Stop(); }
 
-    CliRun Cli(const std::string& args) {
-        return RunShell("QUILMO_COM1='" + device + "' QUILMO_COM2=/nonexistent/2 QUILMO_COM3=/nonexistent/3 "
-                        "QUILMO_COM4=/nonexistent/4 " + bin + "quilmo-cli " + args);
+    // The tool's command line, with the ports of the test.
+    std::string CliCommand(const std::string& args) {
+        return "QUILMO_COM1='" + device + "' QUILMO_COM2=/nonexistent/2 QUILMO_COM3=/nonexistent/3 "
+               "QUILMO_COM4=/nonexistent/4 " + bin + "quilmo-cli " + args;
     }
+    CliRun Cli(const std::string& args) { return RunShell(CliCommand(args)); }
     std::string CommandLog() { return ReadFile(dir + "/commands.log"); }
     // The commands tasim received since `from` characters of its log that
     // write a setting or a speed-dial slot.
@@ -199,6 +201,8 @@ TEST_F(CliAgainstTasim, Faults) {
         const char* errorText;
     } cases[] = {
         {{"--fault", "silence@ATI3"}, "detect", 1, "COM1: no answer"},
+        {{"--fault", "error@ATI3"}, "detect", 1, "COM1: answered ERROR to ATI3 ("},
+        {{"--fault", "nocarrier@ATI3"}, "detect", 1, "COM1: answered NO CARRIER to ATI3 ("},
         {{"--fault", "garbage@ATI3"}, "detect", 0, ""},  // noise before the reply is passed over
         {{"--fault", "error:1@AT\\T2/"}, "set 2 30 1", 1, "the adapter answered ERROR to AT\\T2/9*01\n"},
         {{"--fault", "nocarrier@AT\\T1/"}, "set 1 30 1", 1, "the adapter answered NO CARRIER to AT\\T1/9*01\n"},
@@ -238,7 +242,7 @@ TEST_F(CliAgainstTasim, UnansweredWorkIsExitOne) {
         const char* noOutput;  // not on standard output
     } cases[] = {
         {"silence@AT\\T1/", "load-settings " + good,
-         "no answer from the adapter to AT\\T1/1*30\nquilmo-cli: stopped after 0 of 56 commands\n", "loaded"},
+         "no answer from the adapter to AT\\T1/1*30\nquilmo-cli: stopped after 2 of 56 commands\n", "loaded"},
         {"hangup=18", "load-settings " + good, "stopped after 10 of 56 commands\n", "loaded"},
         {"hangup=8", "factory", "the adapter's port went away at AT\\T1/1*0\n", "loaded"},
         {"silence@AT\\T2/1*", "toggle callback", "TEL2 コールバック: no answer from the adapter to AT\\T2/1*0", ""},
@@ -658,4 +662,90 @@ TEST_F(CliAgainstTasim, ValuesWithANulAreNotTaken) {
     EXPECT_EQ(diff.code, 1);
     EXPECT_NE(diff.out.find("リモート解除暗証番号 TEL1: adapter , file \\x001234 (not taken)"), std::string::npos)
         << diff.out;
+}
+
+// Whatever stops a write is said as it is, and no temporary file is left:
+// a file-size limit (which would end the tool by SIGXFSZ), a folder where
+// the file should be, a read-only file system.
+TEST_F(CliAgainstTasim, FailedWritesSayWhyAndLeaveNoTemporaryFile) {
+    StartTasim();
+    const std::string good = dir + "/good.apd";
+    ASSERT_EQ(Cli("save-settings " + good).code, 0);
+    const std::string saved = ReadFile(good);
+    const auto temporaries = [](const std::string& folder) {
+        std::vector<std::string> found;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+            if (entry.path().filename().string().find(".tmp") != std::string::npos) found.push_back(entry.path());
+        }
+        return found;
+    };
+
+    CliRun save = RunShell("ulimit -f 1; " + CliCommand("save-settings " + dir + "/big.apd"));
+    EXPECT_EQ(save.code, 1);
+    EXPECT_NE(save.err.find("cannot write " + dir + "/big.apd: File too large\n"), std::string::npos) << save.err;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/big.apd"));
+    CliRun over = RunShell("ulimit -f 1; " + CliCommand("save-settings " + good));
+    EXPECT_EQ(over.code, 1);
+    EXPECT_EQ(ReadFile(good), saved);
+    const size_t before = CommandLog().size();
+    CliRun load = RunShell("ulimit -f 1; " + CliCommand("load-settings " + good));
+    EXPECT_EQ(load.code, 1);
+    EXPECT_NE(load.err.find("File too large; nothing sent"), std::string::npos) << load.err;
+    EXPECT_EQ(CommandLog().substr(before).find("AT\\T1/"), std::string::npos);
+    EXPECT_EQ(temporaries(dir), std::vector<std::string>{});
+    EXPECT_EQ(temporaries(bin + "backups"), std::vector<std::string>{});
+
+    std::filesystem::create_directory(dir + "/folder.apd");
+    CliRun folder = Cli("save-settings " + dir + "/folder.apd");
+    EXPECT_EQ(folder.code, 1);
+    EXPECT_NE(folder.err.find("cannot write " + dir + "/folder.apd: Is a directory\n"), std::string::npos)
+        << folder.err;
+
+    // A file on a file system mounted read-only, in a mount namespace of its own.
+    if (RunShell("unshare --user --map-root-user --mount true").code != 0) {
+        GTEST_SKIP() << "no user namespaces here for a read-only mount";
+    }
+    const std::string mounted = dir + "/readonly";
+    std::filesystem::create_directory(mounted);
+    testsupport::WriteFile(dir + "/readonly.sh", "mount -t tmpfs tmpfs '" + mounted + "' && printf old > '" + mounted +
+                                                     "/old.apd' && mount -o remount,ro '" + mounted + "' && " +
+                                                     CliCommand("save-settings " + mounted + "/old.apd") + "\n");
+    CliRun readOnly = RunShell("unshare --user --map-root-user --mount sh " + dir + "/readonly.sh");
+    EXPECT_EQ(readOnly.code, 1);
+    EXPECT_NE(readOnly.err.find("cannot write " + mounted + "/old.apd: Read-only file system\n"), std::string::npos)
+        << readOnly.err;
+}
+
+// diff says 1 only for a file that differs: when the adapter's settings
+// could not be read, at detection or for the comparison, it says 2.
+TEST_F(CliAgainstTasim, DiffWithAnAdapterThatCannotBeReadIsTwo) {
+    StartTasim();
+    const std::string file = dir + "/mine.apd";
+    ASSERT_EQ(Cli("save-settings " + file).code, 0);
+    StopTasim();
+    for (const char* fault : {"error:1@AT\\T", "silence:1@AT\\T", "error@AT\\T", "error@ATE1", "nocarrier@AT\\T"}) {
+        SCOPED_TRACE(fault);
+        StartTasim({"--fault", fault});
+        CliRun diff = Cli("diff " + file);
+        EXPECT_EQ(diff.code, 2) << diff.err;
+        EXPECT_NE(diff.err, "");
+        StopTasim();
+    }
+}
+
+// With nowhere to forward to, the forwarding toggle sends nothing and says
+// why; with a destination it switches as before.
+TEST_F(CliAgainstTasim, ForwardingToggleWithoutADestinationSendsNothing) {
+    StartTasim();
+    const size_t before = CommandLog().size();
+    CliRun refused = Cli("toggle forwarding");
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("neither TEL1 nor TEL2 has a forwarding destination"), std::string::npos) << refused.err;
+    EXPECT_EQ(CommandLog().substr(before).find("AT\\T1/2*"), std::string::npos);
+    ASSERT_EQ(Cli("set 1 8 0311112222").code, 0);
+    CliRun toggled = Cli("toggle forwarding");
+    EXPECT_EQ(toggled.code, 0) << toggled.err;
+    EXPECT_EQ(toggled.out, "3\n");
 }
