@@ -103,6 +103,9 @@ LResult CMainWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
     case WM_MOUSEMOVE:
         OnMouseMove(PointFromLParam(lParam));
         break;
+    case WM_MOUSELEAVE:
+        OnMouseLeave();
+        break;
     case WM_TIMER:
         if (wParam == kHotPlugTimer) OnHotPlugTimer();
         else OnTimer(wParam);

@@ -168,6 +168,7 @@ private:
     // Hover help.
     void OnMouseMove(platform::Point pt);
     void OnTimer(platform::WParam id);
+    void OnMouseLeave();
     void ShowBalloonFor(int nSpot);
     void HideBalloon();
 

@@ -68,6 +68,8 @@ void CMainWnd::MoveKeyMark(bool back) {
             next = order[back ? (i + order.size() - 1) % order.size() : (i + 1) % order.size()];
         }
     }
+    // The balloon belongs to the spot under the pointer, not to the mark.
+    if (m_nHoverSpot != kTopSpotCount) HideBalloon();
     SetKeyMark(next);
 }
 
