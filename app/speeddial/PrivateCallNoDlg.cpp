@@ -26,6 +26,7 @@ bool CPrivateCallNoDlg::OnInitDialog() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         m_strSlot[slot] = RecordOf(m_nPortIndex).m_anaTansyukuNo[slot];
         LimitSlotEdit(GetDlgItem(ids::kPrivateEdit + slot));
+        m_numberFont.Apply(GetDlgItem(ids::kPrivateEdit + slot));
     }
     UpdateData(false);
     return true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/dialog/Dialog.h"
+#include "app/speeddial/NumberEditFont.h"
 
 class CPrivateCallNoDlg : public platform::Dialog {
 public:
@@ -26,4 +27,5 @@ protected:
 
 private:
     platform::Hwnd m_parent;
+    CNumberEditFont m_numberFont;
 };

@@ -35,6 +35,7 @@ bool CSlotPairDlg::OnInitDialog() {
         for (int i = 0; i < kSlotsPerPort; ++i) {
             m_strSlot[port * kSlotsPerPort + i] = g_anaSetting[port].m_anaTansyukuNo[kFirstSlot + i];
             LimitSlotEdit(GetDlgItem(kEditOf[port] + i));
+            m_numberFont.Apply(GetDlgItem(kEditOf[port] + i));
         }
     }
     UpdateData(false);

@@ -9,6 +9,7 @@
 
 #include "model/AnaSetting.h"
 #include "platform/dialog/Dialog.h"
+#include "app/speeddial/NumberEditFont.h"
 
 class CSlotPairDlg : public platform::Dialog {
 public:
@@ -41,4 +42,5 @@ private:
     void ShowState(int nPortIndex, bool bOn);
 
     platform::Hwnd m_parent;
+    CNumberEditFont m_numberFont;
 };

@@ -12,7 +12,10 @@ CTansyukuPage::CTansyukuPage(const CAnaSetting& record)
 
 bool CTansyukuPage::OnInitDialog() {
     const bool result = PageDialog::OnInitDialog();
-    for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) LimitSlotEdit(GetDlgItem(ids::kSlotEdit + slot));
+    for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
+        LimitSlotEdit(GetDlgItem(ids::kSlotEdit + slot));
+        m_numberFont.Apply(GetDlgItem(ids::kSlotEdit + slot));
+    }
     return result;
 }
 

@@ -7,6 +7,7 @@
 
 #include "model/AnaSetting.h"
 #include "platform/dialog/PageDialog.h"
+#include "app/speeddial/NumberEditFont.h"
 
 class CTansyukuPage : public platform::PageDialog {
 public:
@@ -24,4 +25,5 @@ protected:
 
 private:
     const CAnaSetting& m_record;
+    CNumberEditFont m_numberFont;
 };

@@ -16,7 +16,6 @@ namespace {
 constexpr uintptr_t kBlinkTimer = 1;
 constexpr uint32_t kBlinkMs = 530;
 constexpr size_t kMaxLimit = 0x7FFFFFFE;
-constexpr int kMargin = 2;
 
 // Offsets where characters start, and the text's end.
 std::vector<size_t> CharStarts(std::string_view text) {
@@ -475,7 +474,7 @@ size_t Edit::PosAtX(int x) const {
 
 Rect Edit::TextArea() const {
     Rect client = GetClientRect(Handle());
-    return {client.left + kMargin, client.top, std::max(client.left + kMargin, client.right - kMargin), client.bottom};
+    return {client.left + kEditTextMargin, client.top, std::max(client.left + kEditTextMargin, client.right - kEditTextMargin), client.bottom};
 }
 
 int Edit::TextTop() const {

@@ -17,6 +17,9 @@
 
 namespace platform {
 
+// The text stands this far inside the client area on the left and the right.
+inline constexpr int kEditTextMargin = 2;
+
 class Edit : public Control {
 public:
     LResult WindowProc(uint32_t message, WParam wParam, LParam lParam) override;

@@ -89,6 +89,16 @@ Hwnd CheckedRadioOfGroup(const std::vector<Hwnd>& controls, size_t i) {
     return kNoWindow;
 }
 
+// A window opened by one the user cannot see (a dialog that closes from its
+// own OnInitDialog, before it is shown) goes over the nearest owner that
+// shows; with none showing, over the one it was given.
+Hwnd VisibleOwner(Hwnd top) {
+    for (Hwnd w = top; w; w = GetOwner(w)) {
+        if (IsWindowVisible(w)) return w;
+    }
+    return top;
+}
+
 }  // namespace
 
 bool IsRadioButton(Hwnd control) {
@@ -119,6 +129,7 @@ int Dialog::DoModal(Hwnd owner) {
     if (!m_template || Handle()) return -1;
     Hwnd top = owner ? GetTopLevel(owner) : GetActiveWindow();
     if (!top) top = GetMainWindow();
+    top = VisibleOwner(top);
     m_modal = true;
     m_ended = false;
     m_result = -1;

@@ -47,7 +47,8 @@ public:
     const DialogTemplate* Template() const { return m_template; }
 
     // Modal: creates the dialog owned by owner's top-level window (without
-    // one: the active window, else the main window), runs it until EndDialog
+    // one: the active window, else the main window), or by the nearest of
+    // that window's owners that is visible when it is not, runs it until EndDialog
     // and destroys it. Returns the EndDialog value, or -1 when the dialog
     // could not be created or was destroyed without EndDialog.
     int DoModal(Hwnd owner = kNoWindow);

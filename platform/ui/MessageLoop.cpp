@@ -127,4 +127,14 @@ bool IsInModalLoop(Hwnd window) {
     return false;
 }
 
+Hwnd InnermostModalWindow() {
+    WindowSystem* ws = WindowSystem::Get();
+    if (!ws) return kNoWindow;
+    const auto& stack = ws->ModalStack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if (!(*it)->ended) return (*it)->window;
+    }
+    return kNoWindow;
+}
+
 }  // namespace platform

@@ -29,5 +29,7 @@ int RunMessageLoop();
 int RunModalLoop(Hwnd window);
 void EndModalLoop(Hwnd window, int result);
 bool IsInModalLoop(Hwnd window);
+// The window of the innermost modal loop still running; kNoWindow outside.
+Hwnd InnermostModalWindow();
 
 }  // namespace platform

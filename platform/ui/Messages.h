@@ -66,6 +66,9 @@ inline constexpr uint32_t WM_MBUTTONDOWN = 0x0207;
 inline constexpr uint32_t WM_MBUTTONUP = 0x0208;
 inline constexpr uint32_t WM_MBUTTONDBLCLK = 0x0209;
 inline constexpr uint32_t WM_CAPTURECHANGED = 0x0215;
+// Sent to a top-level window when the pointer has left its client area: for
+// another window, its frame, or off it altogether.
+inline constexpr uint32_t WM_MOUSELEAVE = 0x02A3;
 inline constexpr uint32_t WM_USER = 0x0400;
 inline constexpr uint32_t WM_APP = 0x8000;
 

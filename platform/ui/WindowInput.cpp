@@ -63,7 +63,18 @@ bool WindowSystem::InputToMessage(const InputEvent& e, Message& m) {
     return true;
 }
 
+void WindowSystem::NotePointerOver(Window* top) {
+    const Hwnd now = top ? top->m_hwnd : kNoWindow;
+    if (m_pointerTop == now) return;
+    if (m_pointerTop) Post(m_pointerTop, WM_MOUSELEAVE, 0, 0);
+    m_pointerTop = now;
+}
+
 bool WindowSystem::MouseToMessage(const InputEvent& e, Message& m) {
+    if (e.action == MouseAction::Leave) {
+        if (!e.topHint || e.topHint == m_pointerTop) NotePointerOver(nullptr);
+        return false;
+    }
     if (e.action != MouseAction::Move) SetKeyState(ButtonKey(e.button), e.action == MouseAction::Down);
     Point screen = e.screen;
     if (Window* hint = Lookup(e.topHint)) {
@@ -76,12 +87,12 @@ bool WindowSystem::MouseToMessage(const InputEvent& e, Message& m) {
         if (top && !(top->m_style & WS_VISIBLE)) top = nullptr;
         Window* hit = WindowAt(screen, true);
         if (top && TopLevelOf(hit) != top) hit = nullptr;
-        if (!hit) return false;
-        Window* hitTop = TopLevelOf(hit);
-        if (!IsEnabled(hitTop)) return false;
-        Point origin = ClientOrigin(*hit);
-        Size size = ClientSize(*hit);
-        if (!Rect{0, 0, size.cx, size.cy}.Contains({screen.x - origin.x, screen.y - origin.y})) return false;
+        Window* hitTop = hit ? TopLevelOf(hit) : nullptr;
+        Point origin = hit ? ClientOrigin(*hit) : Point{};
+        Size size = hit ? ClientSize(*hit) : Size{};
+        const bool inClient = hit && Rect{0, 0, size.cx, size.cy}.Contains({screen.x - origin.x, screen.y - origin.y});
+        NotePointerOver(inClient ? hitTop : nullptr);
+        if (!inClient || !IsEnabled(hitTop)) return false;
         if (e.action == MouseAction::Down && m_active != hitTop->m_hwnd) {
             Hwnd keep = hit->m_hwnd;
             SetActive(hitTop, true);
@@ -108,6 +119,7 @@ bool WindowSystem::MouseToMessage(const InputEvent& e, Message& m) {
     m.wParam = keys;
     switch (e.action) {
     case MouseAction::Move:
+    case MouseAction::Leave:  // taken above
         m.message = WM_MOUSEMOVE;
         break;
     case MouseAction::Up:

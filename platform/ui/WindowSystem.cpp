@@ -315,6 +315,8 @@ bool WindowSystem::TakeMessage(Message& m) {
         InputEvent e = m_input.front();
         m_input.pop_front();
         if (InputToMessage(e, m)) return true;
+        // Input may only have posted messages (the pointer leaving a window).
+        if (!m_posted.empty()) return TakeMessage(m);
     }
     if (FindPaint(m)) return true;
     PresentAllDrawn();

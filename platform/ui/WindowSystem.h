@@ -15,7 +15,7 @@
 namespace platform {
 
 enum class MouseButton { None, Left, Right, Middle };
-enum class MouseAction { Move, Down, Up };
+enum class MouseAction { Move, Down, Up, Leave };  // Leave: the pointer left topHint
 
 struct InputEvent {
     enum class Kind { Mouse, Key } kind = Kind::Mouse;
@@ -159,6 +159,9 @@ private:
     bool DueTimer(Message& m);
     bool InputToMessage(const InputEvent& e, Message& m);
     bool MouseToMessage(const InputEvent& e, Message& m);
+    // The pointer is now over the client area of top (null: none of ours);
+    // the top-level it was over before learns that it left.
+    void NotePointerOver(Window* top);
     void ActivateNext(Window* closing);
     void RaiseTopLevel(Window& top);
     Rect ClientInWindow(const Window& w) const;  // client rect within window rect coords
@@ -183,6 +186,7 @@ private:
     Hwnd m_focus;
     Hwnd m_active;
     Hwnd m_capture;
+    Hwnd m_pointerTop;  // the top-level whose client area the pointer is over
     std::vector<Timer> m_timers;
     std::vector<ModalState*> m_modal;
     std::vector<Hwnd> m_pendingNativeShows;

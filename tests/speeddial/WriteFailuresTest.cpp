@@ -72,14 +72,24 @@ TEST_F(WriteFailures, AVanishedDeviceEndsTheWriteAtOnce) {
     EXPECT_TRUE(Has(boxTexts[0], "TEL1 短縮番号02: ＣＯＭポートが外れました")) << boxTexts[0];
 }
 
-// A dialog that could not read the lists has nothing true to show.
-TEST_F(WriteFailures, AFailedReadAtOpeningIsSaidAndTheDialogCloses) {
+// A dialog that could not read the lists has nothing true to show. It is
+// never shown, so the box goes over the window that opened it.
+TEST_F(WriteFailures, AFailedReadAtOpeningIsSaidOverTheOpenerAndTheDialogCloses) {
     AddFault(tasim::FaultKind::Error, "AT\\T2", 1);
     CTansyukuDlg dialog(Host());
     received.clear();
+    platform::Hwnd owner;
+    bool ownerShows = false;
+    const platform::headless::MessageBoxAnswers answers([&](platform::Hwnd box) {
+        boxTexts.push_back(platform::headless::ReadMessageBox(box).text);
+        owner = platform::GetOwner(box);
+        ownerShows = platform::IsWindowVisible(owner);
+    });
     EXPECT_EQ(dialog.DoModal(), platform::IDCANCEL);
     EXPECT_EQ(received, (Commands{"AT\\T1", "AT\\T2"}));
     EXPECT_EQ(boxTexts, (std::vector<std::string>{"ＴＡから短縮番号を読み込めませんでした。(ERROR)"}));
+    EXPECT_EQ(owner, Host());
+    EXPECT_TRUE(ownerShows);
 }
 
 // The set / release button of relay and callback: a port the adapter did not

@@ -1,12 +1,14 @@
 #pragma once
 // How much of a control's text is cut off: the pixels it needs beyond the
 // control's width or height, 0 when it fits. Measured with the font the
-// control draws with, in the place the control gives its text.
+// control draws with, in the place the control gives its text (an edit's
+// whole text, as it shows unscrolled).
 #include <algorithm>
 #include <string>
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlPaint.h"
+#include "platform/controls/Edit.h"
 #include "platform/gfx/DrawText.h"
 #include "platform/ui/WindowApi.h"
 
@@ -47,6 +49,10 @@ inline Overflow OverflowOf(platform::Hwnd control, const platform::Font& font) {
             area.left += platform::kCheckBoxSize + kGlyphTextGap;
         }
         if (style & platform::BS_MULTILINE) format = platform::DT_WORDBREAK;
+    } else if (kind == platform::ControlClassName(ControlKind::Edit)) {
+        // Between the margins, with a pixel for the caret after the text.
+        area = {client.left + platform::kEditTextMargin, client.top, client.right - platform::kEditTextMargin - 1,
+                client.bottom};
     }
     platform::Rect needed{area.left, area.top, area.right, area.top};
     platform::DrawText(dc, text, &needed, format | platform::DT_CALCRECT);

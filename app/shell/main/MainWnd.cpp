@@ -103,6 +103,9 @@ LResult CMainWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
     case WM_MOUSEMOVE:
         OnMouseMove(PointFromLParam(lParam));
         break;
+    case WM_MOUSELEAVE:
+        OnMouseLeave();
+        break;
     case WM_TIMER:
         if (wParam == kHotPlugTimer) OnHotPlugTimer();
         else OnTimer(wParam);
@@ -136,12 +139,15 @@ LResult CMainWnd::OnCreate() {
 // The second half of the start-up, posted by the first paint so that the
 // window is on screen before detection blocks.
 LResult CMainWnd::OnStartDetect() {
+    StartHotPlug();
     DetectAdapter(m_link, g_szCmdLine, *this);
+    if (m_link.IsActive()) StopHotPlug();
     RefreshTopView();
     CreatePages();
     InvalidateAll();
     CloseForeignWindow();
-    StartHotPlug();
+    // A device plugged in while the warning was up.
+    AskNewPorts();
     return 1;
 }
 
@@ -221,7 +227,11 @@ void CMainWnd::ShowStatusPopup(const char* text) {
 
 void CMainWnd::CloseStatusPopup() { m_statusPopup.Destroy(); }
 
-void CMainWnd::ShowWarning(const char* text) { MessageBox(Handle(), text, "Quilmo", MB_ICONWARNING | MB_OK); }
+void CMainWnd::ShowWarning(const char* text) {
+    m_bNoAdapterWarning = true;
+    MessageBox(Handle(), text, "Quilmo", MB_ICONWARNING | MB_OK);
+    m_bNoAdapterWarning = false;
+}
 
 void CMainWnd::RepaintMain() { UpdateWindow(Handle()); }
 

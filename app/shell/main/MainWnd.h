@@ -120,6 +120,11 @@ private:
     void StartHotPlug();
     void StopHotPlug();
     void OnHotPlugTimer();
+    // Adds the devices that appeared since the last look to m_newPorts.
+    void TakeNewPorts();
+    // Asks the devices of m_newPorts one after the other until an adapter
+    // is accepted.
+    void AskNewPorts();
     platform::LResult OnMessWndHide(platform::WParam wParam);
     bool CreateMessWnd();
     void CloseForeignWindow();
@@ -168,6 +173,7 @@ private:
     // Hover help.
     void OnMouseMove(platform::Point pt);
     void OnTimer(platform::WParam id);
+    void OnMouseLeave();
     void ShowBalloonFor(int nSpot);
     void HideBalloon();
 
@@ -216,5 +222,7 @@ private:
     CSettingPages m_pages;
     bool m_bFirstPaint = true;
     std::unique_ptr<platform::NewPortMonitor> m_portMonitor;
+    std::vector<platform::ComPort> m_newPorts;  // appeared, not yet asked
     bool m_bHotPlugAsking = false;
+    bool m_bNoAdapterWarning = false;  // the warning that no adapter was found is up
 };

@@ -1,8 +1,13 @@
 // Hot plug: the program runs without an adapter and a serial device
 // appears. That device alone is asked; when an accepted adapter answers, its
 // settings are read and shown as after a start with it. A device that was
-// there before is never asked again.
+// there before is never asked again. The devices are watched from before
+// detection on, so that one plugged in while the warning that no adapter
+// was found is up answers the warning: it goes, and the device is asked.
+#include <utility>
+
 #include "platform/system/Tick.h"
+#include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowApi.h"
 #include "app/shell/main/MainWnd.h"
 
@@ -19,16 +24,32 @@ void CMainWnd::StopHotPlug() {
     if (!m_portMonitor) return;
     KillTimer(Handle(), kHotPlugTimer);
     m_portMonitor.reset();
+    m_newPorts.clear();
 }
 
 void CMainWnd::OnHotPlugTimer() {
     if (!m_portMonitor || m_bHotPlugAsking) return;
+    if (m_bNoAdapterWarning) {
+        TakeNewPorts();
+        if (!m_newPorts.empty()) PostMessage(InnermostModalWindow(), WM_COMMAND, IDOK);
+        return;
+    }
     // A sub-screen's pages and any open dialog show the records that a read
     // would replace under them: the new device waits until they are closed.
     if (m_nScreen != SCREEN_TOP || !IsWindowEnabled(Handle())) return;
-    const std::vector<ComPort> fresh = m_portMonitor->Poll(CurrentClock().NowMs());
+    TakeNewPorts();
+    AskNewPorts();
+}
+
+void CMainWnd::TakeNewPorts() {
+    for (ComPort& port : m_portMonitor->Poll(CurrentClock().NowMs())) m_newPorts.push_back(std::move(port));
+}
+
+void CMainWnd::AskNewPorts() {
+    if (!m_portMonitor || m_newPorts.empty()) return;
+    const std::vector<ComPort> ports = std::exchange(m_newPorts, {});
     m_bHotPlugAsking = true;
-    for (const ComPort& port : fresh) {
+    for (const ComPort& port : ports) {
         if (DetectAdapterOn(m_link, port, *this).bAccepted) break;
     }
     m_bHotPlugAsking = false;

@@ -31,6 +31,11 @@ void CMainWnd::OnMouseMove(Point pt) {
     HideBalloon();
 }
 
+// A pointer that jumps off the window is seen by no move outside the spot.
+void CMainWnd::OnMouseLeave() {
+    if (m_nHoverSpot != kTopSpotCount) HideBalloon();
+}
+
 void CMainWnd::ShowBalloonFor(int nSpot) {
     const ScreenRow& top = ScreenOf(SCREEN_TOP);
     m_wndBalloon.SetAnchor(top.spots[nSpot].rect);

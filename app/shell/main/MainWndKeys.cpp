@@ -15,6 +15,9 @@ namespace {
 
 // Spots whose tops lie within one band count as one line of the screen.
 constexpr int kLineBand = 30;
+// The mark lies this far inside its spot, this wide.
+constexpr int kKeyMarkInset = 2;
+constexpr int kKeyMarkWidth = 2;
 
 }  // namespace
 
@@ -68,6 +71,8 @@ void CMainWnd::MoveKeyMark(bool back) {
             next = order[back ? (i + order.size() - 1) % order.size() : (i + 1) % order.size()];
         }
     }
+    // The balloon belongs to the spot under the pointer, not to the mark.
+    if (m_nHoverSpot != kTopSpotCount) HideBalloon();
     SetKeyMark(next);
 }
 
@@ -94,8 +99,24 @@ void CMainWnd::PressSpotByKey(int nSpot) {
     }
 }
 
+// Dashes of black and white, two pixels square, one after the other round
+// the outline: one of the two shows on the wood, the dark pictures and the
+// light ones alike.
 void CMainWnd::DrawKeyMark(Dc& dc) const {
     if (m_nKeySpot < 0 || m_nKeyScreen != m_nScreen) return;
-    const Rect& rc = Shown().spots[m_nKeySpot].rect;
-    dc.DrawFocusRect({rc.left + 2, rc.top + 2, rc.right - 2, rc.bottom - 2});
+    const Rect& spot = Shown().spots[m_nKeySpot].rect;
+    const Rect rc{spot.left + kKeyMarkInset, spot.top + kKeyMarkInset, spot.right - kKeyMarkInset,
+                  spot.bottom - kKeyMarkInset};
+    if (rc.Width() < 2 * kKeyMarkWidth || rc.Height() < 2 * kKeyMarkWidth) return;
+    auto dash = [&](int n) { return n % 2 == 0 ? Rgb(0, 0, 0) : Rgb(255, 255, 255); };
+    for (int x = rc.left, n = 0; x < rc.right; x += kKeyMarkWidth, ++n) {
+        const int right = std::min(x + kKeyMarkWidth, rc.right);
+        dc.FillRect({x, rc.top, right, rc.top + kKeyMarkWidth}, dash(n));
+        dc.FillRect({x, rc.bottom - kKeyMarkWidth, right, rc.bottom}, dash(n));
+    }
+    for (int y = rc.top, n = 0; y < rc.bottom; y += kKeyMarkWidth, ++n) {
+        const int bottom = std::min(y + kKeyMarkWidth, rc.bottom);
+        dc.FillRect({rc.left, y, rc.left + kKeyMarkWidth, bottom}, dash(n));
+        dc.FillRect({rc.right - kKeyMarkWidth, y, rc.right, bottom}, dash(n));
+    }
 }

@@ -88,6 +88,16 @@ void MouseMove(Hwnd hwnd, Point client) { QueueMouse(hwnd, client, MouseAction::
 void MouseDown(Hwnd hwnd, Point client, MouseButton button) { QueueMouse(hwnd, client, MouseAction::Down, button); }
 void MouseUp(Hwnd hwnd, Point client, MouseButton button) { QueueMouse(hwnd, client, MouseAction::Up, button); }
 
+void MouseLeave(Hwnd top) {
+    WindowSystem* ws = WindowSystem::Get();
+    if (!ws || !IsWindow(top)) return;
+    InputEvent e;
+    e.kind = InputEvent::Kind::Mouse;
+    e.action = MouseAction::Leave;
+    e.topHint = GetTopLevel(top);
+    ws->QueueInput(e);
+}
+
 void Click(Hwnd hwnd, Point client, MouseButton button) {
     MouseMove(hwnd, client);
     MouseDown(hwnd, client, button);

@@ -31,6 +31,9 @@ void SetDpi(int dpi);
 void MouseMove(Hwnd hwnd, Point client);
 void MouseDown(Hwnd hwnd, Point client, MouseButton button = MouseButton::Left);
 void MouseUp(Hwnd hwnd, Point client, MouseButton button = MouseButton::Left);
+// The pointer leaves the top-level window top in one jump (no move outside
+// it is seen), as a display reports it.
+void MouseLeave(Hwnd top);
 // Move, down and up.
 void Click(Hwnd hwnd, Point client, MouseButton button = MouseButton::Left);
 

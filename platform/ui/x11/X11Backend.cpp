@@ -114,7 +114,7 @@ public:
         attrs.border_pixel = 0;
         attrs.colormap = m_colormap;
         attrs.bit_gravity = NorthWestGravity;
-        attrs.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+        attrs.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | LeaveWindowMask | KeyPressMask |
                            KeyReleaseMask | StructureNotifyMask | FocusChangeMask | PropertyChangeMask;
         // Windows without a caption (drop-down lists, balloons) are placed
         // exactly where the program says, without decoration.
@@ -349,7 +349,7 @@ private:
         Hwnd h = found->second;
         // A script is the only input of a scripted session.
         const bool input = e.type == ButtonPress || e.type == ButtonRelease || e.type == MotionNotify ||
-                           e.type == KeyPress || e.type == KeyRelease;
+                           e.type == LeaveNotify || e.type == KeyPress || e.type == KeyRelease;
         if (input && m_script) return;
         switch (e.type) {
         case Expose:
@@ -399,6 +399,7 @@ private:
             }
             break;
         case MotionNotify:
+        case LeaveNotify:
             if (const std::optional<InputEvent> in = MouseInputOf(e, m_scale, h)) ws->QueueInput(*in);
             break;
         case KeyPress:

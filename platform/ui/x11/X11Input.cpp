@@ -59,6 +59,13 @@ int VirtualKeyOf(KeySym sym) {
 std::optional<InputEvent> MouseInputOf(const XEvent& e, const X11Scale& scale, Hwnd top) {
     InputEvent in;
     in.topHint = top;
+    // A top-level has no X windows inside it: any leave but one into an
+    // input method's window is the pointer leaving it.
+    if (e.type == LeaveNotify) {
+        if (e.xcrossing.detail == NotifyInferior) return std::nullopt;
+        in.action = MouseAction::Leave;
+        return in;
+    }
     if (e.type == MotionNotify) {
         in.action = MouseAction::Move;
         in.screen = scale.LogicalPoint(e.xmotion.x_root, e.xmotion.y_root);

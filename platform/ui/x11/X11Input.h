@@ -16,8 +16,9 @@ namespace platform {
 // The virtual key of a key symbol; 0 for a key the program does not use.
 int VirtualKeyOf(KeySym sym);
 
-// A button press or release (left, middle, right) or a motion seen in the
-// top-level window `top`; none for other buttons (the wheel) and events.
+// A button press or release (left, middle, right), a motion or the pointer
+// leaving, seen in the top-level window `top`; none for other buttons (the
+// wheel) and events.
 std::optional<InputEvent> MouseInputOf(const XEvent& e, const X11Scale& scale, Hwnd top);
 
 // A key and the UTF-8 text it types: a key with one character is one event;

@@ -1,6 +1,10 @@
 // An adapter plugged in while the program runs without one: its device
 // alone is asked, and the settings are read and shown with the status popup.
+#include <stdlib.h>
+
 #include "platform/text/Cp932.h"
+#include "platform/ui/MessageLoop.h"
+#include "tests/support/DeviceFolder.h"
 #include "tests/support/MainWindowFixture.h"
 
 using namespace platform;
@@ -49,6 +53,31 @@ TEST_F(HotPlug, AnAdapterPluggedInLaterIsAskedAloneReadAndShown) {
     appearedPorts.push_back({7, "/dev/ttyUSB1", "/dev/ttyUSB1", {}, {}, false, false});
     Rest(kLookTicks);
     EXPECT_TRUE(TakeCommands().empty()) << "with an adapter, new devices are left alone";
+}
+
+// The warning that no adapter was found is up when the adapter comes: its
+// device node appears in the watched folders, the warning goes by itself,
+// and the adapter is asked and read, within 3 s.
+TEST_F(HotPlug, AnAdapterPluggedInWhileTheWarningIsUpClosesItAndIsReadWithin3s) {
+    testsupport::DeviceFolder devices;
+    setenv("QUILMO_DEVICE_ROOT", devices.Path().c_str(), 1);
+    adapterPort = 0;
+    bool warningWent = false;
+    const headless::MessageBoxAnswers answers([&](Hwnd box) {
+        NoteBox(box);
+        PlugIn(6);
+        ASSERT_TRUE(devices.AddNode("ttyUSB0"));
+        for (uint64_t waited = 0; waited < 3000 && IsInModalLoop(box); waited += kTick) Rest(1);
+        warningWent = !IsInModalLoop(box);
+    });
+    Start();
+    unsetenv("QUILMO_DEVICE_ROOT");
+    EXPECT_TRUE(warningWent) << "the warning waits for its OK";
+    EXPECT_EQ(boxTexts, (std::vector<std::string>{"ＣＯＭポートにＴＡがみつかりません"}));
+    const std::vector<std::string> expected = {"AT", "ATE0V1", "ATI3", "ATE1", "AT\\T"};
+    EXPECT_EQ(TakeCommands(), expected);
+    EXPECT_TRUE(Wnd().Link().IsActive());
+    EXPECT_EQ(Wnd().Link().ComPort(), 6);
 }
 
 TEST_F(HotPlug, ADeviceThatDoesNotAnswerIsAskedOnceAndWarnsOfNothing) {

@@ -1,5 +1,8 @@
 // Balloon help on the main screen, timed by the 500 ms timer on the virtual
 // clock.
+#include <functional>
+#include <iterator>
+
 #include "common/UiGlobals.h"
 #include "platform/dialog/HeadlessDriver.h"
 #include "platform/text/Cp932.h"
@@ -73,6 +76,29 @@ TEST_F(Hover, NextSpotSoonAfterNeedsOneTickAfterAPauseFive) {
     EXPECT_FALSE(BalloonShown());
     Rest(1);
     EXPECT_TRUE(BalloonShown());
+}
+
+// The pointer jumping off the window (no move outside the spot is seen),
+// or moving off it onto the desktop, and the keyboard's mark moving on
+// each take the balloon away; it is armed again only by the pointer.
+TEST_F(Hover, BalloonGoesWhenThePointerLeavesTheWindowOrTheMarkMoves) {
+    Start();
+    const std::function<void()> leaves[] = {
+        [&] { headless::MouseLeave(main); },
+        [&] { headless::MouseMove(main, {kClientWidth + 40, 20}); },
+        [&] { headless::PressKey(VK_TAB); },
+    };
+    for (size_t n = 0; n < std::size(leaves); ++n) {
+        SCOPED_TRACE(n);
+        MoveTo(Centre(SPOT_FORWARDING));
+        Rest(5);
+        ASSERT_TRUE(BalloonShown());
+        leaves[n]();
+        headless::RunUntilIdle();
+        EXPECT_FALSE(BalloonShown());
+        Rest(6);
+        EXPECT_FALSE(BalloonShown());
+    }
 }
 
 TEST_F(Hover, NoBalloonOnDisabledSpotsOrWhenSwitchedOff) {

@@ -278,4 +278,32 @@ TEST_F(Spots, TheKeyboardMarksAndPressesTheSpotsInReadingOrder) {
     EXPECT_EQ(Wnd().KeySpot(), -1);
 }
 
+// The mark is black and white, two pixels wide, whatever lies under it: on
+// the wood, the dark buttons and the light ones. Each colour covers at least
+// a third of its band.
+TEST_F(Spots, TheKeyboardMarkShowsBlackAndWhiteOnEverySpot) {
+    Start();
+    SetFocus(Wnd().Handle());
+    for (int i = 0; i < 13; ++i) {
+        Key(VK_TAB);
+        const int spot = Wnd().KeySpot();
+        SCOPED_TRACE(spot);
+        const Rect rc = Wnd().TopSpot(spot);
+        const Surface client = Client();
+        int black = 0, white = 0, band = 0;
+        for (int y = rc.top + 2; y < rc.bottom - 2; ++y) {
+            for (int x = rc.left + 2; x < rc.right - 2; ++x) {
+                const bool inBand = x < rc.left + 4 || x >= rc.right - 4 || y < rc.top + 4 || y >= rc.bottom - 4;
+                if (!inBand) continue;
+                ++band;
+                const Color c = client.ColorAt(x, y);
+                if (c == Rgb(0, 0, 0)) ++black;
+                if (c == Rgb(255, 255, 255)) ++white;
+            }
+        }
+        EXPECT_GE(3 * black, band);
+        EXPECT_GE(3 * white, band);
+    }
+}
+
 }  // namespace
