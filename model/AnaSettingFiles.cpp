@@ -13,23 +13,34 @@ namespace {
 
 using platform::ProfileDocument;
 
-// Whether the file's TEL1 or TEL2 section holds any key of `kind`.
-bool HoldsKeysOf(const ProfileDocument& doc, FileKind kind) {
+// The keys of `kind` that the file's TEL1 and TEL2 sections hold, and how
+// many a whole file of that kind holds.
+struct KeyCount {
+    int held = 0;
+    int whole = 0;
+};
+
+KeyCount CountKeysOf(const ProfileDocument& doc, FileKind kind) {
+    KeyCount count;
     std::string value;
+    const auto look = [&](const std::string& section, const std::string& key) {
+        ++count.whole;
+        if (doc.Get(section, key, &value)) ++count.held;
+    };
     for (int port = 1; port <= 2; ++port) {
         const std::string section = PortSection(port);
         if (kind == FileKind::Settings) {
             for (int n = 0; n < kSettingCount; ++n) {
-                if (IsStoredSetting(n) && doc.Get(section, SettingNameTable[n], &value)) return true;
+                if (IsStoredSetting(n)) look(section, SettingNameTable[n]);
             }
         } else {
-            for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
-                if (doc.Get(section, SpeedDialKey(slot), &value)) return true;
-            }
+            for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) look(section, SpeedDialKey(slot));
         }
     }
-    return false;
+    return count;
 }
+
+bool HoldsKeysOf(const ProfileDocument& doc, FileKind kind) { return CountKeysOf(doc, kind).held > 0; }
 
 FileRefusal RefusalOf(platform::ProfileLoad load) {
     switch (load) {
@@ -130,20 +141,8 @@ FileLoadResult LoadDocument(CAnaSetting (&records)[2], const ProfileDocument& do
 }
 
 bool HoldsAllKeysOf(const ProfileDocument& doc, FileKind kind) {
-    std::string value;
-    for (int port = 1; port <= 2; ++port) {
-        const std::string section = PortSection(port);
-        if (kind == FileKind::Settings) {
-            for (int n = 0; n < kSettingCount; ++n) {
-                if (IsStoredSetting(n) && !doc.Get(section, SettingNameTable[n], &value)) return false;
-            }
-        } else {
-            for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
-                if (!doc.Get(section, SpeedDialKey(slot), &value)) return false;
-            }
-        }
-    }
-    return true;
+    const KeyCount count = CountKeysOf(doc, kind);
+    return count.held == count.whole;
 }
 
 std::string SettingsFileText(const CAnaSetting (&records)[2]) {
