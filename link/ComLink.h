@@ -61,6 +61,7 @@ public:
     virtual ~CLinkUi() = default;
     virtual void BeginWaitCursor() {}
     virtual void EndWaitCursor() {}
+    // The read error (res::Msg::ComReadError's text).
     virtual void ShowReadError(const char* text) = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "link/ComLink.h"
 #include "platform/system/Tick.h"
 #include "platform/text/Cp932.h"
+#include "res/Messages.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void CComLink::ReplacePreviousLine(const char* text) { CopyText(m_szPrevLine, si
 void CComLink::ReportReadError() {
     if (m_bReadErrorShown) return;
     m_bReadErrorShown = true;
-    if (m_pUi) m_pUi->ShowReadError(platform::Cp932Literal("ＣＯＭポートのリードエラー"));
+    if (m_pUi) m_pUi->ShowReadError(res::MessageLiteral(res::Msg::ComReadError));
 }
 
 // A vanished device is told once for as long as the port stays open.

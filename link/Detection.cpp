@@ -6,6 +6,7 @@
 #include "link/TaTransactions.h"
 #include "model/Decimal.h"
 #include "platform/text/Cp932.h"
+#include "res/Messages.h"
 
 const IdentificationRule IdentificationTable[6] = {
     {"5R50", true, 1, "PX-LN4470 ", true},
@@ -86,11 +87,8 @@ std::string UnansweredReason(const IdentificationReply& failed) {
 }
 
 std::string FoundMessage(int port, const IdentificationRule& rule) {
-    const char* format = rule.model < 10 ? "COM%d に %sがみつかりました。"
-                                         : "COM%d に %sがみつかりましたが、サポートしていないバージョンです。";
-    char text[kTextBufferSize];
-    std::snprintf(text, sizeof text, platform::Cp932Literal(format), port, rule.name);
-    return text;
+    return res::MessageText(rule.model < 10 ? res::Msg::AdapterFound : res::Msg::AdapterFoundUnsupported,
+                            {std::to_string(port), rule.name});
 }
 
 // " (DEVICE)" for a port the link lists, by its by-id entry where it has one.
@@ -271,7 +269,7 @@ DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi&
     DetectionResult result;
     if (cmdLine && *cmdLine && TryCommandLine(link, cmdLine, result, ui)) return result;
 
-    ui.ShowStatusPopup(platform::Cp932Literal("ＣＯＭポートを検出しています．．．"));
+    ui.ShowStatusPopup(res::MessageLiteral(res::Msg::DetectingPorts));
     const IdentificationRule* rule = nullptr;
     platform::ComPort port;
     for (const platform::ComPort& candidate : link.ListPorts()) {
@@ -281,7 +279,7 @@ DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi&
     ui.CloseStatusPopup();
 
     if (!rule || !AcceptScanned(link, port, *rule, result, ui)) {
-        result.message = platform::Cp932Literal("ＣＯＭポートにＴＡがみつかりません");
+        result.message = res::MessageText(res::Msg::NoAdapterFound);
         ui.ShowWarning(result.message.c_str());
         link.SetActive(false);
         ui.FocusMain();
@@ -292,7 +290,7 @@ DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi&
 
 DetectionResult DetectAdapterOn(CComLink& link, const platform::ComPort& port, CDetectionUi& ui) {
     DetectionResult result;
-    ui.ShowStatusPopup(platform::Cp932Literal("ＣＯＭポートを検出しています．．．"));
+    ui.ShowStatusPopup(res::MessageLiteral(res::Msg::DetectingPorts));
     const IdentificationRule* rule = TryScannedPort(link, port, result, ui);
     ui.CloseStatusPopup();
     if (!rule || !AcceptScanned(link, port, *rule, result, ui)) link.SetActive(false);

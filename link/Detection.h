@@ -17,6 +17,7 @@ public:
     virtual ~CDetectionUi() = default;
     virtual void ShowStatusPopup(const char* text) = 0;  // replaces any shown one
     virtual void CloseStatusPopup() = 0;
+    // The warning that no adapter was found (res::Msg::NoAdapterFound's text).
     virtual void ShowWarning(const char* text) = 0;
     virtual void RepaintMain() {}
     virtual void Pause(unsigned ms) {}

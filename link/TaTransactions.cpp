@@ -81,6 +81,7 @@ ToggleResult ApplyToggle(CComLink& link, CToggleDisplay* display, const ToggleFi
     if (write.AllOk()) return result;
     result.failures = write.Failures();
     result.result.answer = result.failures.front().answer;
+    result.bStopped = write.Stopped();
     result.bReadBack = !write.Stopped() && ReadSettingsDump(link) == TaAnswer::Ok;
     if (!result.bReadBack) {
         for (const TaFailure& failure : result.failures) {

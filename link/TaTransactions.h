@@ -46,6 +46,7 @@ struct ToggleResult {
     // The ports the toggle would have switched on without a forwarding
     // destination (bit 0 TEL1, bit 1 TEL2): then nothing was sent.
     int nMissingPorts = 0;
+    bool bStopped = false;  // the adapter stopped answering: not read back
 
     bool Ok() const { return result.Ok(); }
 };

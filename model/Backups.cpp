@@ -12,6 +12,7 @@
 #include "platform/system/LocalTime.h"
 #include "platform/system/XdgPaths.h"
 #include "platform/text/Cp932.h"
+#include "res/Messages.h"
 
 std::string g_szBackupFolder;
 
@@ -116,8 +117,6 @@ BackupHalf ReadHalf(const std::string& path, FileKind kind) {
     half.complete = half.check.Ok() && HoldsAllKeysOf(half.doc, kind);
     return half;
 }
-
-std::string Text(const char* utf8) { return platform::Cp932Literal(utf8); }
 
 }  // namespace
 
@@ -232,11 +231,9 @@ std::string BackupFailureText(const BackupResult& result) {
         case BackupStatus::Written:
         case BackupStatus::NoAdapter: return {};
         case BackupStatus::ReadFailed:
-            return Text("ＴＡの設定を読み込めなかったため（") + TaAnswerText(result.answer) +
-                   Text("）、バックアップを作れませんでした。ＴＡには何も書き込んでいません。");
-        case BackupStatus::WriteFailed:
-            return Text("バックアップを保存できませんでした。");
-        case BackupStatus::NoFolder: return Text("バックアップの保存先がありません。");
+            return res::MessageText(res::Msg::BackupReadFailed, {TaAnswerText(result.answer)});
+        case BackupStatus::WriteFailed: return res::MessageText(res::Msg::BackupNotSaved);
+        case BackupStatus::NoFolder: return res::MessageText(res::Msg::BackupNoFolder);
     }
     return {};
 }

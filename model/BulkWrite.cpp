@@ -4,13 +4,18 @@
 
 #include "model/AnaSetting.h"
 #include "platform/text/Cp932.h"
+#include "res/Messages.h"
 
 namespace {
 
 // Failures listed by name in a report; the rest are counted.
 constexpr size_t kListedFailures = 10;
 
-std::string Text(const char* utf8) { return platform::Cp932Literal(utf8); }
+std::string SlotNumber(int nSlot) {
+    char slot[16];
+    std::snprintf(slot, sizeof slot, "%02d", nSlot);
+    return slot;
+}
 
 }  // namespace
 
@@ -52,17 +57,22 @@ std::string TaFailureSubject(const TaFailure& failure) {
         text += ' ';
         text += SettingNameTable[failure.nSetting];
     } else if (failure.nSlot >= 0) {
-        char slot[16];
-        std::snprintf(slot, sizeof slot, "%02d", failure.nSlot);
         text += ' ';
-        text += Text("短縮番号");
-        text += slot;
+        text += platform::Cp932Literal("短縮番号");
+        text += SlotNumber(failure.nSlot);
     }
     return text;
 }
 
+const char* PortMessageName(int nPort) { return res::MessageLiteral(nPort == 2 ? res::Msg::PortTel2 : res::Msg::PortTel1); }
+
 std::string TaFailureText(const TaFailure& failure) {
-    return TaFailureSubject(failure) + ": " + TaAnswerText(failure.answer);
+    const char* answer = TaAnswerText(failure.answer);
+    if (failure.nSlot >= 0 && failure.nSetting < 0) {
+        return res::MessageText(res::Msg::FailedSlot, {PortMessageName(failure.nPort), SlotNumber(failure.nSlot), answer});
+    }
+    const char* name = failure.nSetting >= 0 ? SettingNameTable[failure.nSetting] : "";
+    return res::MessageText(res::Msg::FailedSetting, {PortMessageName(failure.nPort), name, answer});
 }
 
 std::string BulkWriteReport(const CBulkWrite& write, int nPlanned) {
@@ -70,20 +80,20 @@ std::string BulkWriteReport(const CBulkWrite& write, int nPlanned) {
     const std::vector<TaFailure>& failures = write.Failures();
     std::string text;
     if (!failures.empty() && failures.back().answer == TaAnswer::NoAdapter) {
-        return Text("ＴＡが接続されていないため、何も送っていません。");
+        return res::MessageText(res::Msg::NothingSentNoAdapter);
     }
     if (write.Stopped()) {
-        text = Text("ＴＡの応答がないため、") + std::to_string(nPlanned) + Text("件のうち") +
-               std::to_string(write.SentCount()) + Text("件を送ったところで中止しました。") + "\n";
+        text = res::MessageText(res::Msg::WriteStopped,
+                                {std::to_string(nPlanned), std::to_string(write.SentCount())}) + "\n";
     }
-    text += Text("ＴＡが受け付けなかった設定:");
+    text += res::MessageText(res::Msg::NotTakenHeader);
     for (size_t i = 0; i < failures.size() && i < kListedFailures; ++i) {
         text += '\n';
         text += TaFailureText(failures[i]);
     }
     if (failures.size() > kListedFailures) {
         text += '\n';
-        text += Text("ほか") + std::to_string(failures.size() - kListedFailures) + Text("件");
+        text += res::MessageText(res::Msg::MoreItems, {std::to_string(failures.size() - kListedFailures)});
     }
     return text;
 }

@@ -48,10 +48,14 @@ private:
     bool m_bStopped = false;
 };
 
-// "TEL1 着信転送先: ERROR" (CP932): what failed, for messages and logs.
+// "ＴＥＬ１ 着信転送先：ERROR" (CP932): what failed, a line of the windows'
+// messages.
 std::string TaFailureText(const TaFailure& failure);
-// Its first part, "TEL1 着信転送先" or "TEL2 短縮番号05" (CP932).
+// "TEL1 着信転送先" or "TEL2 短縮番号05" (CP932): what failed, as
+// quilmo-cli names it.
 std::string TaFailureSubject(const TaFailure& failure);
+// "ＴＥＬ１" or "ＴＥＬ２" (CP932), a port as the windows' messages name it.
+const char* PortMessageName(int nPort);
 
 // The one message after a bulk write that did not all go through (CP932):
 // the commands refused or unanswered, and, when it stopped, how far it got

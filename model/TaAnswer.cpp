@@ -1,6 +1,6 @@
 #include "model/TaCommandSender.h"
 
-#include "platform/text/Cp932.h"
+#include "res/Messages.h"
 
 intptr_t PackTaResult(TaResult result) {
     return static_cast<intptr_t>(result.answer) | (result.cdSeen ? 0x100 : 0) | (result.notSent ? 0x200 : 0);
@@ -23,9 +23,9 @@ const char* TaAnswerText(TaAnswer answer) {
     case TaAnswer::Ok: return "OK";
     case TaAnswer::Error: return "ERROR";
     case TaAnswer::NoCarrier: return "NO CARRIER";
-    case TaAnswer::NoAnswer: return platform::Cp932Literal("応答なし");
-    case TaAnswer::DeviceGone: return platform::Cp932Literal("ＣＯＭポートが外れました");
-    case TaAnswer::NoAdapter: return platform::Cp932Literal("ＴＡ未接続");
+    case TaAnswer::NoAnswer: return res::MessageLiteral(res::Msg::AnswerNoAnswer);
+    case TaAnswer::DeviceGone: return res::MessageLiteral(res::Msg::AnswerDeviceGone);
+    case TaAnswer::NoAdapter: return res::MessageLiteral(res::Msg::AnswerNoAdapter);
     }
     return "?";
 }

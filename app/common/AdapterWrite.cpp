@@ -1,7 +1,6 @@
 #include "app/common/AdapterWrite.h"
 
-#include "platform/dialog/MessageBox.h"
-#include "platform/text/Cp932.h"
+#include "app/common/MessageBoxes.h"
 #include "platform/ui/WindowApi.h"
 
 CAdapterWrite::CAdapterWrite(platform::Hwnd window)
@@ -45,25 +44,23 @@ void CAdapterWrite::RestoreSetting(CAnaSetting& record, int nSetting) {
     }
 }
 
-void SayWriteFailures(platform::Hwnd window, const std::string& report, bool bReadBack) {
+void SayWriteFailures(platform::Hwnd window, const std::string& report, bool bReadBackFailed) {
     std::string text = report;
-    if (!bReadBack) {
-        text += std::string("\n") + platform::Cp932Literal("ＴＡから設定を読み直せなかったため、画面の表示はＴＡの設定と違うことがあります。");
-    }
-    platform::MessageBox(platform::GetTopLevel(window), text, "Quilmo", platform::MB_ICONWARNING | platform::MB_OK);
-}
-
-bool CAdapterWrite::Finish() {
-    if (m_bOffline || m_write.AllOk()) return true;
-    const bool readOk = !ReadBackFailed();
-    SayWriteFailures(m_window, BulkWriteReport(m_write, m_write.AskedCount()), readOk);
-    return false;
+    if (bReadBackFailed) text += "\n" + res::MessageText(res::Msg::ReadBackFailed);
+    ShowMessage(platform::GetTopLevel(window), res::Msg::NotTakenBox, {text});
 }
 
 // An adapter that stopped the write (silent twice in a row, or gone) is not
-// asked again: the settings it did not take already have their old values.
+// asked again: the settings it did not take already have their old values,
+// and the report says the screen may differ.
+bool CAdapterWrite::Finish() {
+    if (m_bOffline || m_write.AllOk()) return true;
+    const bool readBackFailed = !m_write.Stopped() && ReadBackFailed();
+    SayWriteFailures(m_window, BulkWriteReport(m_write, m_write.AskedCount()), readBackFailed);
+    return false;
+}
+
 bool CAdapterWrite::ReadBackFailed() {
-    if (m_write.Stopped()) return true;
     bool failed = false;
     if (m_bSettingFailed) failed = !m_sender.SendTaCommand(TA_READ_SETTINGS, "").Ok();
     if (m_bSlotFailed && !failed) failed = !m_sender.SendTaCommand(TA_READ_SPEEDDIAL, "").Ok();

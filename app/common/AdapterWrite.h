@@ -15,9 +15,10 @@
 #include "platform/ui/Hwnd.h"
 
 // Says in one message box captioned "Quilmo", owned by window's top-level
-// window, what the adapter did not take (report), and, when the records
-// could not be read back, that the screen may differ from the adapter.
-void SayWriteFailures(platform::Hwnd window, const std::string& report, bool bReadBack);
+// window, what the adapter did not take (report), and, when a read back of
+// the records was tried and failed, that the screen may differ from the
+// adapter.
+void SayWriteFailures(platform::Hwnd window, const std::string& report, bool bReadBackFailed);
 
 class CAdapterWrite {
 public:

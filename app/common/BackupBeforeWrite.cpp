@@ -1,10 +1,9 @@
 #include "app/common/BackupBeforeWrite.h"
 
 #include "app/common/MainWindowSender.h"
+#include "app/common/MessageBoxes.h"
 #include "model/AnaSetting.h"
 #include "platform/dialog/FileDialogModel.h"
-#include "platform/dialog/MessageBox.h"
-#include "platform/text/Cp932.h"
 
 bool BackUpBeforeWriting(platform::Hwnd owner, CTaCommandSender& sender, BackupHalves halves) {
     if (sender.SendTaCommand(TA_HAS_ADAPTER, "").answer == TaAnswer::NoAdapter) return true;
@@ -21,7 +20,7 @@ bool MayWriteAfter(platform::Hwnd owner, const BackupResult& backup) {
         case BackupStatus::Written:
         case BackupStatus::NoAdapter: return true;
         case BackupStatus::ReadFailed:
-            platform::MessageBox(owner, BackupFailureText(backup), "Quilmo", platform::MB_OK | platform::MB_ICONERROR);
+            ShowMessage(owner, res::Msg::BackupReadFailed, {TaAnswerText(backup.answer)});
             return false;
         case BackupStatus::WriteFailed:
         case BackupStatus::NoFolder: break;
@@ -31,9 +30,5 @@ bool MayWriteAfter(platform::Hwnd owner, const BackupResult& backup) {
         text += '\n';
         text += platform::FileErrorText(backup.error);
     }
-    text += '\n';
-    text += platform::Cp932Literal("バックアップなしでＴＡに書き込みますか？");
-    return platform::MessageBox(owner, text, "Quilmo",
-                                platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_DEFBUTTON2) ==
-           platform::IDYES;
+    return ShowMessage(owner, res::Msg::WriteWithoutBackup, {text}) == platform::IDYES;
 }

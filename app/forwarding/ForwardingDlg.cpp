@@ -1,10 +1,12 @@
 #include "app/forwarding/ForwardingDlg.h"
 
 #include <cstring>
+#include <optional>
 
 #include "app/common/AdapterWrite.h"
 #include "app/common/BackupBeforeWrite.h"
 #include "app/common/MainWindowSender.h"
+#include "app/common/MessageBoxes.h"
 #include "common/UiGlobals.h"
 #include "app/forwarding/ConfirmDlg.h"
 #include "app/forwarding/ForwardingRules.h"
@@ -13,7 +15,6 @@
 #include "model/ForwardingBlock.h"
 #include "model/TaCommandSender.h"
 #include "platform/dialog/ControlRefs.h"
-#include "platform/dialog/MessageBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "res/dialogs/ForwardingControlIds.h"
@@ -196,7 +197,7 @@ bool CForwardingDlg::HasDestination(int nPort) const {
 void CForwardingDlg::SayDestinationMissing(int nMissingPorts) {
     const int first = (nMissingPorts & 1) != 0 ? 0 : 1;
     ShowPage(PAGE_DESTINATION);
-    MessageBox(Handle(), DestinationMissingText(nMissingPorts), Cp932Literal("設定エラー"), MB_OK);
+    ShowMessage(Handle(), res::Msg::DestinationMissing, {MissingPortNames(nMissingPorts)});
     m_pageDestination.GotoDlgCtrl(m_pageDestination.GetDlgItem(destination_ids::kDestinationEdits[first]));
 }
 
@@ -270,21 +271,21 @@ void CForwardingDlg::OnCancel() {
 
 bool CForwardingDlg::CodesAcceptable() {
     const CRemotePage& remote = m_pageRemote;
-    const char* message = nullptr;
+    std::optional<res::Msg> message;
     for (int port = 0; port < 2 && !message; ++port) {
         if (IsSameCodePair(remote.m_strSet[port].c_str(), remote.m_strRelease[port].c_str())) {
-            message = "設定用と解除用に同じ番号を登録しないで下さい。";
+            message = res::Msg::RemoteCodesSame;
         }
     }
     for (int port = 0; port < 2 && !message; ++port) {
         if (!IsAcceptableRemoteCode(remote.m_strSet[port].c_str()) ||
             !IsAcceptableRemoteCode(remote.m_strRelease[port].c_str())) {
-            message = "４桁の数字を入力してください。";
+            message = res::Msg::RemoteCodeDigits;
         }
     }
     if (!message) return true;
     ShowPage(PAGE_REMOTE);
-    MessageBox(Handle(), Cp932Literal(message), Cp932Literal("設定エラー"), MB_OK);
+    ShowMessage(Handle(), *message);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/BulkWrite.h"
 #include "platform/text/Cp932.h"
 
 FreeTensouChoice DecodeFreeTensou(int nStored) {
@@ -47,10 +48,14 @@ ForwardingStep NextForwardingStep(int nFrom, bool bCommonMode, bool bTel1HasDest
     return step;
 }
 
-std::string DestinationMissingText(int nMissingPorts) {
-    std::string ports = (nMissingPorts & 1) != 0 ? "ＴＥＬ１" : "";
-    if ((nMissingPorts & 2) != 0) ports += ports.empty() ? "ＴＥＬ２" : "、ＴＥＬ２";
-    return platform::Utf8ToCp932("転送先番号のない" + ports + "はセットできません。転送先番号を入力してください。");
+std::string MissingPortNames(int nMissingPorts) {
+    std::string ports;
+    for (int port : {1, 2}) {
+        if ((nMissingPorts & port) == 0) continue;
+        if (!ports.empty()) ports += platform::Cp932Literal("、");
+        ports += PortMessageName(port);
+    }
+    return ports;
 }
 
 bool IsAcceptableRemoteCode(const char* code) {

@@ -43,9 +43,9 @@ struct ForwardingStep {
 };
 ForwardingStep NextForwardingStep(int nFrom, bool bCommonMode, bool bTel1HasDestination, bool bTel2HasDestination);
 
-// "転送先番号のないＴＥＬ１はセットできません。…" (CP932), the message for the
-// ports of nMissingPorts.
-std::string DestinationMissingText(int nMissingPorts);
+// "ＴＥＬ１、ＴＥＬ２" (CP932): the ports of nMissingPorts (bit 0 TEL1,
+// bit 1 TEL2), as the message res::Msg::DestinationMissing names them.
+std::string MissingPortNames(int nMissingPorts);
 
 // A remote code is taken when empty or exactly four digits: the code goes
 // into an AT command line, so nothing but digits may reach it.

@@ -1,11 +1,11 @@
 #include "app/pages/AlfaLcrPage.h"
 
 #include "app/clock/DateTimeDlg.h"
+#include "app/common/MessageBoxes.h"
 #include "model/AnaSetting.h"
 #include "model/CommandText.h"
 #include "platform/dialog/ControlRefs.h"
 #include "platform/dialog/DataExchange.h"
-#include "platform/dialog/MessageBox.h"
 #include "platform/text/Cp932.h"
 #include "res/dialogs/PageControlIds.h"
 #include "res/dialogs/PageDialogs.h"
@@ -20,16 +20,16 @@ constexpr int kMaxNumberLength = 10;
 
 }  // namespace
 
-const char* LineNumberProblem(const std::string& number) {
-    if (number.empty()) return nullptr;
+std::optional<res::Msg> LineNumberProblem(const std::string& number) {
+    if (number.empty()) return std::nullopt;
     if (number.size() != 9 && number.size() != 10) {
-        return platform::Cp932Literal("回線番号として登録できる桁は９桁か１０桁のみです。");
+        return res::Msg::LineNumberLength;
     }
-    if (number[0] != '0') return platform::Cp932Literal("市外局番から入力してください。");
+    if (number[0] != '0') return res::Msg::LineNumberAreaCode;
     for (char c : number) {
-        if (c < '0' || c > '9') return platform::Cp932Literal("入力された回線番号が正しくありません。");
+        if (c < '0' || c > '9') return res::Msg::LineNumberNotDigits;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 CAlfaLcrPage::CAlfaLcrPage() : CSettingPage(res::IDD_ALFALCR) {
@@ -54,9 +54,9 @@ bool CAlfaLcrPage::OnInitDialog() {
 
 bool CAlfaLcrPage::CheckLineNumber(platform::Hwnd owner) {
     TakeControls();
-    const char* problem = LineNumberProblem(m_strAlfaLcrNo);
+    const std::optional<res::Msg> problem = LineNumberProblem(m_strAlfaLcrNo);
     if (!problem) return true;
-    platform::MessageBox(owner, problem, "Quilmo", platform::MB_OK);
+    ShowMessage(owner, *problem);
     return false;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "app/pages/SettingPage.h"
+#include "res/Messages.h"
 
 // α－ＬＣＲ設定: whether the adapter uses α-LCR and its line number
 // (settings 33 m_anaAlfaLcr and 34 m_anaAlfaLcrNo). One value for the whole
@@ -28,7 +30,7 @@ private:
     void TakeControls() { UpdateData(true); }
 };
 
-// The message for a line number that cannot be registered (CP932), or null
-// when it can: empty, or 9 or 10 digits starting with "0". The length counts
-// bytes, so a full-width character counts twice.
-const char* LineNumberProblem(const std::string& number);
+// The message for a line number that cannot be registered, or none when it
+// can: empty, or 9 or 10 digits starting with "0". The length counts bytes,
+// so a full-width character counts twice.
+std::optional<res::Msg> LineNumberProblem(const std::string& number);

@@ -1,48 +1,50 @@
 #include "app/settingslist/SettingsFileActions.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "model/SettingsFiles.h"
 #include "model/TaCommandSender.h"
 #include "platform/dialog/FileDialogModel.h"
 #include "platform/dialog/FilePath.h"
-#include "platform/dialog/MessageBox.h"
 #include "platform/profile/PrivateProfile.h"
-#include "platform/text/Cp932.h"
 #include "app/common/BackupBeforeWrite.h"
+#include "app/common/MessageBoxes.h"
 
 namespace {
 
 // Keys listed by name in a message; the rest are counted.
 constexpr size_t kListedKeys = 10;
 
-std::string Text(const char* utf8) { return platform::Utf8ToCp932(utf8); }
+using res::Msg;
 
-std::string Quoted(const std::string& path) { return Text("「") + platform::DisplayName(path) + Text("」"); }
+void Report(platform::Hwnd owner, const FileMessage& message) { ShowMessage(owner, message.name, message.args); }
 
-void Report(platform::Hwnd owner, const std::string& text, uint32_t icon) {
-    platform::MessageBox(owner, text, "Quilmo", platform::MB_OK | icon);
+std::string FileErrorLine(int error) { return error != 0 ? platform::FileErrorText(error) : std::string(); }
+
+std::string KindName(FileKind kind) {
+    return res::MessageText(kind == FileKind::Settings ? Msg::SettingsFileKind : Msg::SpeedDialFileKind);
 }
 
 // Why a value of a file is not taken, in a few words.
-const char* RefusalWords(ValueRefusal why) {
+Msg RefusalWords(ValueRefusal why) {
     switch (why) {
         case ValueRefusal::None:
         case ValueRefusal::NoValue: break;
-        case ValueRefusal::NotANumber: return "整数でない値";
-        case ValueRefusal::ControlCharacter: return "制御文字を含む値";
-        case ValueRefusal::CharacterNotTaken: return "使えない文字を含む値";
-        case ValueRefusal::TooLong: return "長すぎる値";
-        case ValueRefusal::AddressesOther: return "ほかの設定を指してしまう値";
+        case ValueRefusal::NotANumber: return Msg::ValueNotANumber;
+        case ValueRefusal::ControlCharacter: return Msg::ValueControlCharacter;
+        case ValueRefusal::CharacterNotTaken: return Msg::ValueCharacterNotTaken;
+        case ValueRefusal::TooLong: return Msg::ValueTooLong;
+        case ValueRefusal::AddressesOther: return Msg::ValueAddressesOther;
     }
-    return "使えない値";
+    return Msg::ValueNotTaken;
 }
 
 // "TEL1 / key（why）" for each value not taken.
 std::vector<std::string> NotTakenLines(const std::vector<NotTakenValue>& values) {
     std::vector<std::string> lines;
     for (const NotTakenValue& value : values) {
-        lines.push_back(value.entry + Text("（") + Text(RefusalWords(value.why)) + Text("）"));
+        lines.push_back(res::MessageText(Msg::NotTakenValueLine, {value.entry, res::MessageText(RefusalWords(value.why))}));
     }
     return lines;
 }
@@ -55,7 +57,7 @@ std::string KeyList(const std::vector<std::string>& keys) {
     }
     if (keys.size() > kListedKeys) {
         text += '\n';
-        text += Text("ほか") + std::to_string(keys.size() - kListedKeys) + Text("件");
+        text += res::MessageText(Msg::MoreItems, {std::to_string(keys.size() - kListedKeys)});
     }
     return text;
 }
@@ -71,7 +73,7 @@ void AddParagraph(std::string* text, const std::string& paragraph) {
 bool ReadForSave(platform::Hwnd owner, CTaCommandSender& sender, int nTransaction, const std::string& path) {
     const TaAnswer answer = sender.SendTaCommand(nTransaction, "").answer;
     if (answer == TaAnswer::Ok || answer == TaAnswer::NoAdapter) return true;
-    Report(owner, NotSavedAfterReadMessage(path, answer), platform::MB_ICONERROR);
+    Report(owner, NotSavedAfterReadMessage(path, answer));
     return false;
 }
 
@@ -82,7 +84,7 @@ bool SaveBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender&
     if (!ReadForSave(owner, sender, nReadTransaction, path)) return false;
     errno = 0;
     if (save(records, path)) return true;
-    Report(owner, CannotWriteMessage(path, errno), platform::MB_ICONERROR);
+    Report(owner, CannotWriteMessage(path, errno));
     return false;
 }
 
@@ -93,8 +95,7 @@ bool LoadBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender&
     platform::ProfileDocument doc;
     const FileCheck check = ReadLoadFile(path, kind, &doc);
     if (!check.Ok()) {
-        Report(owner, RefusalMessage(path, check, kind),
-               check.refusal == FileRefusal::NotOurKind ? platform::MB_ICONWARNING : platform::MB_ICONERROR);
+        Report(owner, RefusalMessage(path, check, kind));
         return false;
     }
     const std::string loadedBackup = BackupNameOfFile(g_szBackupFolder, path);
@@ -103,58 +104,42 @@ bool LoadBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender&
     const FileLoadResult result = LoadDocument(records, doc, kind, write);
     bool rereadFailed = false;
     const bool offline = !write.Failures().empty() && write.Failures().back().answer == TaAnswer::NoAdapter;
-    if (!write.AllOk() && !offline) {
+    // An adapter that stopped the write is not asked again: the report
+    // says the screen may differ.
+    if (!write.AllOk() && !offline && !write.Stopped()) {
         rereadFailed = !sender.SendTaCommand(nReadTransaction, "").Ok();
     }
     const std::string report = LoadReportMessage(path, write, result, rereadFailed);
-    if (!report.empty()) Report(owner, report, platform::MB_ICONWARNING);
+    if (!report.empty()) ShowMessage(owner, Msg::FileLoadReport, {report});
     return true;
 }
 
 }  // namespace
 
-std::string CannotWriteMessage(const std::string& path, int error) {
-    std::string text = Quoted(path) + Text("に書き込めませんでした。");
-    if (error != 0) {
-        text += '\n';
-        text += platform::FileErrorText(error);
-    }
-    return text;
+FileMessage CannotWriteMessage(const std::string& path, int error) {
+    return {Msg::FileNotWritten, {platform::DisplayName(path), FileErrorLine(error)}};
 }
 
-std::string NotSavedAfterReadMessage(const std::string& path, TaAnswer answer) {
-    return Quoted(path) + Text("は保存していません。ＴＡから読み込めませんでした（") + TaAnswerText(answer) +
-           Text("）。");
+FileMessage NotSavedAfterReadMessage(const std::string& path, TaAnswer answer) {
+    return {Msg::FileNotSaved, {platform::DisplayName(path), TaAnswerText(answer)}};
 }
 
-std::string RefusalMessage(const std::string& path, const FileCheck& check, FileKind kind) {
-    const std::string nothing = Text("何も設定していません。");
+FileMessage RefusalMessage(const std::string& path, const FileCheck& check, FileKind kind) {
+    const std::string name = platform::DisplayName(path);
     switch (check.refusal) {
-        case FileRefusal::None: return {};
-        case FileRefusal::Unreadable: {
-            std::string text = Quoted(path) + Text("を読み込めませんでした。") + nothing;
-            if (check.error != 0) {
-                text += '\n';
-                text += platform::FileErrorText(check.error);
-            }
-            return text;
-        }
-        case FileRefusal::NotAFile:
-            return Quoted(path) + Text("は普通のファイルではないため、読み込みませんでした。") + nothing;
-        case FileRefusal::TooLarge:
-            return Quoted(path) + Text("は設定ファイルとしては大きすぎるため（1 MiB 超）、読み込みませんでした。") +
-                   nothing;
+        case FileRefusal::None: return {Msg::FileNotOurKind, {}};
+        case FileRefusal::Unreadable:
+            if (check.error == ENOENT || check.error == ENOTDIR) return {Msg::FileNotFound, {name}};
+            return {Msg::FileUnreadable, {name, FileErrorLine(check.error)}};
+        case FileRefusal::NotAFile: return {Msg::FileNotRegular, {name}};
+        case FileRefusal::TooLarge: return {Msg::FileTooLarge, {name, KindName(kind)}};
         case FileRefusal::NotOurKind: break;
     }
-    const bool settings = kind == FileKind::Settings;
-    std::string text = Quoted(path) + Text("は") + Text(settings ? "設定ファイル" : "短縮番号ファイル") +
-                       Text("ではありません");
     if (check.looksLikeOtherKind) {
-        text += Text("（") + Text(settings ? "短縮番号ファイル" : "設定ファイル") + Text("のようです）");
-    } else {
-        text += Text("（[TEL1] にも [TEL2] にもその値がありません）");
+        const FileKind other = kind == FileKind::Settings ? FileKind::SpeedDial : FileKind::Settings;
+        return {Msg::FileOtherKind, {name, KindName(kind), KindName(other)}};
     }
-    return text + Text("。") + nothing;
+    return {Msg::FileNotOurKind, {name, KindName(kind)}};
 }
 
 std::string LoadReportMessage(const std::string& path, const CBulkWrite& write, const FileLoadResult& result,
@@ -162,17 +147,17 @@ std::string LoadReportMessage(const std::string& path, const CBulkWrite& write, 
     std::string text;
     AddParagraph(&text, BulkWriteReport(write, result.nPlanned));
     if (!result.notTaken.empty()) {
-        AddParagraph(&text, Quoted(path) + Text("の次の値はＴＡが受け付けない値のため、送らずにＴＡの値のままにしました。") +
+        AddParagraph(&text, res::MessageText(Msg::FileValuesNotTaken, {platform::DisplayName(path)}) +
                                 KeyList(NotTakenLines(result.notTaken)));
     }
     if (!result.absent.empty()) {
         // A whole port missing matters most: it comes first.
         std::vector<std::string> absent = result.absent;
         std::stable_partition(absent.begin(), absent.end(), [](const std::string& key) { return key[0] == '['; });
-        AddParagraph(&text, Quoted(path) + Text("に次の項目がないため、ＴＡの値のままにしました。") + KeyList(absent));
+        AddParagraph(&text, res::MessageText(Msg::FileKeysAbsent, {platform::DisplayName(path)}) + KeyList(absent));
     }
     if (rereadFailed) {
-        AddParagraph(&text, Text("ＴＡの設定を読み直せなかったため、表示している値はＴＡの値と違うかもしれません。"));
+        AddParagraph(&text, res::MessageText(Msg::ReadBackFailed));
     }
     return text;
 }

@@ -15,6 +15,7 @@
 #include "model/BulkWrite.h"
 #include "model/FileLoad.h"
 #include "platform/ui/Hwnd.h"
+#include "res/Messages.h"
 
 class CTaCommandSender;
 
@@ -30,10 +31,19 @@ bool LoadSettingsOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaComm
 bool LoadSpeedDialOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender,
                          const std::string& path);
 
-// The message texts (CP932), for the tests.
-std::string CannotWriteMessage(const std::string& path, int error);
-std::string NotSavedAfterReadMessage(const std::string& path, TaAnswer answer);
-std::string RefusalMessage(const std::string& path, const FileCheck& check, FileKind kind);
-// Empty when everything the file held went through.
+// A message of the table with what fills it in.
+struct FileMessage {
+    res::Msg name;
+    std::vector<std::string> args;  // CP932
+
+    std::string Text() const { return res::MessageText(name, args); }
+};
+
+// The messages, for the tests.
+FileMessage CannotWriteMessage(const std::string& path, int error);
+FileMessage NotSavedAfterReadMessage(const std::string& path, TaAnswer answer);
+FileMessage RefusalMessage(const std::string& path, const FileCheck& check, FileKind kind);
+// The text (CP932) of the report after a load: empty when everything the
+// file held went through.
 std::string LoadReportMessage(const std::string& path, const CBulkWrite& write, const FileLoadResult& result,
                               bool rereadFailed);

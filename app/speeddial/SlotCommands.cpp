@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "app/common/MainWindowSender.h"
+#include "app/common/MessageBoxes.h"
 #include "model/CommandText.h"
 #include "model/SettingTables.h"
-#include "platform/dialog/MessageBox.h"
 #include "platform/dialog/ControlRefs.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/text/Cp932.h"
@@ -13,9 +13,7 @@
 bool ReadSpeedDialNumbers(platform::Hwnd dialog) {
     const TaAnswer answer = CMainWindowSender(dialog).SendTaCommand(TA_READ_SPEEDDIAL, "").answer;
     if (answer == TaAnswer::Ok || answer == TaAnswer::NoAdapter) return true;
-    const std::string text = platform::Cp932Literal("ＴＡから短縮番号を読み込めませんでした。") + std::string("(") +
-                             TaAnswerText(answer) + ")";
-    platform::MessageBox(dialog, text, "Quilmo", platform::MB_ICONWARNING | platform::MB_OK);
+    ShowMessage(dialog, res::Msg::SpeedDialReadFailed, {TaAnswerText(answer)});
     return false;
 }
 
@@ -71,5 +69,5 @@ void DDX_SlotText(platform::DataExchange& dx, int id, std::string& text, const c
     platform::DDX_Text(dx, id, text);
     platform::DDV_MaxChars(dx, id, text, kSlotTextLimit);
     if (!dx.Saving() || dx.Failed() || text == recordText || IsDialAllowed(text)) return;
-    dx.Fail(id, platform::Cp932Literal("電話番号に使えない文字（空白、＃、；など）が含まれています。"));
+    dx.Fail(id, res::MessageLiteral(res::Msg::SlotTextBadChars));
 }

@@ -4,7 +4,8 @@
 
 #include "app/common/AdapterWrite.h"
 #include "app/common/BackupBeforeWrite.h"
-#include "platform/dialog/MessageBox.h"
+#include "app/common/MessageBoxes.h"
+#include "model/BulkWrite.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "res/dialogs/WizardControlIds.h"
@@ -178,12 +179,10 @@ bool CSetupWizard::RefuseNumberThatDoesNotFit() {
         if (address.number == 0) continue;
         const char* number = address.number == 1 ? m_pageDialIn.m_szNumber1 : m_pageDialIn.m_szNumber2;
         if (WizNumberFits(number)) continue;
-        const std::string text = std::string(address.number == 1 ? "ＴＥＬ１" : "ＴＥＬ２") + "の番号は、" +
-                                 std::to_string(kWizNumberDigits) +
-                                 "けたまでの数字で入力してください。";
         m_nStep = STEP_DIAL_IN;
         ShowStep();
-        platform::MessageBox(Handle(), platform::Utf8ToCp932(text), "Quilmo", platform::MB_ICONWARNING | platform::MB_OK);
+        ShowMessage(Handle(), res::Msg::WizardNumberTooLong,
+                    {PortMessageName(address.number), res::FullWidthNumber(kWizNumberDigits)});
         m_pageDialIn.GotoDlgCtrl(m_pageDialIn.GetDlgItem(address.number == 1 ? ids::dial_in::kNumber1Edit
                                                                              : ids::dial_in::kNumber2Edit));
         return true;

@@ -426,7 +426,7 @@ TEST_F(ForwardingBlockFailures, ARefusedSettingIsNamedAndTheAdaptersValueKept) {
     EXPECT_EQ(sent.size(), 17u);  // the check, the block of 15, the read-back
     EXPECT_EQ(sent.back(), "AT\\T");
     ASSERT_EQ(boxTexts.size(), 1u);
-    const std::string failure = "TEL1 " + Cp932ToUtf8(SettingNameTable[10]) + ": ERROR";
+    const std::string failure = "ＴＥＬ１ " + Cp932ToUtf8(SettingNameTable[10]) + "：ERROR";
     EXPECT_NE(boxTexts[0].find(failure), std::string::npos) << boxTexts[0];
     EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTalkie, 2);
 }

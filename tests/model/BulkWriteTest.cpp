@@ -59,8 +59,8 @@ TEST(BulkWrite, ReportNamesPortSettingAndAnswerAndHowFarItGot) {
     EXPECT_EQ(write.SentCount(), 3);
     const std::string report = platform::Cp932ToUtf8(BulkWriteReport(write, 56));
     EXPECT_NE(report.find("56件のうち3件"), std::string::npos) << report;
-    EXPECT_NE(report.find("TEL2 着信転送先: ERROR"), std::string::npos) << report;
-    EXPECT_NE(report.find("TEL2 短縮番号07: 応答なし"), std::string::npos) << report;
+    EXPECT_NE(report.find("ＴＥＬ２ 着信転送先：ERROR"), std::string::npos) << report;
+    EXPECT_NE(report.find("ＴＥＬ２ 短縮番号07：応答なし"), std::string::npos) << report;
     EXPECT_EQ(BulkWriteReport(CBulkWrite(sender), 1), "");
 }
 

@@ -48,7 +48,7 @@ TEST_F(StoreFailures, EachAnswerButOkIsSaidAndTheAdaptersValueShown) {
         StoreChangedTel1(page);
         EXPECT_EQ(WithoutResync(received), (Commands{"AT\\T1/9*31", "AT\\T2/9*31", "AT\\T"}));
         ASSERT_EQ(boxTexts.size(), 1u);
-        EXPECT_NE(boxTexts[0].find(std::string("TEL1 ") + platform::Cp932ToUtf8(SettingNameTable[28]) + ": " +
+        EXPECT_NE(boxTexts[0].find(std::string("ＴＥＬ１ ") + platform::Cp932ToUtf8(SettingNameTable[28]) + "：" +
                                    c.answer),
                   std::string::npos)
             << boxTexts[0];

@@ -28,18 +28,17 @@ TEST(LineNumber, NineOrTenDigitsFromTheAreaCodeOrNothing) {
                    Case{"03-1234567", "入力された回線番号が正しくありません。"},
                    Case{"123456", "回線番号として登録できる桁は９桁か１０桁のみです。"},
                    Case{"01234567890", "回線番号として登録できる桁は９桁か１０桁のみです。"}}) {
-        const char* problem = LineNumberProblem(c.number);
+        const std::optional<res::Msg> problem = LineNumberProblem(c.number);
         if (!c.problem) {
-            EXPECT_EQ(problem, nullptr) << c.number;
+            EXPECT_FALSE(problem.has_value()) << c.number;
         } else {
-            ASSERT_NE(problem, nullptr) << c.number;
-            EXPECT_EQ(platform::Cp932ToUtf8(problem), c.problem);
+            ASSERT_TRUE(problem.has_value()) << c.number;
+            EXPECT_EQ(platform::Cp932ToUtf8(res::MessageText(*problem)), c.problem);
         }
     }
     // Full-width digits count two bytes each: five of them are ten bytes
     // that do not begin with "0".
-    EXPECT_EQ(platform::Cp932ToUtf8(LineNumberProblem(platform::Utf8ToCp932("０３１２３"))),
-              "市外局番から入力してください。");
+    EXPECT_EQ(LineNumberProblem(platform::Utf8ToCp932("０３１２３")), res::Msg::LineNumberAreaCode);
 }
 
 TEST_F(PageTest, AlfaLcrShowsTel1AndWritesBothRecords) {

@@ -197,10 +197,7 @@ TEST_F(SettingsListTest, FactoryValuesWithoutDefaultApdChangeNothing) {
     EXPECT_EQ(after, before);
     EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
     ASSERT_EQ(boxTexts.size(), 1u);
-    FileCheck missing;
-    missing.refusal = FileRefusal::Unreadable;
-    missing.error = ENOENT;
-    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(RefusalMessage(folder + "/default.apd", missing, FileKind::Settings)));
+    EXPECT_EQ(boxTexts[0], "「" + folder + "/default.apd」が見つかりません。何も設定していません。");
     EXPECT_EQ(boxes[0], "Quilmo");
 }
 
@@ -277,7 +274,7 @@ TEST_F(SettingsListTest, AFileThatCannotBeWrittenIsNamedInAMessage) {
     const std::string longName = files + "/" + std::string(246, 'n');
     WithList({[] { ClickButton(ids::kSaveSettings); }, [&] { ChooseFile(longName); }});
     ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_EQ(boxTexts[0], "「" + longName + ".apd」に書き込めませんでした。\nファイル名が長すぎます。");
+    EXPECT_EQ(boxTexts[0], "「" + longName + ".apd」に書き込めませんでした。場所か名前を変えて保存してください。\nファイル名が長すぎます。");
     EXPECT_EQ(boxes[0], "Quilmo");
     EXPECT_FALSE(std::filesystem::exists(longName + ".apd"));
 
@@ -289,7 +286,8 @@ TEST_F(SettingsListTest, AFileThatCannotBeWrittenIsNamedInAMessage) {
         WithList({[] { ClickButton(ids::kSaveSettings); }, [&] { ChooseFile(locked + "/keep.apd"); }});
         chmod(locked.c_str(), 0755);
         ASSERT_EQ(boxTexts.size(), 2u);
-        EXPECT_EQ(boxTexts[1], "「" + locked + "/keep.apd」に書き込めませんでした。\nアクセスが拒否されました。");
+        EXPECT_EQ(boxTexts[1], "「" + locked + "/keep.apd」に書き込めませんでした。場所か名前を変えて保存してください。\n"
+                                   "アクセスが拒否されました。");
         EXPECT_EQ(ReadFile(locked + "/keep.apd"), "[TEL1]\r\n");
     }
 }
@@ -303,7 +301,8 @@ TEST_F(SettingsListTest, AFileOfAnotherKindIsRefusedAndNothingSent) {
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_EQ(boxTexts[0], Cp932ToUtf8(RefusalMessage(files + "/notes.apd", ExamineLoadFile(files + "/notes.apd",
                                                                                              FileKind::Settings),
-                                                       FileKind::Settings)));
+                                                       FileKind::Settings)
+                                            .Text()));
     EXPECT_NE(boxTexts[0].find("設定ファイルではありません"), std::string::npos);
 }
 
@@ -400,7 +399,7 @@ TEST_F(SettingsListTest, ALoadTheAdapterRefusesIsReportedOnceAndTheListShowsTheA
     EXPECT_FALSE(Contains(tel1, "0399998888"));
     EXPECT_EQ(tel2, ExpectedLines(wanted[1]));
     ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_NE(boxTexts[0].find("TEL1 着信転送先: ERROR"), std::string::npos) << boxTexts[0];
+    EXPECT_NE(boxTexts[0].find("ＴＥＬ１ 着信転送先：ERROR"), std::string::npos) << boxTexts[0];
 }
 
 // The speed-dial lists are read before a load: a number the file holds in a
@@ -430,7 +429,7 @@ TEST_F(SettingsListTest, ASaveAfterAFailedReadWritesNothing) {
     WithList({[] { ClickButton(ids::kSaveSpeedDial); }, [&] { ChooseFile(files + "/keep.apn"); }});
     EXPECT_EQ(ReadFile(files + "/keep.apn"), "[TEL1]\r\nNo00=117\r\n");
     ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(NotSavedAfterReadMessage(files + "/keep.apn", TaAnswer::Error)));
+    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(NotSavedAfterReadMessage(files + "/keep.apn", TaAnswer::Error).Text()));
 }
 
 TEST_F(SettingsListTest, AReadOnlyFileIsNotReplaced) {
@@ -441,7 +440,7 @@ TEST_F(SettingsListTest, AReadOnlyFileIsNotReplaced) {
     WithList({[] { ClickButton(ids::kSaveSettings); }, [&] { ChooseFile(files + "/locked.apd"); }});
     EXPECT_EQ(ReadFile(files + "/locked.apd"), "[TEL1]\r\n");
     ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(CannotWriteMessage(files + "/locked.apd", EACCES)));
+    EXPECT_EQ(boxTexts[0], Cp932ToUtf8(CannotWriteMessage(files + "/locked.apd", EACCES).Text()));
 }
 
 // Every load keeps what the adapter held as a backup, which the Open dialog
@@ -536,7 +535,8 @@ TEST_F(SettingsListTest, TheOldestBackupLoadsAndStays) {
 }
 
 // An adapter that goes away during a load stops it at once; the message says
-// how far it got.
+// how far it got and that the screen may differ, and the adapter is not
+// asked again.
 TEST_F(SettingsListTest, ALoadStopsWhenTheAdapterGoesAway) {
     Start();
     SaveSettingsFile(g_anaSetting, files + "/same.apd");
@@ -551,7 +551,8 @@ TEST_F(SettingsListTest, ALoadStopsWhenTheAdapterGoesAway) {
     ASSERT_FALSE(boxTexts.empty());
     EXPECT_NE(boxTexts.back().find("56件のうち10件を送ったところで中止しました。"), std::string::npos)
         << boxTexts.back();
-    EXPECT_NE(boxTexts.back().find("読み直せなかった"), std::string::npos) << boxTexts.back();
+    EXPECT_NE(boxTexts.back().find("画面の表示はＴＡの設定と違うことがあります。"), std::string::npos) << boxTexts.back();
+    EXPECT_EQ(boxTexts.back().find("読み直せなかった"), std::string::npos) << boxTexts.back();
 }
 
 // Hostile files through the list's own buttons: what reaches the adapter and

@@ -198,7 +198,7 @@ TEST_F(TansyukuTest, ANumberWithACommandCharacterIsSentOnlyOnceTheUserRemovedIt)
         platform::headless::TypeText("5");
         ClickOk();
         ASSERT_EQ(boxTexts.size(), 1u);
-        EXPECT_EQ(boxTexts[0], "電話番号に使えない文字（空白、＃、；など）が含まれています。");
+        EXPECT_EQ(boxTexts[0], "電話番号に使えない文字（空白、＃、；など）が含まれています。使えない文字を消してください。");
         EXPECT_EQ(platform::GetFocus(), Edit(1, 5));
         TypeInto(Edit(1, 5), "12345");
         ClickOk();

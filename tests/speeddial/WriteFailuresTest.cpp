@@ -36,14 +36,15 @@ TEST_F(WriteFailures, ARefusedSlotIsNamedAndTheListsAreReadBack) {
     EXPECT_EQ(WithoutResync(sent), (Commands{"AT\\T1", "AT\\T2", "AT\\T1/0*030459998888#", "AT\\T1/0*070311112222#",
                                              "AT\\T1", "AT\\T2"}));
     ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_TRUE(Has(boxTexts[0], "TEL1 短縮番号07: ERROR")) << boxTexts[0];
+    EXPECT_TRUE(Has(boxTexts[0], "ＴＥＬ１ 短縮番号07：ERROR")) << boxTexts[0];
     EXPECT_FALSE(platform::IsWindow(dialog.Handle()));
     EXPECT_STREQ(g_anaSetting[0].m_anaTansyukuNo[7], "0312345678");
     EXPECT_STREQ(g_anaSetting[0].m_anaTansyukuNo[3], "0459998888");
 }
 
 // Two commands in a row without an answer end the write at once; the
-// adapter is not asked again, and the message says the screen may differ.
+// adapter is not asked again, and the message says the screen may differ
+// (not that a read back failed: none was tried).
 TEST_F(WriteFailures, ASilentAdapterStopsTheWriteAfterTwoCommands) {
     AddFault(tasim::FaultKind::Silence, "AT\\T1/0*");
     CTansyukuDlg dialog(Host());
@@ -54,8 +55,9 @@ TEST_F(WriteFailures, ASilentAdapterStopsTheWriteAfterTwoCommands) {
     EXPECT_EQ(WithoutResync(sent), (Commands{"AT\\T1", "AT\\T2", "AT\\T1/0*01111#", "AT\\T1/0*02112#"}));
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_TRUE(Has(boxTexts[0], "3件のうち2件を送ったところで中止しました。")) << boxTexts[0];
-    EXPECT_TRUE(Has(boxTexts[0], "TEL1 短縮番号02: 応答なし")) << boxTexts[0];
+    EXPECT_TRUE(Has(boxTexts[0], "ＴＥＬ１ 短縮番号02：応答なし")) << boxTexts[0];
     EXPECT_TRUE(Has(boxTexts[0], "画面の表示はＴＡの設定と違うことがあります。")) << boxTexts[0];
+    EXPECT_FALSE(Has(boxTexts[0], "読み直せなかった")) << boxTexts[0];
 }
 
 // A device that goes away ends the write at once and is named as the answer.
@@ -69,7 +71,7 @@ TEST_F(WriteFailures, AVanishedDeviceEndsTheWriteAtOnce) {
     EXPECT_EQ(WithoutResync(sent), (Commands{"AT\\T1", "AT\\T2", "AT\\T1/0*01111#"}));
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_TRUE(Has(boxTexts[0], "3件のうち1件を送ったところで中止しました。")) << boxTexts[0];
-    EXPECT_TRUE(Has(boxTexts[0], "TEL1 短縮番号02: ＣＯＭポートが外れました")) << boxTexts[0];
+    EXPECT_TRUE(Has(boxTexts[0], "ＴＥＬ１ 短縮番号02：ＣＯＭポートが外れました")) << boxTexts[0];
 }
 
 // A dialog that could not read the lists has nothing true to show. It is
@@ -87,7 +89,8 @@ TEST_F(WriteFailures, AFailedReadAtOpeningIsSaidOverTheOpenerAndTheDialogCloses)
     });
     EXPECT_EQ(dialog.DoModal(), platform::IDCANCEL);
     EXPECT_EQ(received, (Commands{"AT\\T1", "AT\\T2"}));
-    EXPECT_EQ(boxTexts, (std::vector<std::string>{"ＴＡから短縮番号を読み込めませんでした。(ERROR)"}));
+    EXPECT_EQ(boxTexts, (std::vector<std::string>{"ＴＡから短縮番号を読み込めませんでした（ERROR）。"
+                                                  "ＴＡの接続を確かめてから、もう一度開いてください。"}));
     EXPECT_EQ(owner, Host());
     EXPECT_TRUE(ownerShows);
 }
@@ -111,7 +114,7 @@ TEST_F(WriteFailures, ARefusedSwitchKeepsThePortsOldStateAndLabel) {
         EXPECT_EQ(labels, "|");
         EXPECT_EQ(sent.back(), "AT\\T");
         ASSERT_EQ(boxTexts.size(), 1u);
-        EXPECT_TRUE(Has(boxTexts[0], ": ERROR")) << boxTexts[0];
+        EXPECT_TRUE(Has(boxTexts[0], "：ERROR")) << boxTexts[0];
         EXPECT_EQ(g_anaSetting[0].m_anaTyuukei, 0);
         EXPECT_EQ(g_anaSetting[0].m_anaCallBack, 0);
     }
@@ -125,7 +128,7 @@ TEST_F(WriteFailures, SlotPairOkSaysWhatTheAdapterDidNotTake) {
         tasim::FaultKind fault;
         const char* said;
     } cases[] = {
-        {false, tasim::FaultKind::Error, "TEL2 短縮番号25: ERROR"},
+        {false, tasim::FaultKind::Error, "ＴＥＬ２ 短縮番号25：ERROR"},
         {true, tasim::FaultKind::Silence, "2件のうち2件を送ったところで中止しました。"},
     };
     for (const auto& c : cases) {

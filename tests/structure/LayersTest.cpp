@@ -1,5 +1,5 @@
 // The program's folders form layers, and every #include points down:
-// platform <- common, model, res <- link <- app/common, app/help <- the
+// platform <- res <- common, model <- link <- app/common, app/help <- the
 // dialog folders of app/ <- app/shell. Dialog folders sit side by side and
 // include each other only along the edges listed below. The tools, tests,
 // benchmarks and fuzz targets sit above everything. The platform knows
@@ -9,28 +9,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "tests/structure/SourceTree.h"
 
 namespace {
 
-const fs::path kRoot = QUILMO_SOURCE_DIR;
-
-// Folders that are not program code: never checked, and never included.
-bool IsOutsideTheProgram(const std::string& folder) {
-    static const std::vector<std::string> outside = {"tools", "tests", "bench", "fuzz", "cmake", "scripts", "packaging"};
-    return folder.empty() || folder[0] == '.' || folder.rfind("build", 0) == 0 ||
-           std::find(outside.begin(), outside.end(), folder) != outside.end();
-}
-
-std::string TopFolder(const std::string& relative) { return relative.substr(0, relative.find('/')); }
+using namespace structure;
 
 // The folder that makes a layer: the top folder, or below app/ the folder
 // inside it ("app/pages").
@@ -44,11 +32,12 @@ std::string LayerFolder(const std::string& relative) {
 // Lower ranks lie below. A folder of app/ not named here is a dialog folder.
 int RankOf(const std::string& folder) {
     if (folder == "platform") return 0;
-    if (folder == "common" || folder == "model" || folder == "res") return 1;
-    if (folder == "link") return 2;
-    if (folder == "app/common" || folder == "app/help") return 3;
-    if (folder == "app/shell") return 5;
-    return 4;
+    if (folder == "res") return 1;
+    if (folder == "common" || folder == "model") return 2;
+    if (folder == "link") return 3;
+    if (folder == "app/common" || folder == "app/help") return 4;
+    if (folder == "app/shell") return 6;
+    return 5;
 }
 
 // The edges between dialog folders: a setting page opens the speed-dial
@@ -83,15 +72,6 @@ std::optional<std::string> IncludeFault(const std::string& from, const std::stri
     return std::nullopt;
 }
 
-bool IsSource(const fs::path& p) { return p.extension() == ".cpp" || p.extension() == ".h"; }
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::vector<std::string> QuotedIncludes(const std::string& text) {
     std::vector<std::string> names;
     std::istringstream lines(text);
@@ -112,17 +92,6 @@ std::string Resolve(const fs::path& includer, const std::string& name) {
     const fs::path beside = (includer.parent_path() / name).lexically_normal();
     if (fs::exists(beside)) return beside.lexically_relative(kRoot).generic_string();
     return fs::path(name).lexically_normal().generic_string();
-}
-
-std::vector<fs::path> ProgramSources() {
-    std::vector<fs::path> sources;
-    for (const auto& top : fs::directory_iterator(kRoot)) {
-        if (!top.is_directory() || IsOutsideTheProgram(top.path().filename().string())) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
-            if (entry.is_regular_file() && IsSource(entry.path())) sources.push_back(entry.path());
-        }
-    }
-    return sources;
 }
 
 std::string Lowercase(std::string text) {
@@ -153,6 +122,11 @@ TEST(Layers, TheRuleTellsDownFromUp) {
         {"link/ComLink.cpp", "common/UiGlobals.h", true},
         {"link/ComLink.cpp", "app/common/MainWindowSender.h", false},
         {"model/A.cpp", "link/ComLink.h", false},
+        {"model/A.cpp", "res/Messages.h", true},
+        {"link/Detection.cpp", "res/Messages.h", true},
+        {"res/Messages.cpp", "model/AnaSetting.h", false},
+        {"res/Messages.cpp", "common/UiGlobals.h", false},
+        {"model/A.cpp", "common/UiGlobals.h", false},
         {"platform/dialog/D.cpp", "common/UiGlobals.h", false},
         {"platform/dialog/D.cpp", "platform/ui/WindowSystem.h", false},
         {"platform/dialog/D.cpp", "platform/ui/x11/X11Backend.h", false},

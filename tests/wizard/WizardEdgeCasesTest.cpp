@@ -237,7 +237,7 @@ TEST_F(WizardEdgeCases, ANumberThatDoesNotFitIsRefusedAtTheFinish) {
     EXPECT_EQ(stepAfterRefusal, 1);
     EXPECT_TRUE(sentAtRefusal.empty());
     // The message asks for what the edit takes.
-    EXPECT_EQ(boxTexts, std::vector<std::string>{"ＴＥＬ２の番号は、18けたまでの数字で入力してください。"});
+    EXPECT_EQ(boxTexts, std::vector<std::string>{"ＴＥＬ２の番号は、１８桁までの数字で入力してください。"});
     EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T1/5**#", "AT\\T2/5*0399998888#", "AT\\T1/3*1",
                                                         "AT\\T2/3*3"}));
     EXPECT_STREQ(g_anaSetting[1].m_anaSubDialNo, "0399998888");

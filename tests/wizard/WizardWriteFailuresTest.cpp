@@ -52,7 +52,7 @@ TEST_F(WizardWriteFailures, ARefusedTypeIsNamedAndTheAdaptersTypeKept) {
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), "AT\\T");
     ASSERT_EQ(boxTexts.size(), 1u);
-    const std::string failure = "TEL2 " + platform::Cp932ToUtf8(SettingNameTable[15]) + ": ERROR";
+    const std::string failure = "ＴＥＬ２ " + platform::Cp932ToUtf8(SettingNameTable[15]) + "：ERROR";
     EXPECT_NE(boxTexts[0].find(failure), std::string::npos) << boxTexts[0];
     EXPECT_EQ(g_anaSetting[1].m_anaTyakusinn, 1);
 }

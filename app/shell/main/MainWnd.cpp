@@ -1,11 +1,12 @@
 // The main window's construction, start-up, private messages and shutdown.
 #include "app/shell/main/MainWnd.h"
 
+#include "app/common/MessageBoxes.h"
+
 #include "common/PrivateMessages.h"
 #include "common/UiGlobals.h"
 #include "link/messwnd/MessWnd.h"
 #include "model/Backups.h"
-#include "platform/dialog/MessageBox.h"
 #include "platform/serial/ComPortMap.h"
 #include "platform/system/Tick.h"
 #include "platform/text/Cp932.h"
@@ -227,9 +228,9 @@ void CMainWnd::ShowStatusPopup(const char* text) {
 
 void CMainWnd::CloseStatusPopup() { m_statusPopup.Destroy(); }
 
-void CMainWnd::ShowWarning(const char* text) {
+void CMainWnd::ShowWarning(const char*) {
     m_bNoAdapterWarning = true;
-    MessageBox(Handle(), text, "Quilmo", MB_ICONWARNING | MB_OK);
+    ShowMessage(Handle(), res::Msg::NoAdapterFound);
     m_bNoAdapterWarning = false;
 }
 
@@ -239,4 +240,4 @@ void CMainWnd::Pause(unsigned ms) { CurrentClock().SleepMs(ms); }
 
 void CMainWnd::FocusMain() { SetFocus(Handle()); }
 
-void CMainWnd::ShowReadError(const char* text) { MessageBox(Handle(), text, "Quilmo", MB_OK); }
+void CMainWnd::ShowReadError(const char*) { ShowMessage(Handle(), res::Msg::ComReadError); }

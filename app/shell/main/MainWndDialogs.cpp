@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/clock/AlarmDlg.h"
+#include "app/common/MessageBoxes.h"
 #include "app/clock/DateTimeDlg.h"
 #include "app/forwarding/ForwardingDlg.h"
 #include "app/help/BalloonWnd.h"
@@ -13,7 +14,6 @@
 #include "app/speeddial/TansyukuDlg.h"
 #include "app/speeddial/TyuukeiDlg.h"
 #include "app/wizard/SetupWizard.h"
-#include "platform/dialog/MessageBox.h"
 #include "platform/text/Cp932.h"
 
 using namespace platform;
@@ -70,10 +70,7 @@ void CMainWnd::ShowSwitchedStates() {
 void CMainWnd::ShowSettingsList() {
     const TaAnswer answer = ReadSettingsDump(m_link);
     if (answer != TaAnswer::Ok && answer != TaAnswer::NoAdapter) {
-        const std::string text = Cp932Literal("ＴＡから設定を読み込めませんでした。") + std::string("(") +
-                                 TaAnswerText(answer) + ")\n" +
-                                 Cp932Literal("一覧の表示はＴＡの設定と違うことがあります。");
-        MessageBox(Handle(), text, "Quilmo", MB_ICONWARNING | MB_OK);
+        ShowMessage(Handle(), res::Msg::SettingsListReadFailed, {TaAnswerText(answer)});
     }
     CSettingsListDlg dialog(m_szModuleDir);
     dialog.DoModal(Handle());

@@ -1,10 +1,10 @@
 // The spots of the three screens: press and release, the main screen's
 // actions, the status lamps and the balloon-help switch.
 #include "app/common/AdapterWrite.h"
+#include "app/common/MessageBoxes.h"
 #include "app/forwarding/ForwardingRules.h"
+#include "res/Messages.h"
 #include "common/UiGlobals.h"
-#include "platform/dialog/MessageBox.h"
-#include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "app/shell/main/MainWnd.h"
 #include "app/shell/main/RunProgram.h"
@@ -162,16 +162,13 @@ void CMainWnd::ShowToggle(int nToggle, int nState, bool bRedrawNow) {
 // tells it.
 void CMainWnd::ReportToggle(const ToggleResult& result) {
     if (result.nMissingPorts != 0) {
-        MessageBox(Handle(), DestinationMissingText(result.nMissingPorts), Cp932Literal("設定エラー"), MB_OK);
+        ShowMessage(Handle(), res::Msg::DestinationMissing, {MissingPortNames(result.nMissingPorts)});
         return;
     }
     if (result.Ok() || result.result.answer == TaAnswer::NoAdapter) return;
-    std::string report;
-    for (const TaFailure& failure : result.failures) {
-        if (!report.empty()) report += '\n';
-        report += TaFailureText(failure);
-    }
-    SayWriteFailures(Handle(), report, result.bReadBack);
+    std::string report = res::MessageText(result.bStopped ? res::Msg::ToggleStopped : res::Msg::ToggleNotTaken);
+    for (const TaFailure& failure : result.failures) report += '\n' + TaFailureText(failure);
+    SayWriteFailures(Handle(), report, !result.bReadBack && !result.bStopped);
 }
 
 void CMainWnd::ToggleBalloonHelp() {

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "platform/dialog/MessageBox.h"
+#include "app/common/MessageBoxes.h"
 #include "platform/system/ModulePath.h"
 #include "platform/system/ProcessStart.h"
 #include "platform/text/Cp932.h"
@@ -18,12 +18,11 @@ int RunProgram(int bWait, const char* commandLine) {
     const platform::ProcessStart start = platform::StartProgram(platform::SplitCommandLine(commandLine),
                                                                 {platform::ModuleDirectory()}, bWait != 0);
     if (!start.started) {
-        const std::string text = platform::Utf8ToCp932("実行できませんでした。(") + commandLine + ")";
-        platform::MessageBox(platform::kNoWindow, text, "Setup", platform::MB_ICONERROR);
+        ShowMessage(platform::kNoWindow, res::Msg::RunFailed, {commandLine});
         return 0;
     }
     if (start.waitError != 0) {
-        platform::MessageBox(platform::kNoWindow, "WaitForSingleObject", "CreateProcess Error", platform::MB_ICONERROR);
+        ShowMessage(platform::kNoWindow, res::Msg::RunWaitFailed, {commandLine});
     }
     return 1;
 }

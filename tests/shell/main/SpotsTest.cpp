@@ -115,9 +115,10 @@ TEST_F(Spots, ForwardingWithoutAnyDestinationIsRefusedWithTheDialogsWords) {
     EXPECT_EQ(engine->State().ports[1].values[7], "0");
 }
 
-// A toggle whose write the adapter refuses or does not answer names the
-// port, the setting and the answer, and the lamps show what the adapter
-// holds; without an adapter the toggle works offline and says nothing.
+// A toggle whose write the adapter refuses or does not answer says so in a
+// sentence and names the port, the setting and the answer, and the lamps
+// show what the adapter holds; without an adapter the toggle works offline
+// and says nothing.
 TEST_F(Spots, ATogglesFailureIsSaidAndTheLampsShowTheAdapter) {
     const struct {
         tasim::FaultKind fault;
@@ -136,8 +137,8 @@ TEST_F(Spots, ATogglesFailureIsSaidAndTheLampsShowTheAdapter) {
         ClickSpot(SPOT_TOGGLE_RELAY);  // TEL1 on
         ASSERT_EQ(boxTexts.size(), 1u);
         EXPECT_EQ(boxes[0], "Quilmo");
-        EXPECT_NE(boxTexts[0].find("TEL1 " + Cp932ToUtf8(SettingNameTable[1]) + ": " + c.answer), std::string::npos)
-            << boxTexts[0];
+        EXPECT_EQ(boxTexts[0], "次の切り替えはＴＡが受け付けませんでした。もう一度押して切り替えてください。\nＴＥＬ１ " +
+                                   Cp932ToUtf8(SettingNameTable[1]) + "：" + c.answer);
         EXPECT_EQ(g_anaSetting[0].m_anaTyuukei, 0);
         EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW"), CMainWnd::kLampRect[1][0]));
     }
@@ -225,7 +226,7 @@ TEST_F(Spots, SettingsListSaysWhenTheReadFailed) {
     headless::WhenIdle([] { headless::PressKey(VK_ESCAPE); });
     ClickSpot(SPOT_SETTINGS_LIST);
     ASSERT_EQ(boxTexts.size(), 1u);
-    EXPECT_EQ(boxTexts[0], "ＴＡから設定を読み込めませんでした。(ERROR)\n一覧の表示はＴＡの設定と違うことがあります。");
+    EXPECT_EQ(boxTexts[0], "ＴＡから設定を読み込めませんでした（ERROR）。\n一覧の表示はＴＡの設定と違うことがあります。");
 }
 
 }  // namespace

@@ -299,7 +299,7 @@ TEST_F(SubScreens, AVisitSaysOnceWhatTheAdapterDidNotTake) {
     } cases[] = {
         {tasim::FaultKind::Error,
          {"AT\\T1/9*"},
-         {"TEL1 " + Cp932ToUtf8(SettingNameTable[28]) + ": ERROR", "TEL1 " + Cp932ToUtf8(SettingNameTable[23]) + ": ERROR"}},
+         {"ＴＥＬ１ " + Cp932ToUtf8(SettingNameTable[28]) + "：ERROR", "ＴＥＬ１ " + Cp932ToUtf8(SettingNameTable[23]) + "：ERROR"}},
         {tasim::FaultKind::Silence, {"AT\\T1/9*", "AT\\T2/9*"}, {"4件のうち2件を送ったところで中止しました。"}},
     };
     Start();
