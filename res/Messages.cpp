@@ -143,6 +143,8 @@ constexpr MessageRow kRows[] = {
     {ValueNotTaken, 0, "使えない値", kPart, MB_OK, false, "why a value is not sent"},
     {FileKeysAbsent, 1, "「%1」に次の項目がないため、ＴＡの値のままにしました。", kPart, MB_OK, false,
      "report of a load: heads the keys the file does not hold"},
+    {FilePortAbsent, 1, "%1のすべての項目", kPart, MB_OK, false,
+     "report of a load: a port whose section the file does not hold"},
 };
 
 constexpr bool InOrder() {

@@ -78,6 +78,7 @@ enum class Msg {
     ValueAddressesOther,
     ValueNotTaken,
     FileKeysAbsent,
+    FilePortAbsent,
 };
 
 // The captions a box may have.

@@ -154,6 +154,11 @@ std::string LoadReportMessage(const std::string& path, const CBulkWrite& write, 
         // A whole port missing matters most: it comes first.
         std::vector<std::string> absent = result.absent;
         std::stable_partition(absent.begin(), absent.end(), [](const std::string& key) { return key[0] == '['; });
+        for (std::string& key : absent) {
+            if (key[0] != '[') continue;
+            const Msg port = key == "[TEL2]" ? Msg::PortTel2 : Msg::PortTel1;
+            key = res::MessageText(Msg::FilePortAbsent, {res::MessageText(port)});
+        }
         AddParagraph(&text, res::MessageText(Msg::FileKeysAbsent, {platform::DisplayName(path)}) + KeyList(absent));
     }
     if (rereadFailed) {

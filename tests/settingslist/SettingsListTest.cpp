@@ -318,7 +318,7 @@ TEST_F(SettingsListTest, ValuesThatAreNotTakenAreReported) {
     EXPECT_NE(boxTexts[0].find("送らずにＴＡの値のままにしました。\nTEL1 / 着信転送呼出回数（整数でない値）\n"),
               std::string::npos)
         << boxTexts[0];
-    EXPECT_NE(boxTexts[0].find("次の項目がないため、ＴＡの値のままにしました。\n[TEL2]\nTEL1 / コールバック\n"),
+    EXPECT_NE(boxTexts[0].find("次の項目がないため、ＴＡの値のままにしました。\nＴＥＬ２のすべての項目\nTEL1 / コールバック\n"),
               std::string::npos);
 }
 
@@ -577,7 +577,7 @@ TEST_F(SettingsListTest, HostileFilesAreToldAndSendOnlyWhatTheyHold) {
         {"good.apn", ids::kLoadSettings, 0, "は設定ファイルではありません（短縮番号ファイルのようです）。何も設定していません。"},
         {"good.apd", ids::kLoadSpeedDial, 0, "は短縮番号ファイルではありません（設定ファイルのようです）。"},
         {"utf8.apd", ids::kLoadSettings, 3 + 56, ""},
-        {"tel1.apd", ids::kLoadSettings, 3 + 28, "に次の項目がないため、ＴＡの値のままにしました。\n[TEL2]"},
+        {"tel1.apd", ids::kLoadSettings, 3 + 28, "に次の項目がないため、ＴＡの値のままにしました。\nＴＥＬ２のすべての項目"},
         {"large.apd", ids::kLoadSettings, 0, "は設定ファイルとしては大きすぎるため"},
         {"fifo.apd", ids::kLoadSettings, 0, "は普通のファイルではないため、読み込みませんでした。"},
     };
