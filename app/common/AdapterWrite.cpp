@@ -46,7 +46,10 @@ void CAdapterWrite::RestoreSetting(CAnaSetting& record, int nSetting) {
 
 void SayWriteFailures(platform::Hwnd window, const std::string& report, bool bReadBackFailed) {
     std::string text = report;
-    if (bReadBackFailed) text += "\n" + res::MessageText(res::Msg::ReadBackFailed);
+    if (bReadBackFailed) {
+        text += '\n';
+        text += res::MessageText(res::Msg::ReadBackFailed);
+    }
     ShowMessage(platform::GetTopLevel(window), res::Msg::NotTakenBox, {text});
 }
 
