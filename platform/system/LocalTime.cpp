@@ -19,25 +19,23 @@ LocalTime FromTm(const std::tm& tm) {
     return result;
 }
 
+// The fixed time when one is set, else now broken down by `breakDown`
+// (localtime_r or gmtime_r).
+LocalTime Now(const std::optional<LocalTime>& fixed, std::tm* (*breakDown)(const std::time_t*, std::tm*)) {
+    if (fixed) return *fixed;
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    if (!breakDown(&now, &parts)) return {};
+    return FromTm(parts);
+}
+
 }  // namespace
 
-LocalTime GetLocalTime() {
-    if (g_fixed) return *g_fixed;
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (!localtime_r(&now, &local)) return {};
-    return FromTm(local);
-}
+LocalTime GetLocalTime() { return Now(g_fixed, localtime_r); }
 
 void SetFixedLocalTime(std::optional<LocalTime> time) { g_fixed = time; }
 
-LocalTime GetUtcTime() {
-    if (g_fixedUtc) return *g_fixedUtc;
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    if (!gmtime_r(&now, &utc)) return {};
-    return FromTm(utc);
-}
+LocalTime GetUtcTime() { return Now(g_fixedUtc, gmtime_r); }
 
 void SetFixedUtcTime(std::optional<LocalTime> time) { g_fixedUtc = time; }
 
