@@ -132,7 +132,7 @@ TEST(Layers, TheRuleTellsDownFromUp) {
         {"platform/dialog/D.cpp", "platform/ui/x11/X11Backend.h", false},
         {"platform/ui/WindowApi.cpp", "platform/ui/WindowSystem.h", true},
         {"app/shell/main/MainWnd.cpp", "tests/support/Pictures.h", false},
-        {"tests/shell/X.cpp", "app/shell/main/MainWnd.h", true},
+        {"tests/app/shell/X.cpp", "app/shell/main/MainWnd.h", true},
         {"tools/cli/main.cpp", "app/shell/main/MainWnd.h", true},
     };
     for (const Case& c : cases) {

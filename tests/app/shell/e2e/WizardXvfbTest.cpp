@@ -1,0 +1,56 @@
+// The real program on a virtual X server against tasim: the はじめの設定 spot
+// opens the wizard, which is clicked with xdotool along the path for one
+// port (TEL2 only, with the call-waiting tone) to 完了; tasim's log then
+// holds the four commands in order. Skipped without Xvfb and xdotool.
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/app/shell/e2e/ProgramOnXvfb.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadFile;
+using testsupport::WaitUntil;
+
+// Client points of the wizard (its 9-point font: 7 x 12 pixels per 4 x 8
+// dialog units; the pages sit 10 pixels inside the client area).
+struct Spot {
+    int x, y;
+};
+constexpr Spot kNextButton{317, 288};
+constexpr Spot kNoDialIn{62, 54};   // step 1, "ダイヤルイン契約をしていない"
+constexpr Spot kTel2Only{263, 99};  // step 3, "ＴＥＬ２のみ"
+constexpr Spot kCatchOn{62, 86};    // step 6, "いれる"
+
+class WizardXvfb : public ProgramOnXvfb {
+protected:
+    void ClickIn(const std::string& window, Spot at) const { ProgramOnXvfb::ClickIn(window, at.x, at.y); }
+    void ClickAndSee(const std::string& window, Spot at) const { ProgramOnXvfb::ClickAndSee(window, at.x, at.y); }
+};
+
+TEST_F(WizardXvfb, OnePortPathReachesTheAdapter) {
+    const std::string main = StartProgram();
+    ASSERT_FALSE(main.empty());
+    const size_t logged = ReadFile(m_log).size();
+
+    ClickIn(main, {144, 96});  // はじめの設定
+    ASSERT_TRUE(WaitUntil([&] { return Windows("はじめの設定").size() == 1; })) << "the wizard did not open";
+    const std::string wizard = Windows("はじめの設定").front();
+    ASSERT_TRUE(WaitUntil([&] { return !Picture(wizard).empty(); }));
+    ClickIn(wizard, kNoDialIn);
+    ClickAndSee(wizard, kNextButton);
+    ClickAndSee(wizard, kTel2Only);
+    ClickAndSee(wizard, kNextButton);
+    ClickAndSee(wizard, kCatchOn);
+    ClickIn(wizard, kNextButton);
+
+    // The wizard's four settings and nothing else.
+    const std::string want = "AT\\T1/5*#\nAT\\T2/5*#\nAT\\T1/3*0\nAT\\T2/3*5\n";
+    EXPECT_TRUE(WaitUntil([&] { return ReadFile(m_log).substr(logged) == want; })) << ReadFile(m_log).substr(logged);
+    EXPECT_TRUE(WaitUntil([&] { return Windows("はじめの設定").empty(); }));
+}
+
+}  // namespace
