@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string_view>
 
 #include "link/ComLink.h"
 #include "platform/system/Tick.h"
@@ -9,7 +10,65 @@
 
 namespace {
 
-bool Contains(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
+// What a completed reply line does to the wait.
+struct LineMeaning {
+    enum Kind { Other, Final, ContractMark } kind = Other;
+    WaitReplyResult result = REPLY_TIMEOUT;  // of a Final line
+};
+
+enum class Match {
+    ResultCode,  // the line is the text, or the text and a blank before more
+    Anywhere,    // the text occurs anywhere in the line
+};
+
+struct ReplyRule {
+    const char* text;  // nullptr: the text the caller expects
+    Match match;
+    LineMeaning meaning;
+    bool inValueLines;  // also in a line that a parser reads as values
+};
+
+// Tried in order; the first row that matches gives the line's meaning, so
+// "OK ERROR" is an OK.
+//
+// The adapter's answer to the contract query is only known to hold "CD"
+// somewhere in a line, so that row matches anywhere; a value line (a
+// speed-dial number, a dump value) may hold those letters and says nothing
+// about the contract, so the row passes over them.
+constexpr ReplyRule kReplyRules[] = {
+    {nullptr, Match::ResultCode, {LineMeaning::Final, REPLY_OK}, true},
+    {"ERROR", Match::ResultCode, {LineMeaning::Final, REPLY_ERROR}, true},
+    {"NO CARRIER", Match::ResultCode, {LineMeaning::Final, REPLY_NO_CARRIER}, true},
+    {"CD", Match::Anywhere, {LineMeaning::ContractMark}, false},
+};
+
+// Where a result code stands in a line: up to its CR, and after a LF that
+// came alone before it (the tail of a broken line).
+std::string_view ResultCodeText(std::string_view line) {
+    line = line.substr(0, line.find('\r'));
+    const size_t lf = line.rfind('\n');
+    return lf == std::string_view::npos ? line : line.substr(lf + 1);
+}
+
+bool Matches(std::string_view line, std::string_view text, Match match) {
+    if (text.empty()) return false;
+    if (match == Match::Anywhere) return line.find(text) != std::string_view::npos;
+    const std::string_view code = ResultCodeText(line);
+    return code.substr(0, text.size()) == text && (code.size() == text.size() || code[text.size()] == ' ');
+}
+
+LineMeaning MeaningOfLine(const std::string& line, const char* expected, bool valueLine) {
+    for (const ReplyRule& rule : kReplyRules) {
+        if (valueLine && !rule.inValueLines) continue;
+        const char* text = rule.text ? rule.text : expected;
+        if (text && Matches(line, text, rule.match)) return rule.meaning;
+    }
+    return {};
+}
+
+bool AnyParserOn(const ReplyParsers& parsers) {
+    return parsers.dump || parsers.speedDialPort != 0 || parsers.date;
+}
 
 bool EndsWith(const std::string& line, const std::string& tail) {
     return line.size() >= tail.size() && line.compare(line.size() - tail.size(), std::string::npos, tail) == 0;
@@ -80,13 +139,13 @@ std::optional<WaitReplyResult> CComLink::ExamineLine(const std::string& line, co
         return std::nullopt;
     }
     if (echo) m_bEchoSeen = true;
-    if (Contains(line, expected)) {
-        OnReplyLine(line.c_str());
-        return REPLY_OK;
+    const LineMeaning meaning = MeaningOfLine(line, expected, AnyParserOn(m_parsers));
+    if (meaning.kind == LineMeaning::Final) {
+        // The expected line is kept; "ERROR" and "NO CARRIER" are not logged.
+        if (meaning.result == REPLY_OK) OnReplyLine(line.c_str());
+        return meaning.result;
     }
-    if (Contains(line, "ERROR")) return REPLY_ERROR;
-    if (Contains(line, "NO CARRIER")) return REPLY_NO_CARRIER;
-    if (Contains(line, "CD")) m_bCdSeen = true;
+    if (meaning.kind == LineMeaning::ContractMark) m_bCdSeen = true;
     OnReplyLine(line.c_str());
     const std::string cut = CutAtCr(line);
     if (!cut.empty()) {

@@ -45,13 +45,6 @@ LResult Button::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         if (Type() == BS_PUSHBUTTON) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
         if (IsRadio()) return DLGC_BUTTON | DLGC_RADIOBUTTON;
         return DLGC_BUTTON;
-    case WM_PAINT: {
-        PaintDc dc(Handle());
-        Paint(dc);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;  // WM_PAINT covers what needs covering
     case WM_LBUTTONDOWN:
         return OnMouseDown(false);
     case WM_LBUTTONDBLCLK:
@@ -68,15 +61,6 @@ LResult Button::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
     case WM_KEYDOWN:
     case WM_KEYUP:
         if (static_cast<int>(wParam) == VK_SPACE) OnKey(message == WM_KEYDOWN);
-        return 0;
-    case WM_SETFOCUS:
-        InvalidateRect(Handle(), nullptr, false);
-        if (Style() & BS_NOTIFY) NotifyParent(BN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        CancelPress();
-        InvalidateRect(Handle(), nullptr, false);
-        if (Style() & BS_NOTIFY) NotifyParent(BN_KILLFOCUS);
         return 0;
     case WM_ENABLE:
         if (!wParam) CancelPress();
@@ -203,6 +187,11 @@ void Button::UncheckOtherRadiosOfGroup() {
         if (it != first && (GetWindowStyle(*it) & WS_GROUP)) break;
         if (*it != self && IsAutoRadioButton(*it)) SendMessage(*it, BM_SETCHECK, BST_UNCHECKED, 0);
     }
+}
+
+void Button::OnFocusChanged(bool gained) {
+    if (!gained) CancelPress();
+    if (Style() & BS_NOTIFY) NotifyParent(gained ? BN_SETFOCUS : BN_KILLFOCUS);
 }
 
 void Button::Paint(Dc& dc) {

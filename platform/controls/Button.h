@@ -29,7 +29,8 @@ private:
     void Click();
     void UncheckOtherRadiosOfGroup();
 
-    void Paint(Dc& dc);
+    void Paint(Dc& dc) override;
+    void OnFocusChanged(bool gained) override;
     void PaintPushButton(Dc& dc, const Rect& client, bool isDefault, PushLook look);
     void PaintCheckOrRadio(Dc& dc, const Rect& client);
     void PaintGroupBox(Dc& dc, const Rect& client);

@@ -77,26 +77,15 @@ LResult ComboBox::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
     case WM_SIZE:
         Layout();
         return 0;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
     case WM_ENABLE:
         EnableWindow(m_edit, wParam != 0);
         if (!wParam) CloseUp(false, -1);
         InvalidateRect(Handle(), nullptr, false);
         return 0;
     case WM_SETFOCUS:
-        if (m_edit) {
-            SetFocus(m_edit);
-            return 0;
-        }
-        InvalidateRect(Handle(), nullptr, false);
-        NotifyParent(CBN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        InvalidateRect(Handle(), nullptr, false);
-        CloseUp(false, -1);
-        if (IsWindow(Handle())) NotifyParent(CBN_KILLFOCUS);
+        // The edit of a drop-down combo box takes the focus in its place.
+        if (!m_edit) return Control::WindowProc(message, wParam, lParam);
+        SetFocus(m_edit);
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS | (m_dropped ? uint32_t{DLGC_WANTALLKEYS} : 0u);
@@ -434,8 +423,12 @@ void ComboBox::OnEditCommand(int code) {
 
 // ---- Painting.
 
-void ComboBox::OnPaint() {
-    PaintDc dc(Handle());
+void ComboBox::OnFocusChanged(bool gained) {
+    if (!gained) CloseUp(false, -1);
+    if (IsWindow(Handle())) NotifyParent(gained ? CBN_SETFOCUS : CBN_KILLFOCUS);
+}
+
+void ComboBox::Paint(Dc& dc) {
     bool enabled = IsEnabled();
     Rect r = GetClientRect(Handle());
     dc.DrawEdge(&r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);

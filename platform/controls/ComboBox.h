@@ -18,7 +18,8 @@ public:
 
 private:
     LResult OnCreate();
-    void OnPaint();
+    void Paint(Dc& dc) override;
+    void OnFocusChanged(bool gained) override;
     void OnKeyDown(int vk, bool alt);
     void OnChar(char32_t ch);
     void OnButtonDown(Point p);

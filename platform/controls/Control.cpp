@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/WindowApi.h"
+#include "platform/ui/WindowDc.h"
 
 namespace platform {
 
@@ -31,6 +32,18 @@ LResult Control::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LResult>(m_font);
+    case WM_PAINT: {
+        PaintDc dc(Handle());
+        Paint(dc);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;  // Paint covers the whole client area
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(Handle(), nullptr, false);
+        OnFocusChanged(message == WM_SETFOCUS);
+        return 0;
     default:
         return Window::WindowProc(message, wParam, lParam);
     }

@@ -30,6 +30,13 @@ protected:
     // WM_NOTIFY to the parent; returns the parent's answer.
     LResult NotifyParent(NmHdr& header);
 
+    // Draws the whole client area for WM_PAINT, so the background is never
+    // erased first.
+    virtual void Paint(Dc& dc) { (void)dc; }
+    // Called for WM_SETFOCUS and WM_KILLFOCUS, once the control is marked
+    // for redrawing (the focus changes how it looks).
+    virtual void OnFocusChanged(bool gained) { (void)gained; }
+
 private:
     const Font* m_font = nullptr;
 };

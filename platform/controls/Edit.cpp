@@ -46,18 +46,11 @@ LResult Edit::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
     switch (message) {
     case WM_CREATE:
         return OnCreate();
-    case WM_PAINT:
-        OnPaint();
-        return 0;
     case WM_SIZE:
         ScrollToCaret();
         return 0;
     case WM_ENABLE:
         InvalidateRect(Handle(), nullptr, false);
-        return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        OnFocus(message == WM_SETFOCUS);
         return 0;
     case WM_TIMER:
         if (wParam == kBlinkTimer) OnTimer();
@@ -337,7 +330,7 @@ void Edit::MoveCaret(size_t to, bool extend) {
 
 // ---- Input.
 
-void Edit::OnFocus(bool gained) {
+void Edit::OnFocusChanged(bool gained) {
     Hwnd self = Handle();
     if (gained) {
         ShowCaretNow();
@@ -346,7 +339,6 @@ void Edit::OnFocus(bool gained) {
         m_caretOn = false;
         m_selecting = false;
     }
-    InvalidateRect(self, nullptr, false);
     NotifyParent(gained ? EN_SETFOCUS : EN_KILLFOCUS);
 }
 
@@ -496,8 +488,7 @@ void Edit::ScrollToCaret() {
 
 // ---- Painting.
 
-void Edit::OnPaint() {
-    PaintDc dc(Handle());
+void Edit::Paint(Dc& dc) {
     dc.SelectFont(&ControlFont());
     bool enabled = IsEnabled();
     Rect client = GetClientRect(Handle());

@@ -26,8 +26,8 @@ public:
 
 private:
     LResult OnCreate();
-    void OnPaint();
-    void OnFocus(bool gained);
+    void Paint(Dc& dc) override;
+    void OnFocusChanged(bool gained) override;
     void OnKeyDown(int vk);
     void OnChar(char32_t ch);
     void OnButtonDown(Point p, bool doubleClick);

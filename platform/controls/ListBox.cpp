@@ -33,16 +33,8 @@ LResult ListBox::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         SetTop(m_top);
         InvalidateRect(Handle(), nullptr, false);
         return 0;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
     case WM_ENABLE:
         InvalidateRect(Handle(), nullptr, false);
-        return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(Handle(), nullptr, false);
-        Notify(message == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -380,8 +372,9 @@ void ListBox::EndTracking() {
 
 // ---- Painting.
 
-void ListBox::OnPaint() {
-    PaintDc dc(Handle());
+void ListBox::OnFocusChanged(bool gained) { Notify(gained ? LBN_SETFOCUS : LBN_KILLFOCUS); }
+
+void ListBox::Paint(Dc& dc) {
     dc.SelectFont(&ControlFont());
     dc.SetBkMode(TRANSPARENT);
     Rect items = ItemsRect();

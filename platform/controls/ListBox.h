@@ -28,7 +28,8 @@ private:
     enum class Tracking { None, Items, ScrollBar };
 
     LResult OnCreate();
-    void OnPaint();
+    void Paint(Dc& dc) override;
+    void OnFocusChanged(bool gained) override;
     void PaintItem(Dc& dc, int index, const Rect& row);
     void OnButtonDown(Point p, bool doubleClick);
     void OnButtonUp(Point p);

@@ -25,13 +25,6 @@ LResult Static::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
     switch (message) {
     case WM_GETDLGCODE:
         return DLGC_STATIC;
-    case WM_PAINT: {
-        PaintDc dc(Handle());
-        Paint(dc);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;  // WM_PAINT covers what needs covering
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (Style() & SS_NOTIFY) NotifyParent(STN_CLICKED);

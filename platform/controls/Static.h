@@ -16,7 +16,7 @@ private:
     // Repaints the control, and what lies under it when it is transparent.
     void Redraw();
 
-    void Paint(Dc& dc);
+    void Paint(Dc& dc) override;
     void PaintText(Dc& dc, Rect client);
     void PaintBitmap(Dc& dc, const Rect& client);
 

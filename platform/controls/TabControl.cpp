@@ -151,8 +151,7 @@ void TabControl::DrawTab(Dc& dc, const Metrics& m, int index) {
     if (selected && HasFocus()) dc.DrawFocusRect({x - 2, y - 1, x + extent.cx + 2, y + extent.cy + 1});
 }
 
-void TabControl::OnPaint() {
-    PaintDc dc(Handle());
+void TabControl::Paint(Dc& dc) {
     Metrics m = Measure();
     Rect client = GetClientRect(Handle());
     Rect pane{0, PaneTop(m), client.right, client.bottom};
@@ -178,11 +177,7 @@ void TabControl::OnPaint() {
 LResult TabControl::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
     int index = static_cast<int>(wParam);
     switch (message) {
-    case WM_PAINT: OnPaint(); return 0;
-    case WM_ERASEBKGND: return 1;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
     case WM_ENABLE:
     case WM_SIZE: InvalidateRect(Handle(), nullptr, false); return 0;
     case WM_LBUTTONDOWN:

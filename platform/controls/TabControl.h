@@ -49,7 +49,7 @@ private:
     // Asks the parent, selects and tells the parent; false when refused.
     bool ChangeSelection(int index);
 
-    void OnPaint();
+    void Paint(Dc& dc) override;
     void DrawTab(Dc& dc, const Metrics& m, int index);
     void OnKeyDown(int vk);
 

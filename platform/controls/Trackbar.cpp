@@ -212,8 +212,7 @@ void Trackbar::MoveAndNotify(int64_t pos, int code) {
     Notify(code);
 }
 
-void Trackbar::OnPaint() {
-    PaintDc dc(Handle());
+void Trackbar::Paint(Dc& dc) {
     Layout l = ComputeLayout();
     Rect client{0, 0, l.client.cx, l.client.cy};
     dc.FillRect(client, GetSysColor(SysColor::Face));
@@ -350,11 +349,7 @@ void Trackbar::OnKeyUp(int vk) {
 LResult Trackbar::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
     bool redraw = wParam != 0;
     switch (message) {
-    case WM_PAINT: OnPaint(); return 0;
-    case WM_ERASEBKGND: return 1;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
     case WM_ENABLE:
     case WM_SIZE: InvalidateRect(Handle(), nullptr, false); return 0;
     case WM_LBUTTONDOWN:

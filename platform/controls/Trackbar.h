@@ -37,7 +37,7 @@ private:
     void Notify(int code);
     int PositionAtThumbStart(int thumbStart) const;
 
-    void OnPaint();
+    void Paint(Dc& dc) override;
     void OnButtonDown(Point p);
     void OnMouseMove(Point p);
     void OnButtonUp();

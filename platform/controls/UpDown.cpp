@@ -246,8 +246,7 @@ void UpDown::OnKey(int vk, bool down) {
     }
 }
 
-void UpDown::OnPaint() {
-    PaintDc dc(Handle());
+void UpDown::Paint(Dc& dc) {
     bool enabled = IsEnabled();
     bool horizontal = IsHorizontal();
     auto pressed = [&](Button b) { return m_held == b && m_pointerIn; };
@@ -265,8 +264,6 @@ LResult UpDown::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
             if (self != siblings.end() && self != siblings.begin()) SetBuddy(*(self - 1));
         }
         return Control::WindowProc(message, wParam, lParam);
-    case WM_PAINT: OnPaint(); return 0;
-    case WM_ERASEBKGND: return 1;
     case WM_ENABLE:
         if (!wParam) Release();
         InvalidateRect(Handle(), nullptr, false);

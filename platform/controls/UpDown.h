@@ -47,7 +47,7 @@ private:
     void Release();
     void NotifyScroll(int code);
 
-    void OnPaint();
+    void Paint(Dc& dc) override;
     void OnButtonDown(Point p);
     void OnMouseMove(Point p);
     void OnTimer();

@@ -14,9 +14,7 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
-}  // namespace
-
-bool SavePng(const Surface& surface, const std::string& path, std::string* error) {
+bool WritePng(const Surface& surface, const std::string& path, std::string* error, bool alpha) {
     if (surface.IsEmpty()) {
         SetError(error, "empty surface");
         return false;
@@ -34,7 +32,8 @@ bool SavePng(const Surface& surface, const std::string& path, std::string* error
         SetError(error, "out of memory");
         return false;
     }
-    std::vector<png_byte> row(static_cast<size_t>(surface.Width()) * 3);
+    const size_t channels = alpha ? 4 : 3;
+    std::vector<png_byte> row(static_cast<size_t>(surface.Width()) * channels);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         std::fclose(file);
@@ -42,15 +41,18 @@ bool SavePng(const Surface& surface, const std::string& path, std::string* error
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, surface.Width(), surface.Height(), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, surface.Width(), surface.Height(), 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < surface.Height(); ++y) {
         const uint32_t* src = surface.Row(y);
-        for (int x = 0; x < surface.Width(); ++x) {
-            row[x * 3] = static_cast<png_byte>(src[x] >> 16);
-            row[x * 3 + 1] = static_cast<png_byte>(src[x] >> 8);
-            row[x * 3 + 2] = static_cast<png_byte>(src[x]);
+        for (size_t x = 0; x < static_cast<size_t>(surface.Width()); ++x) {
+            png_byte* out = &row[x * channels];
+            out[0] = static_cast<png_byte>(src[x] >> 16);
+            out[1] = static_cast<png_byte>(src[x] >> 8);
+            out[2] = static_cast<png_byte>(src[x]);
+            if (alpha) out[3] = static_cast<png_byte>(src[x] >> 24);
         }
         png_write_row(png, row.data());
     }
@@ -59,6 +61,16 @@ bool SavePng(const Surface& surface, const std::string& path, std::string* error
     bool ok = std::fclose(file) == 0;
     if (!ok) SetError(error, path + ": " + std::strerror(errno));
     return ok;
+}
+
+}  // namespace
+
+bool SavePng(const Surface& surface, const std::string& path, std::string* error) {
+    return WritePng(surface, path, error, false);
+}
+
+bool SavePngWithAlpha(const Surface& surface, const std::string& path, std::string* error) {
+    return WritePng(surface, path, error, true);
 }
 
 }  // namespace platform

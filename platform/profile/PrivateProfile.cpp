@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/text/Cp932.h"
+#include "platform/text/Utf8.h"
 
 namespace platform {
 namespace {
@@ -44,27 +45,6 @@ bool KeyValue(const std::string& line, std::string* key, std::string* value) {
 }
 
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
-
-// The length of the UTF-8 sequence at `p` (at most `left` bytes), or 0 when
-// it is not one.
-size_t Utf8SequenceLength(const unsigned char* p, size_t left) {
-    size_t length;
-    if (p[0] < 0x80) return 1;
-    if (p[0] >= 0xC2 && p[0] <= 0xDF) length = 2;
-    else if (p[0] >= 0xE0 && p[0] <= 0xEF) length = 3;
-    else if (p[0] >= 0xF0 && p[0] <= 0xF4) length = 4;
-    else return 0;
-    if (length > left) return 0;
-    for (size_t i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return 0;
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF.
-    if (p[0] == 0xE0 && p[1] < 0xA0) return 0;
-    if (p[0] == 0xED && p[1] >= 0xA0) return 0;
-    if (p[0] == 0xF0 && p[1] < 0x90) return 0;
-    if (p[0] == 0xF4 && p[1] >= 0x90) return 0;
-    return length;
-}
 
 // Whether `target` may be replaced: it is missing, or writable by us and
 // not marked read-only for everyone. Sets errno when not.
@@ -146,13 +126,12 @@ ProfileLoad ReadProfileFile(const std::string& path, std::string* data) {
 
 bool LooksLikeUtf8(const std::string& data) {
     if (data.compare(0, 3, kUtf8Bom) == 0) return true;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(data.data());
     bool nonAscii = false;
-    for (size_t i = 0; i < data.size();) {
-        const size_t length = Utf8SequenceLength(p + i, data.size() - i);
-        if (length == 0) return false;
-        nonAscii = nonAscii || length > 1;
-        i += length;
+    for (std::string_view rest = data; !rest.empty();) {
+        const Utf8Char c = DecodeUtf8(rest);
+        if (!c.valid) return false;
+        nonAscii = nonAscii || c.length > 1;
+        rest.remove_prefix(c.length);
     }
     return nonAscii;
 }

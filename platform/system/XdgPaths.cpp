@@ -20,40 +20,42 @@ bool IsFolder(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// An XDG base folder: `value` of its variable when that is an absolute path
+// (a relative one is invalid and ignored), else `underHome` in the home folder.
+std::string XdgFolderFrom(const char* value, const char* home, const char* underHome) {
+    if (value && value[0] == '/') return WithoutTrailingSlashes(value);
+    if (home && home[0] == '/') {
+        const std::string base = WithoutTrailingSlashes(home);
+        return (base == "/" ? "" : base) + underHome;
+    }
+    return {};
+}
+
+// The same from the environment, with the password database's home folder
+// when HOME says nothing.
+std::string XdgFolder(const char* variable, const char* underHome) {
+    std::string found = XdgFolderFrom(std::getenv(variable), std::getenv("HOME"), underHome);
+    if (!found.empty()) return found;
+    const struct passwd* entry = getpwuid(getuid());
+    return XdgFolderFrom(nullptr, entry ? entry->pw_dir : nullptr, underHome);
+}
+
+constexpr const char* kConfigUnderHome = "/.config";
+constexpr const char* kStateUnderHome = "/.local/state";
+
 }  // namespace
 
 std::string XdgConfigHomeFrom(const char* xdgConfigHome, const char* home) {
-    // A relative XDG_CONFIG_HOME is invalid and ignored.
-    if (xdgConfigHome && xdgConfigHome[0] == '/') return WithoutTrailingSlashes(xdgConfigHome);
-    if (home && home[0] == '/') {
-        const std::string base = WithoutTrailingSlashes(home);
-        return (base == "/" ? "" : base) + "/.config";
-    }
-    return {};
+    return XdgFolderFrom(xdgConfigHome, home, kConfigUnderHome);
 }
 
-std::string XdgConfigHome() {
-    std::string found = XdgConfigHomeFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-    if (!found.empty()) return found;
-    const struct passwd* entry = getpwuid(getuid());
-    return XdgConfigHomeFrom(nullptr, entry ? entry->pw_dir : nullptr);
-}
+std::string XdgConfigHome() { return XdgFolder("XDG_CONFIG_HOME", kConfigUnderHome); }
 
 std::string XdgStateHomeFrom(const char* xdgStateHome, const char* home) {
-    if (xdgStateHome && xdgStateHome[0] == '/') return WithoutTrailingSlashes(xdgStateHome);
-    if (home && home[0] == '/') {
-        const std::string base = WithoutTrailingSlashes(home);
-        return (base == "/" ? "" : base) + "/.local/state";
-    }
-    return {};
+    return XdgFolderFrom(xdgStateHome, home, kStateUnderHome);
 }
 
-std::string XdgStateHome() {
-    std::string found = XdgStateHomeFrom(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-    if (!found.empty()) return found;
-    const struct passwd* entry = getpwuid(getuid());
-    return XdgStateHomeFrom(nullptr, entry ? entry->pw_dir : nullptr);
-}
+std::string XdgStateHome() { return XdgFolder("XDG_STATE_HOME", kStateUnderHome); }
 
 bool MakeFolders(const std::string& path) {
     if (path.empty()) return false;

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "platform/text/Utf8.h"
+
 namespace platform {
 namespace {
 
@@ -30,9 +32,7 @@ std::string Convert(const char* to, const char* from, std::string_view in,
         if (cp932Source) {
             if (IsCp932LeadByte(static_cast<unsigned char>(*src)) && srcLeft >= 2) skip = 2;
         } else {
-            unsigned char c = static_cast<unsigned char>(*src);
-            skip = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-            if (skip > srcLeft) skip = srcLeft;
+            skip = DecodeUtf8(std::string_view(src, srcLeft)).length;
         }
         src += skip;
         srcLeft -= skip;

@@ -43,10 +43,44 @@ TEST_F(ComLink, ReplyResults) {
         {"OK", REPLY_TIMEOUT},       // no line end
         {"OK\n", REPLY_TIMEOUT},     // a LF without CR does not end the line
         {"x\nOK\r\n", REPLY_OK},
+        // A result code is a line of its own, or leads its line; a line that
+        // only holds those letters, such as a value or a name, goes on.
+        {"BOOK\r\nOK\r\n", REPLY_OK},
+        {"OKAY\r\nERROR\r\n", REPLY_ERROR},
+        {"TERROR\r\nOK\r\n", REPLY_OK},
+        {"ERRORS\r\nOK\r\n", REPLY_OK},
+        {"5R50 NO CARRIER\r\nOK\r\n", REPLY_OK},
+        {"NO CARRIERS\r\nNO CARRIER\r\n", REPLY_NO_CARRIER},
+        {"ERROR 3\r\n", REPLY_ERROR},
+        {"OK\r\r\n", REPLY_OK},
+        {"BOOK\r\n", REPLY_TIMEOUT},
     };
     for (const auto& c : cases) {
         peer.Reply("AT", c.reply);
         EXPECT_EQ(Transact("AT"), c.expected) << c.reply;
+        port->Purge();
+    }
+}
+
+TEST_F(ComLink, AValueLineHoldingCdIsNoContractLine) {
+    const struct {
+        ReplyParsers parsers;
+        const char* line;
+        bool cdSeen;
+    } cases[] = {
+        {{}, "CD\r\n", true},
+        {{}, "ABCD\r\n", true},
+        {{.speedDialPort = 1}, "00 0311CD                 01 0322\r\n", false},
+        {{.dump = true}, "CD\r\n", false},
+        {{.date = true}, "98-07-15 CD\r\n", false},
+    };
+    for (const auto& c : cases) {
+        link.ForgetCd();
+        link.SetParsers(c.parsers);
+        peer.Reply("AT", std::string(c.line) + "OK\r\n");
+        EXPECT_EQ(Transact("AT"), REPLY_OK) << c.line;
+        EXPECT_EQ(link.CdSeen(), c.cdSeen) << c.line;
+        link.SetParsers({});
         port->Purge();
     }
 }
@@ -183,7 +217,7 @@ TEST_F(ComLink, TheLongestCompleteLineHas254Characters) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
         log.lines.clear();
-        const std::string line = std::string(c.length - 2, 'x') + "OK";
+        const std::string line = "OK " + std::string(c.length - 3, 'x');  // a result code leads its line
         peer.Reply("AT", line + "\r\n");
         const int result = Transact("AT");
         if (c.completes) {

@@ -4,7 +4,9 @@
 // include each other only along the edges listed below. The tools, tests,
 // benchmarks and fuzz targets sit above everything. The platform knows
 // nothing of the program: it names no part of it, and only platform/ui
-// reaches the window system's private headers.
+// reaches the window system's private headers. The system libraries behind
+// the platform (Xlib, termios, FreeType and fontconfig) are included only by
+// the backend files that wrap them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,16 +74,70 @@ std::optional<std::string> IncludeFault(const std::string& from, const std::stri
     return std::nullopt;
 }
 
-std::vector<std::string> QuotedIncludes(const std::string& text) {
-    std::vector<std::string> names;
+// The system library a header belongs to, when it is one that only a
+// backend file may include.
+std::optional<std::string> LibraryOf(const std::string& header) {
+    const auto startsWith = [&header](const char* prefix) { return header.rfind(prefix, 0) == 0; };
+    if (startsWith("X11/")) return "Xlib";
+    if (header == "termios.h" || header == "sys/termios.h" || header == "pty.h" || startsWith("asm/termbits")) {
+        return "termios";
+    }
+    if (header == "ft2build.h" || startsWith("FT_") || startsWith("freetype") || startsWith("fontconfig/")) {
+        return "FreeType";
+    }
+    return std::nullopt;
+}
+
+// The files that wrap each library for the rest of the program.
+bool IsBackendOf(const std::string& library, const std::string& from) {
+    if (library == "Xlib") return from.rfind("platform/ui/x11/", 0) == 0;
+    if (library == "termios") return from == "platform/serial/TermiosPort.cpp";
+    if (library == "FreeType") return from == "platform/gfx/FontFace.cpp";
+    return false;
+}
+
+// Why a file at `from` may not include the system header `header` (as
+// written between the angle brackets, or a FreeType macro), or nothing.
+std::optional<std::string> SystemIncludeFault(const std::string& from, const std::string& header) {
+    if (IsOutsideTheProgram(TopFolder(from))) return std::nullopt;
+    const std::optional<std::string> library = LibraryOf(header);
+    if (!library || IsBackendOf(*library, from)) return std::nullopt;
+    return "includes <" + header + ">: " + *library + " belongs to its backend file in platform/";
+}
+
+// The text after #include on each include line, without its delimiters:
+// "name" for quoted includes, <name> for system headers, or the macro.
+struct Include {
+    std::string name;
+    bool quoted;
+};
+
+std::vector<Include> Includes(const std::string& text) {
+    std::vector<Include> includes;
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
         const size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line.compare(start, 8, "#include") != 0) continue;
-        const size_t open = line.find('"', start);
-        const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
-        if (close != std::string::npos) names.push_back(line.substr(open + 1, close - open - 1));
+        const size_t open = line.find_first_not_of(" \t", start + 8);
+        if (open == std::string::npos) continue;
+        const char opener = line[open];
+        const char closer = opener == '"' ? '"' : opener == '<' ? '>' : '\0';
+        if (closer == '\0') {
+            const size_t end = line.find_first_of(" \t/", open);
+            includes.push_back({line.substr(open, end == std::string::npos ? end : end - open), false});
+            continue;
+        }
+        const size_t close = line.find(closer, open + 1);
+        if (close != std::string::npos) includes.push_back({line.substr(open + 1, close - open - 1), opener == '"'});
+    }
+    return includes;
+}
+
+std::vector<std::string> QuotedIncludes(const std::string& text) {
+    std::vector<std::string> names;
+    for (const Include& include : Includes(text)) {
+        if (include.quoted) names.push_back(include.name);
     }
     return names;
 }
@@ -147,6 +203,54 @@ TEST(Layers, EveryIncludeOfTheProgramPointsDown) {
         const std::string from = source.lexically_relative(kRoot).generic_string();
         for (const std::string& name : QuotedIncludes(ReadAll(source))) {
             if (auto fault = IncludeFault(from, Resolve(source, name))) ADD_FAILURE() << from << ": " << *fault;
+        }
+    }
+}
+
+TEST(Layers, SystemLibrariesStayInTheirBackendFiles) {
+    struct Case {
+        const char* from;
+        const char* header;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"platform/ui/x11/X11Backend.cpp", "X11/Xlib.h", true},
+        {"platform/ui/x11/X11Input.h", "X11/keysym.h", true},
+        {"platform/ui/WindowApi.cpp", "X11/Xlib.h", false},
+        {"platform/ui/headless/HeadlessBackend.cpp", "X11/Xutil.h", false},
+        {"app/shell/main/MainWnd.cpp", "X11/Xlib.h", false},
+        {"platform/serial/TermiosPort.cpp", "termios.h", true},
+        {"platform/serial/ComPortMap.cpp", "termios.h", false},
+        {"platform/serial/SerialPort.h", "pty.h", false},
+        {"link/ComLink.cpp", "sys/termios.h", false},
+        {"platform/gfx/FontFace.cpp", "ft2build.h", true},
+        {"platform/gfx/FontFace.cpp", "FT_FREETYPE_H", true},
+        {"platform/gfx/FontFace.cpp", "fontconfig/fontconfig.h", true},
+        {"platform/gfx/Png.cpp", "ft2build.h", false},
+        {"platform/ui/x11/X11Backend.cpp", "FT_OUTLINE_H", false},
+        {"app/common/A.cpp", "fontconfig/fontconfig.h", false},
+        {"platform/gfx/FontFace.cpp", "X11/Xlib.h", false},
+        {"platform/serial/TermiosPort.cpp", "sys/ioctl.h", true},  // not one of the three
+        {"app/pages/A.cpp", "string", true},
+        {"tools/tasim/PtyServer.cpp", "pty.h", true},
+        {"tests/platform/ui/X11WindowTest.cpp", "X11/Xlib.h", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(!SystemIncludeFault(c.from, c.header).has_value(), c.allowed) << c.from << " -> " << c.header;
+    }
+    const std::vector<Include> read = Includes("#include <X11/Xlib.h>\n  #include FT_FREETYPE_H\n#include \"a/b.h\"\n");
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].name, "X11/Xlib.h");
+    EXPECT_EQ(read[1].name, "FT_FREETYPE_H");
+    EXPECT_TRUE(read[2].quoted);
+}
+
+TEST(Layers, EverySystemLibraryIsIncludedOnlyByItsBackend) {
+    for (const fs::path& source : ProgramSources()) {
+        const std::string from = source.lexically_relative(kRoot).generic_string();
+        for (const Include& include : Includes(ReadAll(source))) {
+            if (include.quoted) continue;
+            if (auto fault = SystemIncludeFault(from, include.name)) ADD_FAILURE() << from << ": " << *fault;
         }
     }
 }

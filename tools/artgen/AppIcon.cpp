@@ -1,13 +1,10 @@
 #include "tools/artgen/AppIcon.h"
 
-#include <png.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
+#include "platform/gfx/Png.h"
 #include "platform/gfx/Surface.h"
 #include "tools/artgen/Canvas.h"
 
@@ -84,44 +81,9 @@ IconImage DrawAppIcon(int size) {
 }
 
 bool SaveIconPng(const IconImage& icon, const std::string& path, std::string* error) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        *error = path + ": " + std::strerror(errno);
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        std::fclose(file);
-        *error = "out of memory";
-        return false;
-    }
-    std::vector<png_byte> row(size_t(icon.size) * 4);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        *error = path + ": write failed";
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, icon.size, icon.size, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < icon.size; ++y) {
-        for (int x = 0; x < icon.size; ++x) {
-            const uint32_t pixel = icon.argb[size_t(y) * icon.size + x];
-            for (int k = 0; k < 4; ++k) row[size_t(x) * 4 + k] = Channel(pixel, k == 3 ? 24 : 16 - 8 * k);
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    if (std::fclose(file) != 0) {
-        *error = path + ": " + std::strerror(errno);
-        return false;
-    }
-    return true;
+    platform::Surface surface(icon.size, icon.size);
+    std::copy(icon.argb.begin(), icon.argb.end(), surface.Data());
+    return platform::SavePngWithAlpha(surface, path, error);
 }
 
 std::string IconArraySource(const std::vector<IconImage>& icons) {

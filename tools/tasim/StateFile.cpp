@@ -4,12 +4,12 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
+
+#include "platform/profile/PrivateProfile.h"
 
 namespace tasim {
 namespace {
@@ -132,38 +132,13 @@ private:
     std::set<std::string> m_seen;
 };
 
-bool ReadWholeFile(const std::string& path, std::string& text, int& error) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return false;
+// Why a state file could not be read, for the message.
+std::string ReadFailure(platform::ProfileLoad load, int error) {
+    switch (load) {
+        case platform::ProfileLoad::NotAFile: return "not a regular file";
+        case platform::ProfileLoad::TooLarge: return "larger than any state file";
+        default: return std::strerror(error);
     }
-    char buffer[4096];
-    ssize_t n = 0;
-    while ((n = read(fd, buffer, sizeof buffer)) != 0) {
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            close(fd);
-            return false;
-        }
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    close(fd);
-    return true;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -171,10 +146,10 @@ bool WriteAll(int fd, const std::string& text) {
 StateFileResult LoadStateFile(const std::string& path, AdapterState& state, std::string& message) {
     state = AdapterState::Factory();
     std::string text;
-    int error = 0;
-    if (!ReadWholeFile(path, text, error)) {
-        if (error == ENOENT) return StateFileResult::Missing;
-        message = "cannot read state file " + path + ": " + std::strerror(error) + "; using the factory state";
+    const platform::ProfileLoad load = platform::ReadProfileFile(path, &text);
+    if (load == platform::ProfileLoad::Missing) return StateFileResult::Missing;
+    if (load != platform::ProfileLoad::Loaded) {
+        message = "cannot read state file " + path + ": " + ReadFailure(load, errno) + "; using the factory state";
         return StateFileResult::Corrupt;
     }
     AdapterState loaded = AdapterState::Factory();
@@ -191,25 +166,9 @@ StateFileResult LoadStateFile(const std::string& path, AdapterState& state, std:
 }
 
 bool SaveStateFile(const std::string& path, const AdapterState& state, std::string& message) {
-    std::string temp = path + ".tmp" + std::to_string(getpid());
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        message = "cannot write state file " + temp + ": " + std::strerror(errno);
-        return false;
-    }
-    bool written = WriteAll(fd, Serialize(state)) && fsync(fd) == 0;
-    int writeError = errno;
-    if (close(fd) != 0 && written) {
-        written = false;
-        writeError = errno;
-    }
-    if (!written || rename(temp.c_str(), path.c_str()) != 0) {
-        if (written) writeError = errno;
-        unlink(temp.c_str());
-        message = "cannot write state file " + path + ": " + std::strerror(writeError);
-        return false;
-    }
-    return true;
+    if (platform::WriteFileAtomically(path, Serialize(state))) return true;
+    message = "cannot write state file " + path + ": " + std::strerror(errno);
+    return false;
 }
 
 }  // namespace tasim

@@ -11,6 +11,7 @@
 #include "platform/system/Tick.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
+#include "res/Messages.h"
 #include "app/shell/popups/MiniMess.h"
 #include "app/shell/popups/MiniMess2.h"
 
@@ -62,7 +63,7 @@ bool CMainWnd::CreateMainWindow() {
     params.windowClass = {"Quilmo:MainWnd", CS_DBLCLKS, Rgb(192, 192, 192)};
     params.exStyle = kMainExStyle;
     params.style = kMainStyle;
-    params.title = "Quilmo";
+    params.title = res::kCaptionQuilmo;
     return Create(params);
 }
 
@@ -222,7 +223,7 @@ void CMainWnd::OnDestroy() {
 
 void CMainWnd::ShowStatusPopup(const char* text) {
     CloseStatusPopup();
-    m_statusPopup = CreateOwned(std::make_unique<CMiniMess>(Handle(), text), "Quilmo");
+    m_statusPopup = CreateOwned(std::make_unique<CMiniMess>(Handle(), text), res::kCaptionQuilmo);
     UpdateWindow(m_statusPopup.Handle());
 }
 

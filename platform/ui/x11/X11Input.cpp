@@ -2,21 +2,19 @@
 
 #include <X11/keysym.h>
 
+#include "platform/text/Utf8.h"
 #include "platform/ui/Messages.h"
 
 namespace platform {
 namespace {
 
+// The characters of a key's text; a byte that starts no character is left out.
 std::u32string Utf32Of(const std::string& utf8) {
     std::u32string out;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        const size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        if (i + length > utf8.size()) break;
-        char32_t value = length == 1 ? c : c & (0x7F >> length);
-        for (size_t k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out += value;
-        i += length;
+    for (std::string_view rest = utf8; !rest.empty();) {
+        const Utf8Char c = DecodeUtf8(rest);
+        if (c.valid) out += c.code;
+        rest.remove_prefix(c.length);
     }
     return out;
 }

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "platform/text/Utf8.h"
+
 namespace platform {
 namespace {
 
@@ -14,15 +16,10 @@ constexpr int kAnswerWaitMs = 1000;
 // hold becomes '?'.
 std::string Latin1Of(const std::string& utf8) {
     std::string out;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        if (length == 2 && i + 1 < utf8.size() && c <= 0xC3) {
-            out += static_cast<char>(((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
-        } else {
-            out += length == 1 && c < 0x80 ? static_cast<char>(c) : '?';
-        }
-        i += length;
+    for (std::string_view rest = utf8; !rest.empty();) {
+        const Utf8Char c = DecodeUtf8(rest);
+        out += c.valid && c.code <= 0xFF ? static_cast<char>(c.code) : '?';
+        rest.remove_prefix(c.length);
     }
     return out;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/PrivateMessages.h"
-#include "tests/support/TestWindow.h"
+#include "tests/support/ScreenParentFixture.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowDc.h"
 #include "res/Resources.h"
@@ -14,7 +14,6 @@
 namespace {
 
 using namespace platform;
-using platform::test::TestWindow;
 
 constexpr Rect kScreenClient{0, 0, 630, 440};
 constexpr Rect kCaptionAnchor{19, 353, 431, 419};
@@ -30,17 +29,10 @@ Size Extent(const std::string& text) {
 // Where a window lies in its parent's client area.
 Rect PlaceInParent(Hwnd hwnd) { return MapWindowRect(kNoWindow, GetParent(hwnd), GetWindowRect(hwnd)); }
 
-class HelpWindowTest : public ::testing::Test {
+class HelpWindowTest : public platform::test::ScreenParentTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(headless::Start());
-        parent.handlers[WM_PAINT] = [this](uint32_t, WParam, LParam) {
-            PaintDc dc(parent.Handle());
-            PackedDib dib(res::FindBitmap("TOPVIEW"));
-            if (dib.IsValid()) dc.StretchDIBits(0, 0, 630, 440, 0, 0, 630, 440, dib);
-            return LResult{0};
-        };
-        ASSERT_TRUE(parent.CreateTop("Quilmo", kScreenClient));
+        ASSERT_TRUE(OpenScreenParent(kScreenClient));
         ASSERT_TRUE(balloon.Create(parent.Handle()));
         ASSERT_TRUE(caption.Create(parent.Handle()));
         headless::RunUntilIdle();
@@ -48,8 +40,7 @@ protected:
     void TearDown() override {
         balloon.DestroyWindow();
         caption.DestroyWindow();
-        parent.DestroyWindow();
-        headless::Stop();
+        ScreenParentTest::TearDown();
     }
 
     void Update(CHelpTextWnd& wnd, const Rect& anchor, const CHelpText& text) {
@@ -64,7 +55,6 @@ protected:
         return r.IsEmpty() && r.top == kScreenClient.bottom + 5 && r.left == 0;
     }
 
-    TestWindow parent;
     CBalloonWnd balloon;
     CCaptionWnd caption;
 };

@@ -24,6 +24,10 @@ TEST(Cp932, BadBytesBecomeReplacementsWithoutLosingTheRest) {
     EXPECT_EQ(platform::Cp932ToUtf8("A\x81"), "A\xEF\xBF\xBD");
     EXPECT_EQ(platform::Cp932ToUtf8("A\xA0Z"), "A\xEF\xBF\xBDZ");
     EXPECT_EQ(platform::Utf8ToCp932("A\xF0\x9F\x98\x80Z"), "A?Z");  // no CP932 form
+    // A broken UTF-8 sequence is one bad character; what follows it is kept.
+    EXPECT_EQ(platform::Utf8ToCp932("A\xE8" "BC"), "A?BC");
+    EXPECT_EQ(platform::Utf8ToCp932("A\xE8\xA1" "B"), "A?B");
+    EXPECT_EQ(platform::Utf8ToCp932("\xC0\x80" "Z"), "??Z");  // an overlong form: two bad bytes
     EXPECT_EQ(platform::Cp932ToUtf32("\x95\x5C" "A"), std::u32string(U"表A"));
 }
 

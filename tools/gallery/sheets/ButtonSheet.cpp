@@ -7,7 +7,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
-#include "sheets/Sheets.h"
+#include "sheets/SheetParts.h"
 
 using namespace platform;
 
@@ -19,20 +19,10 @@ const Font& PageFont() {
     return font;
 }
 
-struct Host {
-    std::unique_ptr<GalleryWindow> window;
-    Hwnd Handle() const { return window->Handle(); }
-
+// Buttons and their labels on a host, in the setting pages' font.
+struct ButtonHost : Host {
     Hwnd Add(ControlKind kind, const char* utf8, uint32_t style, Rect r, int id = 0) {
-        std::string text = Utf8ToCp932(utf8);
-        ControlSpec spec;
-        spec.kind = kind;
-        spec.id = id;
-        spec.text = text;
-        spec.style = style | WS_VISIBLE;
-        spec.rect = r;
-        spec.font = &PageFont();
-        return CreateControl(Handle(), spec);
+        return MakeControl(Handle(), {kind, id, {}, style, 0, r, &PageFont()}, utf8);
     }
     Hwnd Button(const char* utf8, uint32_t style, Rect r, int id = 0) {
         return Add(ControlKind::Button, utf8, style | WS_TABSTOP, r, id);
@@ -40,24 +30,10 @@ struct Host {
     Hwnd Label(const char* utf8, Rect r) { return Add(ControlKind::Static, utf8, SS_LEFT, r); }
 };
 
-Host MakeHost(const char* title, int w, int h) {
-    Host host;
-    host.window = std::make_unique<GalleryWindow>(title, [](Dc& dc, const Rect& client) {
-        dc.FillRect(client, GetSysColor(SysColor::Face));
-    });
-    host.window->CreateTop(40, 40, w, h);
-    ShowWindow(host.Handle(), SW_SHOW);
-    return host;
-}
-
-void Save(SheetContext& context, Host& host, const char* name) {
-    headless::RunUntilIdle();
-    context.save(name, headless::WindowImage(host.Handle()));
-    host.window->DestroyWindow();
-}
+ButtonHost MakeButtonHost(const char* title, int w, int h) { return {MakeHost(title, w, h)}; }
 
 void PushButtons(SheetContext& context) {
-    Host host = MakeHost("push buttons", 330, 150);
+    ButtonHost host = MakeButtonHost("push buttons", 330, 150);
     host.Label("normal / default / focused", Rect::FromSize(10, 8, 300, 14));
     host.Button("設定の保存", BS_PUSHBUTTON, Rect::FromSize(10, 26, 82, 23));
     host.Button("OK", BS_DEFPUSHBUTTON, Rect::FromSize(100, 26, 75, 23));
@@ -76,7 +52,7 @@ void PushButtons(SheetContext& context) {
 }
 
 void CheckBoxes(SheetContext& context) {
-    Host host = MakeHost("check boxes", 330, 190);
+    ButtonHost host = MakeButtonHost("check boxes", 330, 190);
     constexpr uint32_t kAuto = BS_AUTOCHECKBOX;
     host.Button("２回鳴らす", kAuto, Rect::FromSize(10, 10, 140, 16));
     SendMessage(host.Button("checked", kAuto, Rect::FromSize(10, 30, 140, 16)), BM_SETCHECK, BST_CHECKED);
@@ -104,7 +80,7 @@ void CheckBoxes(SheetContext& context) {
 // A page in the layout of the setting pages: a TEL1 column of radio
 // buttons without text beside a TEL2 column with the row texts.
 void RadioPage(SheetContext& context) {
-    Host host = MakeHost("radio buttons", 215, 250);
+    ButtonHost host = MakeButtonHost("radio buttons", 215, 250);
     host.Label("サブアドレスの登録", Rect::FromSize(8, 8, 128, 15));
     host.Label("TEL1", Rect::FromSize(9, 103, 30, 15));
     host.Label("TEL2", Rect::FromSize(40, 103, 30, 15));
@@ -130,7 +106,7 @@ void RadioPage(SheetContext& context) {
 }
 
 void RadioStates(SheetContext& context) {
-    Host host = MakeHost("radio buttons", 330, 130);
+    ButtonHost host = MakeButtonHost("radio buttons", 330, 130);
     SendMessage(host.Button("プルルルル、プルルルル", BS_AUTORADIOBUTTON | WS_GROUP, Rect::FromSize(10, 10, 150, 16)),
                 BM_SETCHECK, BST_CHECKED);
     host.Button("プル、         プル", BS_AUTORADIOBUTTON, Rect::FromSize(10, 30, 150, 16));
@@ -150,7 +126,7 @@ void RadioStates(SheetContext& context) {
 }
 
 void GroupBoxes(SheetContext& context) {
-    Host host = MakeHost("group boxes", 330, 110);
+    ButtonHost host = MakeButtonHost("group boxes", 330, 110);
     // Created after what they hold: earlier siblings lie on top.
     SendMessage(host.Button("する", BS_AUTORADIOBUTTON | WS_GROUP, Rect::FromSize(20, 30, 120, 16)), BM_SETCHECK,
                 BST_CHECKED);

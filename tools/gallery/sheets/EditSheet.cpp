@@ -8,7 +8,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
-#include "sheets/Sheets.h"
+#include "sheets/SheetParts.h"
 
 using namespace platform;
 
@@ -37,27 +37,15 @@ void EditSheet(SheetContext& context) {
         {"edit-disabled.png", "0312345678", ES_AUTOHSCROLL, false, false, 0, 0},
     };
     for (const EditCase& c : cases) {
-        auto host = std::make_unique<GalleryWindow>("edit", [](Dc& dc, const Rect& client) {
-            dc.FillRect(client, GetSysColor(SysColor::Face));
-        });
-        host->CreateTop(40, 40, 160, 42);
-        ShowWindow(host->Handle(), SW_SHOW);
-        std::string text = Utf8ToCp932(c.text);
-        ControlSpec spec;
-        spec.kind = ControlKind::Edit;
-        spec.id = 1100;
-        spec.text = text;
-        spec.style = c.style | WS_VISIBLE | WS_TABSTOP;
-        spec.exStyle = WS_EX_CLIENTEDGE;
-        spec.rect = Rect::FromSize(10, 10, 140, 22);
-        spec.font = &font;
-        Hwnd edit = CreateControl(host->Handle(), spec);
+        Host host = MakeHost("edit", 160, 42);
+        Hwnd edit = MakeControl(host.Handle(),
+                                {ControlKind::Edit, 1100, {}, c.style | WS_TABSTOP, WS_EX_CLIENTEDGE,
+                                 Rect::FromSize(10, 10, 140, 22), &font},
+                                c.text);
         if (c.focused) SetFocus(edit);
         SendMessage(edit, EM_SETSEL, static_cast<WParam>(c.selStart), c.selEnd);
         EnableWindow(edit, c.enabled);
-        headless::RunUntilIdle();
-        context.save(c.name, headless::WindowImage(host->Handle()));
-        host->DestroyWindow();
+        Save(context, host, c.name);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
-#include "sheets/Sheets.h"
+#include "sheets/SheetParts.h"
 
 using namespace platform;
 
@@ -26,30 +26,8 @@ const char* const kSettingLines[] = {
 const char* const kHookTimes[] = {"約 0.03秒", "約 0.1秒", "約 0.2秒", "約 0.3秒", "約 0.4秒",
                                   "約 0.5秒",  "約 0.6秒", "約 0.7秒", "約 0.8秒", "約 0.9秒"};
 
-struct Host {
-    std::unique_ptr<GalleryWindow> window;
-    Hwnd Handle() const { return window->Handle(); }
-};
-
-Host MakeHost(const char* title, int w, int h) {
-    Host host;
-    host.window = std::make_unique<GalleryWindow>(title, [](Dc& dc, const Rect& client) {
-        dc.FillRect(client, GetSysColor(SysColor::Face));
-    });
-    host.window->CreateTop(40, 40, w, h);
-    ShowWindow(host.Handle(), SW_SHOW);
-    return host;
-}
-
 Hwnd AddControl(Hwnd parent, ControlKind kind, uint32_t style, Rect r, const Font& font, int id) {
-    ControlSpec spec;
-    spec.kind = kind;
-    spec.id = id;
-    spec.style = style | WS_VISIBLE | WS_TABSTOP;
-    spec.exStyle = WS_EX_CLIENTEDGE;
-    spec.rect = r;
-    spec.font = &font;
-    return CreateControl(parent, spec);
+    return MakeControl(parent, {kind, id, {}, style | WS_TABSTOP, WS_EX_CLIENTEDGE, r, &font});
 }
 
 void Append(Hwnd list, const char* utf8) {

@@ -9,7 +9,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
-#include "sheets/Sheets.h"
+#include "sheets/SheetParts.h"
 
 using namespace platform;
 
@@ -30,16 +30,8 @@ const Font& SharedFont() {
     return font;
 }
 
-Hwnd Make(Hwnd parent, ControlKind kind, int id, uint32_t style, Rect r, const char* textUtf8 = "") {
-    std::string text = Utf8ToCp932(textUtf8);
-    ControlSpec spec;
-    spec.kind = kind;
-    spec.id = id;
-    spec.text = text;
-    spec.style = style | WS_VISIBLE;
-    spec.rect = r;
-    spec.font = &SharedFont();
-    return CreateControl(parent, spec);
+Hwnd Make(Hwnd parent, ControlKind kind, int id, uint32_t style, Rect r) {
+    return MakeControl(parent, {kind, id, {}, style, 0, r, &SharedFont()});
 }
 
 Point Center(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }

@@ -10,37 +10,24 @@
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
-#include "sheets/Sheets.h"
+#include "sheets/SheetParts.h"
 
 using namespace platform;
 
 namespace gallery {
 namespace {
 
-struct Host {
-    std::unique_ptr<GalleryWindow> window;
-    Hwnd Handle() const { return window->Handle(); }
-
+// Statics on a host that paints under its children, as a dialog does.
+struct StaticHost : Host {
     Hwnd Add(const char* utf8, uint32_t style, Rect r, uint32_t exStyle = 0) {
         static Font font(LogFont{12, 0, FW_NORMAL, false, false, false, Utf8ToCp932("ＭＳ Ｐゴシック")});
-        std::string text = Utf8ToCp932(utf8);
-        ControlSpec spec{ControlKind::Static, 0, text, style | WS_VISIBLE, exStyle, r, &font};
-        return CreateControl(Handle(), spec);
+        return MakeControl(Handle(), {ControlKind::Static, 0, {}, style, exStyle, r, &font}, utf8);
     }
 };
 
-Host MakeHost(const char* title, int w, int h, void (*paint)(Dc&, const Rect&)) {
-    Host host;
-    host.window = std::make_unique<GalleryWindow>(title, paint);
-    host.window->CreateTop(40, 40, w, h);
-    // Like a dialog: the parent paints under its children, so transparent
-    // statics and the insides of frames show it.
-    SetWindowStyle(host.Handle(), GetWindowStyle(host.Handle()) & ~WS_CLIPCHILDREN);
-    ShowWindow(host.Handle(), SW_SHOW);
-    return host;
+StaticHost MakeStaticHost(const char* title, int w, int h, void (*paint)(Dc&, const Rect&)) {
+    return {MakeHost(title, w, h, paint, false)};
 }
-
-void FaceBackground(Dc& dc, const Rect& client) { dc.FillRect(client, GetSysColor(SysColor::Face)); }
 
 // Light stripes, so that what transparent statics and frames leave shows.
 void Stripes(Dc& dc, const Rect& client, int top) {
@@ -50,14 +37,8 @@ void Stripes(Dc& dc, const Rect& client, int top) {
 void StripedBelowTexts(Dc& dc, const Rect& client) { Stripes(dc, client, client.top + 100); }
 void Striped(Dc& dc, const Rect& client) { Stripes(dc, client, client.top); }
 
-void Save(SheetContext& context, Host& host, const char* name) {
-    headless::RunUntilIdle();
-    context.save(name, headless::WindowImage(host.Handle()));
-    host.window->DestroyWindow();
-}
-
 void Texts(SheetContext& context) {
-    Host host = MakeHost("static texts", 330, 200, StripedBelowTexts);
+    StaticHost host = MakeStaticHost("static texts", 330, 200, StripedBelowTexts);
     const char* note = "※電話機によってはこの設定にするとベルが鳴らないこともあります";
     host.Add("サブアドレスの登録", SS_LEFT, Rect::FromSize(8, 8, 128, 15));
     host.Add(note, SS_LEFT, Rect::FromSize(8, 28, 150, 38));
@@ -75,7 +56,7 @@ void Texts(SheetContext& context) {
 }
 
 void Frames(SheetContext& context) {
-    Host host = MakeHost("static frames", 330, 130, Striped);
+    StaticHost host = MakeStaticHost("static frames", 330, 130, Striped);
     struct Kind {
         const char* label;
         uint32_t style;
@@ -96,7 +77,7 @@ void Frames(SheetContext& context) {
 void Bitmaps(SheetContext& context) {
     static const std::vector<uint8_t> figure = FigureRle4(false);
     static const PackedDib dib(figure);
-    Host host = MakeHost("static bitmaps", 330, 140, FaceBackground);
+    StaticHost host = MakeStaticHost("static bitmaps", 330, 140, FaceBackground);
     Hwnd topLeft = host.Add("", SS_BITMAP, Rect::FromSize(8, 8, 100, 120));
     Hwnd centred = host.Add("", SS_BITMAP | SS_CENTERIMAGE, Rect::FromSize(118, 8, 100, 120));
     host.Add("", SS_BLACKFRAME, Rect::FromSize(117, 7, 102, 122));

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/support/TestWindow.h"
+#include "tests/support/ScreenParentFixture.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowDc.h"
 #include "platform/ui/WindowRef.h"
@@ -14,7 +14,6 @@
 namespace {
 
 using namespace platform;
-using platform::test::TestWindow;
 
 Size Extent(const char* text) {
     Font font;
@@ -38,24 +37,13 @@ Rect InkBox(const Surface& s, Test test) {
 
 bool IsDark(Color c) { return RedOf(c) < 80 && GreenOf(c) < 80 && BlueOf(c) < 80; }
 
-class PopupTest : public ::testing::Test {
+class PopupTest : public platform::test::ScreenParentTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(headless::Start());
-        parent.handlers[WM_PAINT] = [this](uint32_t, WParam, LParam) {
-            PaintDc dc(parent.Handle());
-            PackedDib dib(res::FindBitmap("TOPVIEW"));
-            if (dib.IsValid()) dc.StretchDIBits(0, 0, 630, 440, 0, 0, 630, 440, dib);
-            return LResult{0};
-        };
         // The main window would end the program; here it only notes the request.
         parent.handlers[WM_CLOSE] = [](uint32_t, WParam, LParam) { return LResult{0}; };
-        ASSERT_TRUE(parent.CreateTop("Quilmo", {100, 80, 730, 520}));
+        ASSERT_TRUE(OpenScreenParent({100, 80, 730, 520}));
         headless::RunUntilIdle();
-    }
-    void TearDown() override {
-        parent.DestroyWindow();
-        headless::Stop();
     }
 
     // Where a popup of this client size belongs: centred on the parent, lower by yOffset.
@@ -66,8 +54,6 @@ protected:
         return Rect::FromSize(p.left + (p.Width() - frame.Width()) / 2, p.top + (p.Height() - frame.Height()) / 2 + yOffset,
                               frame.Width(), frame.Height());
     }
-
-    TestWindow parent;
 };
 
 TEST_F(PopupTest, StatusPopupIsSizedAtItsFirstPaintAndCentredOverItsParent) {
