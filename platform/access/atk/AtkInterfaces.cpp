@@ -131,11 +131,13 @@ gchar* PieceAt(const std::string& s, gint offset, AtkTextGranularity granularity
     } else if (granularity == ATK_TEXT_GRANULARITY_WORD) {
         std::u32string chars;
         for (const gchar* p = s.c_str(); *p; p = g_utf8_next_char(p)) chars += static_cast<char32_t>(g_utf8_get_char(p));
+        auto space = [&](gint i) { return IsSpace(chars[static_cast<size_t>(i)]); };
+        auto startsWord = [&](gint i) { return i == 0 || (i < count && space(i - 1) && !space(i)); };
         from = offset;
-        while (from > 0 && !(IsSpace(chars[static_cast<size_t>(from - 1)]) && !IsSpace(chars[static_cast<size_t>(from)]))) --from;
+        while (!startsWord(from)) --from;
         to = offset;
-        while (to < count && !IsSpace(chars[static_cast<size_t>(to)])) ++to;
-        while (to < count && IsSpace(chars[static_cast<size_t>(to)])) ++to;
+        while (to < count && !space(to)) ++to;
+        while (to < count && space(to)) ++to;
     }
     if (start) *start = from;
     if (end) *end = to;
