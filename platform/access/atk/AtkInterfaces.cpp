@@ -1,6 +1,7 @@
 // The ATK interfaces of the accessible nodes: component (where a node is),
 // action, text, value and selection, each read from the accessible model.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/access/AccessModel.h"
@@ -287,6 +288,16 @@ gdouble GetIncrement(AtkValue* object) {
     return ValueOf(object, &v) ? v.step : 1.0;
 }
 
+gboolean SetCurrentValue(AtkValue* object, const GValue* value) {
+    const AccessNode* node = NodeOf(object);
+    if (!node || !G_VALUE_HOLDS_DOUBLE(value)) return FALSE;
+    return SetAccessValue(*node, static_cast<int>(std::lround(g_value_get_double(value))));
+}
+
+void SetValue(AtkValue* object, gdouble value) {
+    if (const AccessNode* node = NodeOf(object)) SetAccessValue(*node, static_cast<int>(std::lround(value)));
+}
+
 // ---- Selection: of a combo box, its list's.
 
 AccessNode SelectionNode(gpointer object) {
@@ -369,6 +380,8 @@ void InitValue(AtkValueIface* iface) {
     iface->get_value_and_text = GetValueAndText;
     iface->get_range = GetRange;
     iface->get_increment = GetIncrement;
+    iface->set_current_value = SetCurrentValue;
+    iface->set_value = SetValue;
 }
 
 void InitSelection(AtkSelectionIface* iface) {

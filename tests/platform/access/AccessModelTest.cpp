@@ -210,6 +210,21 @@ TEST_F(AccessTest, ActionsAreQueuedNotRun) {
     EXPECT_EQ(dialog.IsDlgButtonChecked(kEnableCheck), BST_CHECKED);
     EXPECT_EQ(SendMessage(Item(kList), LB_GETCURSEL), 1);
 
+    // A trackbar moves as its thumb would, kept in its range.
+    std::vector<int> thumb;
+    dialog.OnMessage(WM_HSCROLL, [&](WParam wParam, LParam) {
+        if (LoWord(wParam) == TB_THUMBPOSITION) thumb.push_back(HiWord(wParam));
+        return LResult{0};
+    });
+    SendMessage(Item(kLevel), TBM_SETRANGE, 0, MakeLParam(1, 8));
+    SendMessage(Item(kLevel), TBM_SETPOS, 1, 2);
+    ASSERT_TRUE(SetAccessValue(Node(kLevel), 50));
+    EXPECT_EQ(SendMessage(Item(kLevel), TBM_GETPOS), 2);
+    headless::RunUntilIdle();
+    EXPECT_EQ(SendMessage(Item(kLevel), TBM_GETPOS), 8);
+    EXPECT_EQ(thumb, std::vector<int>{8});
+    EXPECT_FALSE(SetAccessValue(Node(kNameEdit), 1));
+
     // A disabled control does nothing.
     EnableWindow(Item(kEnableCheck), false);
     EXPECT_FALSE(DoAccessAction(Node(kEnableCheck)));
