@@ -22,6 +22,7 @@
 #include "app/help/CaptionWnd.h"
 #include "app/shell/main/PictureCache.h"
 #include "app/shell/main/Spots.h"
+#include "app/wizard/WizardAnswers.h"
 
 class CMessWnd;
 class CMiniMess;
@@ -220,6 +221,8 @@ private:
     CComLink m_link;
     // The 19 setting pages, windows from CreatePages on.
     CSettingPages m_pages;
+    // The initial setup wizard's answers, kept from one run to the next.
+    WizardAnswers m_wizardAnswers;
     bool m_bFirstPaint = true;
     std::unique_ptr<platform::NewPortMonitor> m_portMonitor;
     std::vector<platform::ComPort> m_newPorts;  // appeared, not yet asked

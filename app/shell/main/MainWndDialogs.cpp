@@ -29,7 +29,10 @@ void RunOwnedBy(Hwnd owner) {
 
 }  // namespace
 
-void CMainWnd::OpenSetupWizard() { RunOwnedBy<CSetupWizard>(Handle()); }
+void CMainWnd::OpenSetupWizard() {
+    CSetupWizard wizard(m_wizardAnswers);
+    wizard.DoModal(Handle());
+}
 
 void CMainWnd::OpenForwarding() {
     RunOwnedBy<CForwardingDlg>(Handle());
