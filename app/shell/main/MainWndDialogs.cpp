@@ -35,7 +35,8 @@ void CMainWnd::OpenSetupWizard() {
 }
 
 void CMainWnd::OpenForwarding() {
-    RunOwnedBy<CForwardingDlg>(Handle());
+    CForwardingDlg dialog(m_settings, &m_fontShared);
+    dialog.DoModal(Handle());
     ShowSwitchedStates();
 }
 
@@ -51,7 +52,7 @@ void CMainWnd::OpenRelay() {
 }
 
 void CMainWnd::OpenCallBack() {
-    CCallBackDlg dialog(Handle(), std::make_unique<CBalloonWnd>());
+    CCallBackDlg dialog(Handle(), std::make_unique<CBalloonWnd>(), &m_settings);
     dialog.DoModal();
     ShowSwitchedStates();
 }
@@ -75,6 +76,6 @@ void CMainWnd::ShowSettingsList() {
     if (answer != TaAnswer::Ok && answer != TaAnswer::NoAdapter) {
         ShowMessage(Handle(), res::Msg::SettingsListReadFailed, {TaAnswerText(answer)});
     }
-    CSettingsListDlg dialog(m_szModuleDir);
+    CSettingsListDlg dialog(m_szModuleDir, &m_fontShared);
     dialog.DoModal(Handle());
 }
