@@ -7,7 +7,6 @@
 #include "app/common/BackupBeforeWrite.h"
 #include "app/common/MainWindowSender.h"
 #include "app/common/MessageBoxes.h"
-#include "common/UiGlobals.h"
 #include "app/forwarding/ConfirmDlg.h"
 #include "app/forwarding/ForwardingRules.h"
 #include "model/AnaSetting.h"
@@ -53,7 +52,8 @@ const char* PortName(int nPort) { return nPort == 0 ? "TEL1" : "TEL2"; }
 
 }  // namespace
 
-CForwardingDlg::CForwardingDlg() : Dialog(res::ForwardingDialogTemplate(res::IDD_FORWARDING)) {
+CForwardingDlg::CForwardingDlg(const CProgramSettings& settings, const Font* tabFont)
+    : Dialog(res::ForwardingDialogTemplate(res::IDD_FORWARDING)), m_settings(settings), m_pTabFont(tabFont) {
     OnClicked(ids::kSetRelease, [this] { OnSetRelease(); });
     for (int port = 0; port < 2; ++port) {
         for (int value = 0; value < 2; ++value) {
@@ -90,11 +90,11 @@ bool CForwardingDlg::OnInitDialog() {
     return true;
 }
 
-// The tabs take the program's shared font; the pages are placed in the tab
+// The tabs take the font given for them; the pages are placed in the tab
 // control's display area, the first one shown.
 bool CForwardingDlg::CreatePages() {
     Hwnd tab = GetDlgItem(ids::kTab);
-    if (g_fontShared.IsValid()) SendMessage(tab, WM_SETFONT, reinterpret_cast<WParam>(&g_fontShared), 1);
+    if (m_pTabFont && m_pTabFont->IsValid()) SendMessage(tab, WM_SETFONT, reinterpret_cast<WParam>(m_pTabFont), 1);
     TabRef tabs;
     tabs.Attach(tab);
     for (int n = 0; n < PAGE_COUNT; ++n) tabs.InsertItem(n, Cp932Literal(kTabTitles[n]));
@@ -346,8 +346,8 @@ bool CForwardingDlg::PreTranslateMessage(Message& message) {
 void CForwardingDlg::OnPointerAt(Hwnd hwnd, Point client) {
     CForwardingPage& page = Page(m_nCurrentPage);
     const bool overPage = hwnd == page.Handle() || IsChild(page.Handle(), hwnd);
-    if (!overPage || !g_bBalloonHelp) page.PointerLeft();
-    if (!g_bBalloonHelp) return;
+    if (!overPage || !m_settings.BalloonHelp()) page.PointerLeft();
+    if (!m_settings.BalloonHelp()) return;
     Hwnd area = GetDlgItem(ids::kPrivateHelpArea);
     const bool inside = MapWindowRect(area, Handle(), GetClientRect(area)).Contains(client);
     if (inside != m_bPrivateHelpShown) {

@@ -15,12 +15,15 @@
 #include "app/forwarding/RemotePage.h"
 #include "app/forwarding/TalkiePage.h"
 #include "app/help/CaptionWnd.h"
+#include "common/ProgramSettings.h"
+#include "platform/gfx/Font.h"
 #include "model/TaCommandSender.h"
 #include "platform/dialog/Dialog.h"
 
 class CForwardingDlg : public platform::Dialog {
 public:
-    CForwardingDlg();
+    // settings: whether the help shows; tabFont, when given, for the tabs.
+    explicit CForwardingDlg(const CProgramSettings& settings, const platform::Font* tabFont = nullptr);
 
     // What the dialog found and decided; read by the tests.
     int NoContract() const { return m_nNoContract; }
@@ -63,6 +66,8 @@ private:
     void ShowHelp(const std::vector<std::string>& lines);
     void OnPointerAt(platform::Hwnd hwnd, platform::Point client);
 
+    const CProgramSettings& m_settings;
+    const platform::Font* m_pTabFont;
     int m_nNoContract = 1;
     int m_nPrivate[2] = {};
     int m_nPrivateAtOpening[2] = {};

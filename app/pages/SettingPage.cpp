@@ -3,14 +3,13 @@
 #include <optional>
 
 #include "common/PrivateMessages.h"
-#include "common/UiGlobals.h"
 #include "platform/ui/WindowApi.h"
 #include "res/dialogs/PageDialogs.h"
 
 CSettingPage::CSettingPage(int nTemplateId)
     : PageDialog(res::PageDialogTemplate(nTemplateId)), m_nTemplateId(nTemplateId) {}
 
-int CSettingPage::PagePointSize() const { return g_nScreenAspectX > 96 ? kLargeFontPointSize : 0; }
+int CSettingPage::PagePointSize() const { return m_nScreenAspectX > 96 ? kLargeFontPointSize : 0; }
 
 TaAnswer CSettingPage::SendSetting(CAnaSetting& record, int nSetting) {
     if (!m_pWrite) return TaAnswer::Error;

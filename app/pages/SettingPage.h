@@ -21,10 +21,12 @@ public:
     explicit CSettingPage(int nTemplateId);
 
     int TemplateId() const { return m_nTemplateId; }
+    // The screen's text aspect (dots per inch) the page is made for, 96
+    // unless set before the page is created. Displays with large fonts
+    // (above 96) get the page with the 7-point font.
+    void SetScreenAspectX(int nAspectX) { m_nScreenAspectX = nAspectX; }
 
 protected:
-    // Displays with large fonts (g_nScreenAspectX above 96) get the page
-    // with the 7-point font.
     int PagePointSize() const override;
 
     // Writes one setting of one record (g_anaSetting) to the adapter as part
@@ -39,6 +41,7 @@ protected:
 
 private:
     int m_nTemplateId;
+    int m_nScreenAspectX = 96;
     CAdapterWrite* m_pWrite = nullptr;
 };
 

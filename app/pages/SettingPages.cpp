@@ -2,8 +2,9 @@
 
 #include "platform/ui/WindowApi.h"
 
-void CSettingPages::CreatePages(platform::Hwnd mainWnd) {
+void CSettingPages::CreatePages(platform::Hwnd mainWnd, int nScreenAspectX) {
     for (CSettingPage* page : PagesInCreationOrder()) {
+        page->SetScreenAspectX(nScreenAspectX);
         page->CreatePage(mainWnd);
         platform::SetWindowPos(page->Handle(), platform::kNoWindow, kPageLeft, kPageTop, 0, 0,
                                platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_SHOWWINDOW);

@@ -25,9 +25,10 @@ constexpr int kPageTop = 58;
 class CSettingPages {
 public:
     // Creates every page window as a child of the main window, placed at
-    // (328, 58) with its template size, and hidden. Pages whose creation
-    // fails stay without a window.
-    void CreatePages(platform::Hwnd mainWnd);
+    // (328, 58) with its template size, and hidden, for a screen of the
+    // given text aspect (CSettingPage::SetScreenAspectX). Pages whose
+    // creation fails stay without a window.
+    void CreatePages(platform::Hwnd mainWnd, int nScreenAspectX = 96);
 
     // The page a MOTTO spot (0-11) or a SARANI spot (0-5) shows; null for
     // any other spot.

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "common/UiGlobals.h"
 #include "model/AnaSetting.h"
 #include "model/Backups.h"
 #include "platform/dialog/ControlRefs.h"
@@ -32,8 +31,8 @@ void AppendLine(const platform::ListBoxRef& list, const char* line) {
 
 }  // namespace
 
-CSettingsListDlg::CSettingsListDlg(std::string programDir)
-    : platform::Dialog(&res::SettingsListTemplate()), m_szProgramDir(std::move(programDir)) {
+CSettingsListDlg::CSettingsListDlg(std::string programDir, const platform::Font* listFont)
+    : platform::Dialog(&res::SettingsListTemplate()), m_szProgramDir(std::move(programDir)), m_pListFont(listFont) {
     OnClicked(ids::kSaveSettings, [this] { SaveSettings(); });
     OnClicked(ids::kLoadSettings, [this] { LoadSettings(); });
     OnClicked(ids::kFactoryValues, [this] { FactoryValues(); });
@@ -43,10 +42,10 @@ CSettingsListDlg::CSettingsListDlg(std::string programDir)
 
 bool CSettingsListDlg::OnInitDialog() {
     const bool result = platform::Dialog::OnInitDialog();
-    if (g_fontShared.IsValid()) {
+    if (m_pListFont && m_pListFont->IsValid()) {
         for (int id : {ids::kTel1List, ids::kTel2List}) {
-            platform::SendMessage(GetDlgItem(id), platform::WM_SETFONT,
-                                  reinterpret_cast<platform::WParam>(&g_fontShared), 1);
+            platform::SendMessage(GetDlgItem(id), platform::WM_SETFONT, reinterpret_cast<platform::WParam>(m_pListFont),
+                                  1);
         }
     }
     FillLists();

@@ -8,11 +8,13 @@
 
 #include "model/FileLoad.h"
 #include "platform/dialog/Dialog.h"
+#include "platform/gfx/Font.h"
 
 class CSettingsListDlg : public platform::Dialog {
 public:
-    // programDir: the program's folder with its trailing '/'.
-    explicit CSettingsListDlg(std::string programDir);
+    // programDir: the program's folder with its trailing '/'; listFont,
+    // when given, for the two lists.
+    explicit CSettingsListDlg(std::string programDir, const platform::Font* listFont = nullptr);
 
     // The file dialogs' file name buffer: room for the long paths of a Linux
     // home folder (names in UTF-8 take three bytes a character).
@@ -33,4 +35,5 @@ private:
     void LoadSpeedDial();
 
     std::string m_szProgramDir;
+    const platform::Font* m_pListFont;
 };

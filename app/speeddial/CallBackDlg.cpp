@@ -1,7 +1,6 @@
 #include "app/speeddial/CallBackDlg.h"
 
 #include "common/PrivateMessages.h"
-#include "common/UiGlobals.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowDc.h"
@@ -13,16 +12,17 @@
 
 namespace ids = res::speeddial_ids;
 
-bool CCallBackDlg::s_bBalloonShown = false;
-
 namespace {
 
 constexpr uintptr_t kAnimationTimer = 1;
 
 }  // namespace
 
-CCallBackDlg::CCallBackDlg(platform::Hwnd parent, std::unique_ptr<CBalloonWnd> balloon)
-    : CSlotPairDlg(res::SpeedDialDialogTemplate(res::IDD_CALLBACK), parent), m_balloon(std::move(balloon)) {
+CCallBackDlg::CCallBackDlg(platform::Hwnd parent, std::unique_ptr<CBalloonWnd> balloon,
+                           const CProgramSettings* settings)
+    : CSlotPairDlg(res::SpeedDialDialogTemplate(res::IDD_CALLBACK), parent),
+      m_balloon(std::move(balloon)),
+      m_pSettings(settings) {
     OnClicked(ids::kCondition, [this] {
         CCallBackJoukenDlg condition(Handle());
         condition.DoModal();
@@ -86,24 +86,24 @@ bool CCallBackDlg::PreTranslateMessage(platform::Message& message) {
 // The balloon is shown once on entering the film and hidden once on leaving
 // it, not laid out again on every move.
 void CCallBackDlg::OnHover(platform::Point p) {
-    if (!g_bBalloonHelp || !m_balloon || !platform::IsWindow(m_balloon->Handle())) return;
+    if (!m_pSettings || !m_pSettings->BalloonHelp() || !m_balloon || !platform::IsWindow(m_balloon->Handle())) return;
     const platform::Rect hot =
         platform::MapWindowRect(platform::kNoWindow, Handle(), platform::GetWindowRect(GetDlgItem(ids::kAnimation)));
     const bool inside = hot.Contains(p);
-    if (s_bBalloonShown && !inside) {
+    if (m_bBalloonShown && !inside) {
         const platform::Rect shown =
             platform::MapWindowRect(platform::kNoWindow, Handle(), platform::GetWindowRect(m_balloon->Handle()));
         m_balloon->SetAnchor({0, 0, 0, 0});
         m_balloon->PostUpdate();
         platform::InvalidateRect(Handle(), &shown, true);
-        s_bBalloonShown = false;
-    } else if (!s_bBalloonShown && inside) {
+        m_bBalloonShown = false;
+    } else if (!m_bBalloonShown && inside) {
         m_balloon->SetAnchor({hot.left, hot.top, hot.right, hot.bottom + 10});
         m_balloon->SetLine(0, platform::Cp932Literal("本機に電話をかけ、呼び出し音が鳴っている間に"));
         m_balloon->SetLine(1, platform::Cp932Literal("電話を切ると自動的に電話をかけなおしてくれます。"));
         m_balloon->SetLine(2, "");
         m_balloon->SetLine(3, "");
         m_balloon->PostUpdate();
-        s_bBalloonShown = true;
+        m_bBalloonShown = true;
     }
 }

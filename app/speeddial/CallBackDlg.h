@@ -6,20 +6,19 @@
 #include <memory>
 
 #include "app/help/BalloonWnd.h"
+#include "common/ProgramSettings.h"
 #include "app/speeddial/SlotPairDlg.h"
 #include "platform/ui/Messages.h"
 
 class CCallBackDlg : public CSlotPairDlg {
 public:
-    // Without a balloon the dialog shows none.
-    explicit CCallBackDlg(platform::Hwnd parent = platform::kNoWindow, std::unique_ptr<CBalloonWnd> balloon = nullptr);
+    // Without a balloon, or without settings that have balloon help on, the
+    // dialog shows none.
+    explicit CCallBackDlg(platform::Hwnd parent = platform::kNoWindow, std::unique_ptr<CBalloonWnd> balloon = nullptr,
+                          const CProgramSettings* settings = nullptr);
     ~CCallBackDlg() override;
 
     int Step() const { return m_nStep; }
-
-    // Whether the balloon over the film is shown; kept for the whole run of
-    // the program, not per dialog.
-    static bool s_bBalloonShown;
 
     bool PreTranslateMessage(platform::Message& message) override;
 
@@ -38,6 +37,9 @@ private:
     void OnHover(platform::Point p);
 
     std::unique_ptr<CBalloonWnd> m_balloon;
+    const CProgramSettings* m_pSettings;
+    // Whether the balloon over the film is shown.
+    bool m_bBalloonShown = false;
     uintptr_t m_nTimer = 0;
     int m_nStep = 0;
 };

@@ -23,7 +23,15 @@ constexpr int kPageInset = 10;
 
 }  // namespace
 
-CSetupWizard::CSetupWizard() : platform::Dialog(res::WizardDialogTemplate(res::IDD_SETUPWIZARD)) {
+CSetupWizard::CSetupWizard(WizardAnswers& answers)
+    : platform::Dialog(res::WizardDialogTemplate(res::IDD_SETUPWIZARD)),
+      m_pageDialIn(answers),
+      m_pageRingStyle(answers),
+      m_pagePorts(answers),
+      m_pageBothIdle(answers),
+      m_pageCatchBoth(answers),
+      m_pageCatchDialIn(answers),
+      m_answers(answers) {
     OnClicked(ids::kNextButton, [this] { OnNext(); });
     OnClicked(ids::kBackButton, [this] { OnBack(); });
 }
@@ -45,7 +53,7 @@ bool CSetupWizard::OnInitDialog() {
     // Enter anywhere in the wizard goes on to the next step; there is no OK
     // button that would finish it at once.
     platform::SendMessage(Handle(), platform::DM_SETDEFID, ids::kNextButton);
-    WizAnswersFromRecords(g_anaSetting[0], g_anaSetting[1]);
+    WizAnswersFromRecords(m_answers, g_anaSetting[0], g_anaSetting[1]);
     CreatePages();
     LoadPages();
     ShowStep();
@@ -67,22 +75,22 @@ void CSetupWizard::LoadPages() {
     const int tel1 = g_anaSetting[0].m_anaTyakusinn;
     const int tel2 = g_anaSetting[1].m_anaTyakusinn;
 
-    m_pageDialIn.m_nDialIn = g_nWizDialIn;
-    m_pageDialIn.m_nGlobalCall = g_nWizGlobalCall;
-    CopyText(m_pageDialIn.m_szNumber1, sizeof m_pageDialIn.m_szNumber1, g_szWizNumber1);
-    CopyText(m_pageDialIn.m_szNumber2, sizeof m_pageDialIn.m_szNumber2, g_szWizNumber2);
+    m_pageDialIn.m_nDialIn = m_answers.dialIn;
+    m_pageDialIn.m_nGlobalCall = m_answers.globalCall;
+    CopyText(m_pageDialIn.m_szNumber1, sizeof m_pageDialIn.m_szNumber1, m_answers.number1);
+    CopyText(m_pageDialIn.m_szNumber2, sizeof m_pageDialIn.m_szNumber2, m_answers.number2);
     m_pageDialIn.UpdateData(false);
-    if (g_nWizDialIn == 0) m_pageDialIn.EnableDialInControls(false);
+    if (m_answers.dialIn == 0) m_pageDialIn.EnableDialInControls(false);
 
-    m_pageRingStyle.m_nChoice = g_nWizRingStyle;
+    m_pageRingStyle.m_nChoice = m_answers.ringStyle;
     m_pageRingStyle.UpdateData(false);
 
-    g_nWizPorts = WizPortsFromTypes(tel1, tel2);
-    m_pagePorts.m_nChoice = g_nWizPorts;
+    m_answers.ports = WizPortsFromTypes(tel1, tel2);
+    m_pagePorts.m_nChoice = m_answers.ports;
     m_pagePorts.UpdateData(false);
 
-    g_nWizBothIdleMode = WizBothIdleModeFromRecords(tel1, tel2, g_anaSetting[1].m_anaTuikaYobidasi);
-    m_pageBothIdle.m_nMode = g_nWizBothIdleMode;
+    m_answers.bothIdleMode = WizBothIdleModeFromRecords(tel1, tel2, g_anaSetting[1].m_anaTuikaYobidasi);
+    m_pageBothIdle.m_nMode = m_answers.bothIdleMode;
     m_pageBothIdle.UpdateData(false);
     m_pageBothIdle.UpdateDelayControls();
 
@@ -90,7 +98,7 @@ void CSetupWizard::LoadPages() {
     m_pageCatchBoth.UpdateData(false);
     WizCatchOneFromTypes(tel1, tel2, m_pageCatchOne.m_nChoice);
     m_pageCatchOne.UpdateData(false);
-    WizCatchDialInFromTypes(g_nWizGlobalCall, tel1, tel2, m_pageCatchDialIn.m_nChoice);
+    WizCatchDialInFromTypes(m_answers.globalCall, tel1, tel2, m_pageCatchDialIn.m_nChoice);
     m_pageCatchDialIn.UpdateData(false);
 }
 
@@ -121,9 +129,9 @@ void CSetupWizard::ShowStep() {
 
 void CSetupWizard::OnNext() {
     switch (m_nStep) {
-    case STEP_DIAL_IN: m_nStep = g_nWizDialIn != 0 ? STEP_RING_STYLE : STEP_PORTS; break;
+    case STEP_DIAL_IN: m_nStep = m_answers.dialIn != 0 ? STEP_RING_STYLE : STEP_PORTS; break;
     case STEP_RING_STYLE: m_nStep = STEP_CATCH_DIAL_IN; break;
-    case STEP_PORTS: m_nStep = g_nWizPorts == WIZ_BOTH_PORTS ? STEP_BOTH_IDLE : STEP_CATCH_ONE; break;
+    case STEP_PORTS: m_nStep = m_answers.ports == WIZ_BOTH_PORTS ? STEP_BOTH_IDLE : STEP_CATCH_ONE; break;
     case STEP_BOTH_IDLE: m_nStep = STEP_CATCH_BOTH; break;
     default:
         OnOK();
@@ -155,13 +163,13 @@ void CSetupWizard::OnOK() {
     CAdapterWrite write(Handle());
     m_pWrite = &write;
 
-    CopyText(g_szWizNumber1, kWizNumberSize, m_pageDialIn.m_szNumber1);
-    CopyText(g_szWizNumber2, kWizNumberSize, m_pageDialIn.m_szNumber2);
+    CopyText(m_answers.number1, sizeof m_answers.number1, m_pageDialIn.m_szNumber1);
+    CopyText(m_answers.number2, sizeof m_answers.number2, m_pageDialIn.m_szNumber2);
     for (CAnaSetting& record : g_anaSetting) {
-        CopyText(record.m_anaDialNo, sizeof record.m_anaDialNo, g_szWizNumber1);
-        CopyText(record.m_anaSubDialNo, sizeof record.m_anaSubDialNo, g_szWizNumber2);
+        CopyText(record.m_anaDialNo, sizeof record.m_anaDialNo, m_answers.number1);
+        CopyText(record.m_anaSubDialNo, sizeof record.m_anaSubDialNo, m_answers.number2);
     }
-    if (g_nWizDialIn == 1) FinishDialIn();
+    if (m_answers.dialIn == 1) FinishDialIn();
     else FinishWithoutDialIn();
     m_pWrite = nullptr;
     write.Finish();
@@ -173,8 +181,8 @@ void CSetupWizard::OnOK() {
 // before anything is written: the user is shown the number and can put it
 // right.
 bool CSetupWizard::RefuseNumberThatDoesNotFit() {
-    if (g_nWizDialIn != 1) return false;
-    const WizOwnAddresses addresses = WizOwnAddressesFor(g_nWizGlobalCall, g_nWizRingStyle);
+    if (m_answers.dialIn != 1) return false;
+    const WizOwnAddresses addresses = WizOwnAddressesFor(m_answers.globalCall, m_answers.ringStyle);
     for (const WizOwnAddress& address : {addresses.tel1, addresses.tel2}) {
         if (address.number == 0) continue;
         const char* number = address.number == 1 ? m_pageDialIn.m_szNumber1 : m_pageDialIn.m_szNumber2;
@@ -191,17 +199,17 @@ bool CSetupWizard::RefuseNumberThatDoesNotFit() {
 }
 
 void CSetupWizard::FinishDialIn() {
-    const WizOwnAddresses addresses = WizOwnAddressesFor(g_nWizGlobalCall, g_nWizRingStyle);
+    const WizOwnAddresses addresses = WizOwnAddressesFor(m_answers.globalCall, m_answers.ringStyle);
     CAnaSetting& tel1 = g_anaSetting[0];
     CAnaSetting& tel2 = g_anaSetting[1];
-    WizSetOwnAddress(addresses.tel1, g_szWizNumber1, g_szWizNumber2, tel1.m_anaGenteiTyakusinn,
+    WizSetOwnAddress(addresses.tel1, m_answers.number1, m_answers.number2, tel1.m_anaGenteiTyakusinn,
                      sizeof tel1.m_anaGenteiTyakusinn);
-    WizSetOwnAddress(addresses.tel2, g_szWizNumber1, g_szWizNumber2, tel2.m_anaGenteiTyakusinn,
+    WizSetOwnAddress(addresses.tel2, m_answers.number1, m_answers.number2, tel2.m_anaGenteiTyakusinn,
                      sizeof tel2.m_anaGenteiTyakusinn);
     SendSetting(tel1, kSettingOwnAddress);
     SendSetting(tel2, kSettingOwnAddress);
     m_pageCatchDialIn.UpdateData(true);
-    WizTypesForCatchDialIn(g_nWizGlobalCall, g_nWizRingStyle, m_pageCatchDialIn.m_nChoice, tel1.m_anaTyakusinn,
+    WizTypesForCatchDialIn(m_answers.globalCall, m_answers.ringStyle, m_pageCatchDialIn.m_nChoice, tel1.m_anaTyakusinn,
                            tel2.m_anaTyakusinn);
     SendSetting(tel1, kSettingIncomingType);
     SendSetting(tel2, kSettingIncomingType);
@@ -214,7 +222,7 @@ void CSetupWizard::FinishWithoutDialIn() {
     tel2.m_anaGenteiTyakusinn[0] = '\0';
     SendSetting(tel1, kSettingOwnAddress);
     SendSetting(tel2, kSettingOwnAddress);
-    switch (g_nWizPorts) {
+    switch (m_answers.ports) {
     case WIZ_TEL1_ONLY:
         m_pageCatchOne.UpdateData(true);
         tel1.m_anaTyakusinn = m_pageCatchOne.m_nChoice == 1 ? 5 : 1;

@@ -5,14 +5,15 @@
 // goes. The finish writes the own addresses (setting 18), the incoming call
 // types (15) and, with both ports in use, TEL2's additional ringing delay
 // (16) to the records and the adapter, and keeps the two numbers in both
-// records. Cancel, Esc and the close box write nothing.
+// records. Cancel, Esc and the close box write nothing. The answers belong
+// to whoever opens the wizard, which keeps them from one run to the next.
 #include "app/common/AdapterWrite.h"
 #include "platform/dialog/Dialog.h"
 #include "app/wizard/WizardPages.h"
 
 class CSetupWizard : public platform::Dialog {
 public:
-    CSetupWizard();
+    explicit CSetupWizard(WizardAnswers& answers);
 
     enum Step {
         STEP_DIAL_IN = 1,
@@ -35,6 +36,7 @@ public:
     CWizCatchDialInPage m_pageCatchDialIn;
 
     CWizardPage& PageOfStep(int nStep);
+    const WizardAnswers& Answers() const { return m_answers; }
 
 protected:
     bool OnInitDialog() override;
@@ -53,5 +55,6 @@ private:
     // A setting as part of the finish's write.
     void SendSetting(CAnaSetting& record, int nSetting);
 
+    WizardAnswers& m_answers;
     CAdapterWrite* m_pWrite = nullptr;
 };

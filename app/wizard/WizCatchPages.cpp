@@ -84,16 +84,18 @@ void CWizAnimatedPage::DrawFrame() {
     CopyIntoFrame(GetDlgItem(ids::kAnimationFrame), frame);
 }
 
-CWizCatchBothPage::CWizCatchBothPage()
+CWizCatchBothPage::CWizCatchBothPage(const WizardAnswers& answers)
     : CWizAnimatedPage(res::IDD_WIZ_CATCHBOTH, {BMP_BOTH_GRID, BMP_BOTH_RINGING, BMP_BOTH_CATCH},
-                       static_cast<int>(ids::catch_both::kRows.size())) {}
+                       static_cast<int>(ids::catch_both::kRows.size())),
+      m_answers(answers) {}
 
-WizCellFlags CWizCatchBothPage::Flags() const { return CatchBothFlags(m_nChoice, g_nWizBothIdleMode); }
+WizCellFlags CWizCatchBothPage::Flags() const { return CatchBothFlags(m_nChoice, m_answers.bothIdleMode); }
 
-CWizCatchDialInPage::CWizCatchDialInPage()
+CWizCatchDialInPage::CWizCatchDialInPage(const WizardAnswers& answers)
     : CWizAnimatedPage(res::IDD_WIZ_CATCHDIALIN, {BMP_DIALIN_GRID, BMP_DIALIN_RINGING, BMP_DIALIN_CATCH},
-                       static_cast<int>(ids::catch_dial_in::kRows.size())) {}
+                       static_cast<int>(ids::catch_dial_in::kRows.size())),
+      m_answers(answers) {}
 
 WizCellFlags CWizCatchDialInPage::Flags() const {
-    return CatchDialInFlags(m_nChoice, g_nWizGlobalCall, g_nWizRingStyle);
+    return CatchDialInFlags(m_nChoice, m_answers.globalCall, m_answers.ringStyle);
 }

@@ -23,10 +23,11 @@ constexpr int kMaxDelay = 9;
 
 }  // namespace
 
-CWizRingStylePage::CWizRingStylePage() : CWizIllustratedPage(res::IDD_WIZ_RINGSTYLE) {
+CWizRingStylePage::CWizRingStylePage(WizardAnswers& answers)
+    : CWizIllustratedPage(res::IDD_WIZ_RINGSTYLE), m_answers(answers) {
     for (int style = 0; style < 2; ++style) {
         OnClicked(ids::ring_style::kRows[style], [this, style] {
-            g_nWizRingStyle = style;
+            m_answers.ringStyle = style;
             DrawIllustration();
         });
     }
@@ -41,10 +42,10 @@ int CWizRingStylePage::IllustrationId() const {
     return m_nChoice == 1 ? BMP_RING_BOTH_FOR_SUBSCRIBER : 0;
 }
 
-CWizPortsPage::CWizPortsPage() : CWizIllustratedPage(res::IDD_WIZ_PORTS) {
+CWizPortsPage::CWizPortsPage(WizardAnswers& answers) : CWizIllustratedPage(res::IDD_WIZ_PORTS), m_answers(answers) {
     for (int ports = 0; ports < 3; ++ports) {
         OnClicked(ids::ports::kRows[ports], [this, ports] {
-            g_nWizPorts = ports;
+            m_answers.ports = ports;
             DrawIllustration();
         });
     }
@@ -61,7 +62,8 @@ int CWizPortsPage::IllustrationId() const {
     }
 }
 
-CWizBothIdlePage::CWizBothIdlePage() : CWizIllustratedPage(res::IDD_WIZ_BOTHIDLE) {
+CWizBothIdlePage::CWizBothIdlePage(WizardAnswers& answers)
+    : CWizIllustratedPage(res::IDD_WIZ_BOTHIDLE), m_answers(answers) {
     for (int mode = 0; mode < 3; ++mode) {
         OnClicked(ids::both_idle::kRows[mode], [this, mode] { OnMode(mode); });
     }
@@ -89,7 +91,7 @@ int CWizBothIdlePage::IllustrationId() const {
 // Ringing both at once forgets the delay.
 void CWizBothIdlePage::OnMode(int nMode) {
     UpdateData(true);
-    g_nWizBothIdleMode = m_nMode;
+    m_answers.bothIdleMode = m_nMode;
     if (nMode == WIZ_RING_BOTH) m_trackDelay.SetPos(0);
     UpdateDelayControls();
     DrawIllustration();

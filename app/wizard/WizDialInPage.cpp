@@ -12,18 +12,18 @@ namespace ids = res::wizard_ids::dial_in;
 
 }  // namespace
 
-CWizDialInPage::CWizDialInPage() : CWizardPage(res::IDD_WIZ_DIALIN) {
+CWizDialInPage::CWizDialInPage(WizardAnswers& answers) : CWizardPage(res::IDD_WIZ_DIALIN), m_answers(answers) {
     OnClicked(ids::kRows[0], [this] {
         EnableDialInControls(false);
-        g_nWizDialIn = 0;
+        m_answers.dialIn = 0;
     });
     OnClicked(ids::kRows[1], [this] {
         EnableDialInControls(true);
-        g_nWizDialIn = 1;
+        m_answers.dialIn = 1;
     });
     OnClicked(ids::kGlobalCheck, [this] {
         UpdateData(true);
-        g_nWizGlobalCall = m_nGlobalCall;
+        m_answers.globalCall = m_nGlobalCall;
     });
 }
 

@@ -4,14 +4,6 @@
 #include <string>
 #include <utility>
 
-int g_nWizDialIn = 0;
-int g_nWizGlobalCall = 0;
-int g_nWizRingStyle = 0;
-int g_nWizPorts = 0;
-int g_nWizBothIdleMode = 0;
-char g_szWizNumber1[40] = "";
-char g_szWizNumber2[40] = "";
-
 namespace {
 
 using TypePair = std::pair<int, int>;
@@ -55,37 +47,37 @@ const char* WithoutLoneMarker(const char* address) { return std::strcmp(address,
 
 }  // namespace
 
-void WizAnswersFromRecords(const CAnaSetting& tel1Record, const CAnaSetting& tel2Record) {
+void WizAnswersFromRecords(WizardAnswers& answers, const CAnaSetting& tel1Record, const CAnaSetting& tel2Record) {
     const char* tel1 = tel1Record.m_anaGenteiTyakusinn;
     const char* tel2 = tel2Record.m_anaGenteiTyakusinn;
     if (!tel1Record.HasSelfAddress() && !tel2Record.HasSelfAddress()) {
-        g_nWizDialIn = 0;
-        g_nWizGlobalCall = 0;
-        g_nWizRingStyle = 0;
+        answers.dialIn = 0;
+        answers.globalCall = 0;
+        answers.ringStyle = 0;
         return;
     }
-    g_nWizDialIn = 1;
+    answers.dialIn = 1;
     const bool tel1IsMarker = std::strcmp(tel1, "*") == 0;
     if (tel2[0] == '\0') {
-        g_nWizGlobalCall = 0;
-        g_nWizRingStyle = 1;
-        CopyText(g_szWizNumber1, kWizNumberSize, AfterMarker(tel1));
-        CopyText(g_szWizNumber2, kWizNumberSize, WithoutLoneMarker(tel1Record.m_anaSubDialNo));
+        answers.globalCall = 0;
+        answers.ringStyle = 1;
+        CopyText(answers.number1, sizeof answers.number1, AfterMarker(tel1));
+        CopyText(answers.number2, sizeof answers.number2, WithoutLoneMarker(tel1Record.m_anaSubDialNo));
     } else if (!tel1IsMarker && tel1[0] == '*' && tel2[0] == '*') {
-        g_nWizGlobalCall = 0;
-        g_nWizRingStyle = 0;
-        CopyText(g_szWizNumber1, kWizNumberSize, AfterMarker(tel1));
-        CopyText(g_szWizNumber2, kWizNumberSize, AfterMarker(tel2));
+        answers.globalCall = 0;
+        answers.ringStyle = 0;
+        CopyText(answers.number1, sizeof answers.number1, AfterMarker(tel1));
+        CopyText(answers.number2, sizeof answers.number2, AfterMarker(tel2));
     } else if (!tel1IsMarker) {
-        g_nWizGlobalCall = 1;
-        g_nWizRingStyle = 0;
-        CopyText(g_szWizNumber1, kWizNumberSize, tel1);
-        CopyText(g_szWizNumber2, kWizNumberSize, AfterMarker(tel2));
+        answers.globalCall = 1;
+        answers.ringStyle = 0;
+        CopyText(answers.number1, sizeof answers.number1, tel1);
+        CopyText(answers.number2, sizeof answers.number2, AfterMarker(tel2));
     } else {
-        g_nWizGlobalCall = 1;
-        g_nWizRingStyle = 1;
-        CopyText(g_szWizNumber1, kWizNumberSize, WithoutLoneMarker(tel1Record.m_anaDialNo));
-        CopyText(g_szWizNumber2, kWizNumberSize, WithoutLoneMarker(tel2));
+        answers.globalCall = 1;
+        answers.ringStyle = 1;
+        CopyText(answers.number1, sizeof answers.number1, WithoutLoneMarker(tel1Record.m_anaDialNo));
+        CopyText(answers.number2, sizeof answers.number2, WithoutLoneMarker(tel2));
     }
 }
 

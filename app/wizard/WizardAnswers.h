@@ -1,20 +1,25 @@
 #pragma once
 // The answers of the initial setup wizard and the rules that turn the port
-// records into answers and answers back into records. The answers are kept
-// for the life of the process, between runs of the wizard.
+// records into answers and answers back into records.
 #include <cstddef>
 
 #include "model/AnaSetting.h"
 
-extern int g_nWizDialIn;        // 0 no dial-in contract, 1 dial-in contract
-extern int g_nWizGlobalCall;    // 1 when "グローバル着信あり" is checked
-extern int g_nWizRingStyle;     // dial-in ringing style, 0 or 1
-extern int g_nWizPorts;         // 0 TEL1 only, 1 TEL2 only, 2 both
-extern int g_nWizBothIdleMode;  // 0 both at once, 1 TEL1 only, 2 TEL2 delayed
-extern char g_szWizNumber1[40];  // TEL1 number ("契約者番号")
-extern char g_szWizNumber2[40];  // TEL2 number ("追加番号")
+// A number of the wizard, terminator included.
+constexpr size_t kWizNumberSize = 40;
 
-constexpr size_t kWizNumberSize = sizeof g_szWizNumber1;
+// What the wizard and its pages share. Whoever opens the wizard keeps them
+// between its runs: a number typed in one run shows in the next when the
+// own addresses do not hold it.
+struct WizardAnswers {
+    int dialIn = 0;                     // 0 no dial-in contract, 1 dial-in contract
+    int globalCall = 0;                 // 1 when "グローバル着信あり" is checked
+    int ringStyle = 0;                  // dial-in ringing style, 0 or 1
+    int ports = 0;                      // 0 TEL1 only, 1 TEL2 only, 2 both
+    int bothIdleMode = 0;               // 0 both at once, 1 TEL1 only, 2 TEL2 delayed
+    char number1[kWizNumberSize] = "";  // TEL1 number ("契約者番号")
+    char number2[kWizNumberSize] = "";  // TEL2 number ("追加番号")
+};
 
 // The choices of the pages, in the order of their radio buttons.
 enum WizPorts { WIZ_TEL1_ONLY = 0, WIZ_TEL2_ONLY = 1, WIZ_BOTH_PORTS = 2 };
@@ -22,7 +27,7 @@ enum WizBothIdleMode { WIZ_RING_BOTH = 0, WIZ_RING_TEL1 = 1, WIZ_RING_TEL2_LATER
 
 // Dial-in, global call, ringing style and, where the own addresses hold
 // them, the two numbers, from the own addresses of the records.
-void WizAnswersFromRecords(const CAnaSetting& tel1, const CAnaSetting& tel2);
+void WizAnswersFromRecords(WizardAnswers& answers, const CAnaSetting& tel1, const CAnaSetting& tel2);
 
 // Initial choices from the incoming call types (setting 15) of TEL1 and
 // TEL2. Those returning bool leave choice alone and return false for a

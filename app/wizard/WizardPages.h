@@ -1,6 +1,8 @@
 #pragma once
 // The seven pages of the initial setup wizard. Their radio members are the
-// index of the checked button of the group 1009 (-1 for none).
+// index of the checked button of the group 1009 (-1 for none). The pages
+// whose choices decide the wizard's path note them in the wizard's answers,
+// which they hold by reference.
 #include "platform/dialog/ControlRefs.h"
 #include "app/wizard/WizardAnimation.h"
 #include "app/wizard/WizardAnswers.h"
@@ -9,7 +11,7 @@
 // 171: dial-in contract, global call, and the two numbers.
 class CWizDialInPage : public CWizardPage {
 public:
-    CWizDialInPage();
+    explicit CWizDialInPage(WizardAnswers& answers);
 
     char m_szNumber1[kWizNumberSize] = "";
     char m_szNumber2[kWizNumberSize] = "";
@@ -22,34 +24,43 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& dx) override;
+
+private:
+    WizardAnswers& m_answers;
 };
 
 // 172: how a dial-in contract rings.
 class CWizRingStylePage : public CWizIllustratedPage {
 public:
-    CWizRingStylePage();
+    explicit CWizRingStylePage(WizardAnswers& answers);
     int m_nChoice = 0;
 
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
     int IllustrationId() const override;
+
+private:
+    WizardAnswers& m_answers;
 };
 
 // 173: the ports in use.
 class CWizPortsPage : public CWizIllustratedPage {
 public:
-    CWizPortsPage();
+    explicit CWizPortsPage(WizardAnswers& answers);
     int m_nChoice = 0;
 
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
     int IllustrationId() const override;
+
+private:
+    WizardAnswers& m_answers;
 };
 
 // 174: how the ports ring while both are idle, with TEL2's delay.
 class CWizBothIdlePage : public CWizIllustratedPage {
 public:
-    CWizBothIdlePage();
+    explicit CWizBothIdlePage(WizardAnswers& answers);
     platform::TrackbarRef m_trackDelay;
     int m_nMode = 0;
 
@@ -63,6 +74,8 @@ protected:
 
 private:
     void OnMode(int nMode);
+
+    WizardAnswers& m_answers;
 };
 
 // The catch pages with an animation: a 100 ms timer moves the phase while
@@ -98,9 +111,12 @@ private:
 // 175: the catch tone with both ports in use.
 class CWizCatchBothPage : public CWizAnimatedPage {
 public:
-    CWizCatchBothPage();
+    explicit CWizCatchBothPage(const WizardAnswers& answers);
     WizCellFlags Flags() const override;
     const WizCellGrid& Grid() const override { return CatchBothGrid(); }
+
+private:
+    const WizardAnswers& m_answers;
 };
 
 // 180: the catch tone with one port in use.
@@ -116,7 +132,10 @@ protected:
 // 181: the catch tone with a dial-in contract.
 class CWizCatchDialInPage : public CWizAnimatedPage {
 public:
-    CWizCatchDialInPage();
+    explicit CWizCatchDialInPage(const WizardAnswers& answers);
     WizCellFlags Flags() const override;
     const WizCellGrid& Grid() const override { return CatchDialInGrid(); }
+
+private:
+    const WizardAnswers& m_answers;
 };

@@ -1,7 +1,6 @@
 #include "link/messwnd/MessWnd.h"
 
 #include "common/PrivateMessages.h"
-#include "common/UiGlobals.h"
 #include "platform/controls/Controls.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
@@ -66,7 +65,7 @@ LResult CMessWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
 }
 
 int CMessWnd::OnCreate() {
-    const Font* shared = g_fontShared.IsValid() ? &g_fontShared : nullptr;
+    const Font* shared = m_pTabFont && m_pTabFont->IsValid() ? m_pTabFont : nullptr;
     ControlSpec tab;
     tab.kind = ControlKind::TabControl;
     tab.id = IDC_MESSTAB;

@@ -9,12 +9,15 @@
 #include "link/ComLink.h"
 #include "model/AnaSetting.h"
 #include "platform/dialog/Dialog.h"
+#include "platform/gfx/Font.h"
 #include "platform/ui/Window.h"
 #include "res/dialogs/LinkControlIds.h"
 
 class CMessWnd : public platform::Window, public CReplyLog {
 public:
-    explicit CMessWnd(platform::Hwnd hwndOwner) : m_hwndOwner(hwndOwner) {}
+    // tabFont, when given, for the tab control.
+    explicit CMessWnd(platform::Hwnd hwndOwner, const platform::Font* tabFont = nullptr)
+        : m_hwndOwner(hwndOwner), m_pTabFont(tabFont) {}
 
     // Creates the window, owned by the owner given at construction, hidden.
     bool Create();
@@ -39,6 +42,7 @@ private:
     static void AppendToList(platform::Hwnd list, const char* line);
 
     platform::Hwnd m_hwndOwner;
+    const platform::Font* m_pTabFont;
     platform::Hwnd m_hwndTab;
     platform::Dialog m_pageLog;
     platform::Dialog m_pageValues;

@@ -217,6 +217,14 @@ std::string ProfileDocument::Get(const std::string& section, const std::string& 
     return Get(section, key, &value) ? value : defaultValue;
 }
 
+int ProfileDocument::GetInt(const std::string& section, const std::string& key, int defaultValue) const {
+    std::string value;
+    if (!Get(section, key, &value)) return defaultValue;
+    char* end = nullptr;
+    long n = std::strtol(value.c_str(), &end, 10);
+    return end == value.c_str() ? 0 : static_cast<int>(n);
+}
+
 void ProfileDocument::Set(const std::string& section, const std::string& key, const std::string& value) {
     const std::string line = key + "=" + value;
     int s = FindSection(section);
@@ -267,26 +275,26 @@ bool WriteFileAtomically(const std::string& path, const std::string& data) {
 
 void IgnoreFileSizeSignal() { signal(SIGXFSZ, SIG_IGN); }
 
-size_t GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
-                               char* out, size_t size, const char* path) {
+size_t CopyProfileValue(const std::string& value, char* out, size_t size) {
     if (size == 0) return 0;
-    ProfileDocument doc;
-    doc.Load(path);
-    std::string value = doc.Get(section, key, defaultValue ? defaultValue : "");
     size_t n = value.size() < size - 1 ? value.size() : size - 1;
     std::memcpy(out, value.data(), n);
     out[n] = '\0';
     return n;
 }
 
+size_t GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
+                               char* out, size_t size, const char* path) {
+    if (size == 0) return 0;
+    ProfileDocument doc;
+    doc.Load(path);
+    return CopyProfileValue(doc.Get(section, key, defaultValue ? defaultValue : ""), out, size);
+}
+
 int GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* path) {
     ProfileDocument doc;
     doc.Load(path);
-    std::string value;
-    if (!doc.Get(section, key, &value)) return defaultValue;
-    char* end = nullptr;
-    long n = std::strtol(value.c_str(), &end, 10);
-    return end == value.c_str() ? 0 : static_cast<int>(n);
+    return doc.GetInt(section, key, defaultValue);
 }
 
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* path) {

@@ -45,6 +45,9 @@ public:
 
     bool Get(const std::string& section, const std::string& key, std::string* value) const;
     std::string Get(const std::string& section, const std::string& key, const std::string& defaultValue) const;
+    // A whole number as GetPrivateProfileInt reads it: the default when the
+    // key is missing, 0 when its value does not start with one.
+    int GetInt(const std::string& section, const std::string& key, int defaultValue) const;
     void Set(const std::string& section, const std::string& key, const std::string& value);
     bool HasSection(const std::string& section) const { return FindSection(section) >= 0; }
 
@@ -67,6 +70,10 @@ bool LooksLikeUtf8(const std::string& data);
 
 // Case-insensitive for ASCII letters, exact for CP932 two-byte characters.
 bool ProfileNamesEqual(const std::string& a, const std::string& b);
+
+// Copies value into out as GetPrivateProfileString does: cut to size - 1
+// bytes, then terminated; returns the bytes copied.
+size_t CopyProfileValue(const std::string& value, char* out, size_t size);
 
 // The classic calls, each reading or rewriting the whole file.
 size_t GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,

@@ -7,7 +7,6 @@
 #include <map>
 #include <sstream>
 
-#include "common/UiGlobals.h"
 #include "platform/gfx/PackedDib.h"
 #include "platform/gfx/Png.h"
 #include "platform/text/Cp932.h"
@@ -39,11 +38,8 @@ void MainWindowTest::SetUp() {
     g_anaSetting[0] = CAnaSetting();
     g_anaSetting[1] = CAnaSetting();
     g_anaSetting[1].m_nPort = 2;
-    g_bBalloonHelp = true;
-    g_szCmdLine[0] = '\0';
     boxes.clear();
     boxTexts.clear();
-    g_nMottoPage = kMottoSpotCount;
     boxImages.clear();
     m_boxAnswers = std::make_unique<headless::MessageBoxAnswers>(NoteBox);
     engine = std::make_unique<tasim::Engine>();

@@ -1,29 +1,26 @@
 #include "app/shell/app/QuilmoApp.h"
 
-#include <cstring>
-
-#include "common/UiGlobals.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowApi.h"
 #include "app/shell/main/MainWnd.h"
 
 using namespace platform;
 
-void CopyCommandLine(const std::vector<std::string>& args) {
+std::string CommandLineOf(const std::vector<std::string>& args) {
     std::string line;
     for (const std::string& arg : args) {
         const size_t needed = line.size() + (line.empty() ? 0 : 1) + arg.size();
-        if (needed >= sizeof g_szCmdLine) break;
+        if (needed >= kCommandLineSize) break;
         if (!line.empty()) line += ' ';
         line += arg;
     }
-    std::memcpy(g_szCmdLine, line.c_str(), line.size() + 1);
+    return line;
 }
 
 bool CQuilmoApp::InitInstance(const std::vector<std::string>& args) {
-    CopyCommandLine(args);
+    m_szCmdLine = CommandLineOf(args);
     PrepareIniFolder(m_files);
-    auto* wnd = new CMainWnd(m_files, m_openPort, m_listPorts);
+    auto* wnd = new CMainWnd(m_files, m_szCmdLine, m_openPort, m_listPorts);
     if (!wnd->IsCreated()) {
         delete wnd;
         return false;

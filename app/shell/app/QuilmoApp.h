@@ -1,5 +1,5 @@
 #pragma once
-// The application object: copies the command line, creates and shows the
+// The application object: keeps the command line, creates and shows the
 // main window and runs the message loop until the main window is destroyed.
 #include <string>
 #include <vector>
@@ -21,6 +21,8 @@ public:
 
     // The main window while it exists, else null.
     CMainWnd* MainWnd() const;
+    // The arguments joined by CommandLineOf; the main window reads it.
+    const std::string& CommandLine() const { return m_szCmdLine; }
     platform::Hwnd MainHandle() const { return m_hMainWnd; }
 
     // Where default.apd and Quilmo.ini are, and which COM ports there are
@@ -32,8 +34,12 @@ public:
 
 private:
     platform::Hwnd m_hMainWnd;
+    std::string m_szCmdLine;
 };
 
-// Joins the arguments with single spaces into g_szCmdLine. The first
-// argument that would not fit whole, and all after it, are left out.
-void CopyCommandLine(const std::vector<std::string>& args);
+// The longest command line kept, terminator included.
+constexpr size_t kCommandLineSize = 264;
+// The arguments joined with single spaces, shorter than kCommandLineSize:
+// the first argument that would not fit whole, and all after it, are left
+// out.
+std::string CommandLineOf(const std::vector<std::string>& args);

@@ -4,7 +4,6 @@
 #include "app/common/MessageBoxes.h"
 
 #include "common/PrivateMessages.h"
-#include "common/UiGlobals.h"
 #include "link/messwnd/MessWnd.h"
 #include "model/Backups.h"
 #include "platform/serial/ComPortMap.h"
@@ -26,10 +25,11 @@ constexpr uint32_t kHoverTimerMs = 500;
 
 }  // namespace
 
-CMainWnd::CMainWnd(const ProgramFiles& files, PortOpener openPort, PortLister listPorts)
-    : m_szModuleDir(files.dataDir), m_szIniPath(files.iniPath) {
+CMainWnd::CMainWnd(const ProgramFiles& files, const std::string& commandLine, PortOpener openPort,
+                   PortLister listPorts)
+    : m_szModuleDir(files.dataDir), m_szCmdLine(commandLine) {
     g_szBackupFolder = files.stateDir.empty() ? std::string() : BackupFolderIn(files.stateDir);
-    ReadIniFile();
+    ReadIniFile(files.iniPath);
 
     g_anaSetting[1].m_nPort = 2;
     g_anaSetting[0].m_nPort = 1;
@@ -39,21 +39,21 @@ CMainWnd::CMainWnd(const ProgramFiles& files, PortOpener openPort, PortLister li
     if (openPort) {
         m_link.SetPortOpener(std::move(openPort));
     } else {
-        m_link.SetPortOpener([ini = m_szIniPath](int nComPort, PortStatus& status) {
+        m_link.SetPortOpener([ini = IniPath()](int nComPort, PortStatus& status) {
             return OpenProgramComPort(nComPort, ini, status);
         });
     }
     if (listPorts) {
         m_link.SetPortLister(std::move(listPorts));
     } else {
-        m_link.SetPortLister([ini = m_szIniPath] { return ListProgramComPorts(ini); });
+        m_link.SetPortLister([ini = IniPath()] { return ListProgramComPorts(ini); });
     }
 
     if (!CreateMainWindow()) return;
     // From here on the object belongs to its window.
     SetDeleteAfterDestroy(true);
     PlaceWindow();
-    g_fontShared.Create(12, FW_NORMAL, Cp932Literal("ＭＳ ゴシック"));
+    m_fontShared.Create(12, FW_NORMAL, Cp932Literal("ＭＳ ゴシック"));
 }
 
 CMainWnd::~CMainWnd() = default;
@@ -147,7 +147,7 @@ LResult CMainWnd::OnCreate() {
 // window is on screen before detection blocks.
 LResult CMainWnd::OnStartDetect() {
     StartHotPlug();
-    DetectAdapter(m_link, g_szCmdLine, *this);
+    DetectAdapter(m_link, m_szCmdLine.c_str(), *this);
     if (m_link.IsActive()) StopHotPlug();
     RefreshTopView();
     CreatePages();
@@ -159,7 +159,7 @@ LResult CMainWnd::OnStartDetect() {
 }
 
 // After detection, so that no page loads before the records are read.
-void CMainWnd::CreatePages() { m_pages.CreatePages(Handle()); }
+void CMainWnd::CreatePages() { m_pages.CreatePages(Handle(), m_nScreenAspectX); }
 
 void CMainWnd::CloseForeignWindow() {
     const Hwnd other = FindWindow(Cp932Literal("ｸｲﾙﾓ"));
@@ -184,7 +184,7 @@ LResult CMainWnd::OnMessWndHide(WParam wParam) {
 // link's reply lines from now on.
 bool CMainWnd::CreateMessWnd() {
     m_messWnd.Destroy();
-    m_messWnd = CreateOwned(std::make_unique<CMessWnd>(Handle()));
+    m_messWnd = CreateOwned(std::make_unique<CMessWnd>(Handle(), &m_fontShared));
     return static_cast<bool>(m_messWnd);
 }
 

@@ -12,6 +12,8 @@
 #include "link/ProgramFiles.h"
 #include "link/TaTransactions.h"
 #include "app/pages/SettingPages.h"
+#include "common/ProgramSettings.h"
+#include "platform/gfx/Font.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Dc.h"
 #include "platform/gfx/Palette.h"
@@ -23,6 +25,7 @@
 #include "app/shell/main/MainWndAccessible.h"
 #include "app/shell/main/PictureCache.h"
 #include "app/shell/main/Spots.h"
+#include "app/wizard/WizardAnswers.h"
 
 class CMessWnd;
 class CMiniMess;
@@ -34,10 +37,6 @@ constexpr int kClientHeight = 440;
 // The states of the AT command window.
 enum MessWndState { MESSWND_SHOWN = 0, MESSWND_HIDDEN = 1, MESSWND_NONE = 2 };
 
-// The MOTTO spot last clicked, the back spot included; 13 before any. The
-// α-LCR page's line number is checked when the spot after it is clicked.
-extern int g_nMottoPage;
-
 // The balloon's hover states.
 enum BalloonState { BALLOON_IDLE = 0, BALLOON_ARMED = 1, BALLOON_SHOWN = 2 };
 
@@ -48,10 +47,12 @@ class CMainWnd : public platform::Window,
                  public CReplyLog {
 public:
     // files: the folder of default.apd (the program directory) and the
-    // path of Quilmo.ini; openPort and listPorts, when given, replace the
-    // opening and the list of the COM ports that Quilmo.ini and the devices
-    // present make.
-    CMainWnd(const ProgramFiles& files, PortOpener openPort = {}, PortLister listPorts = {});
+    // path of Quilmo.ini; commandLine: the port and model to try first
+    // ("2 1"), owned by the caller, which outlives the window; openPort and
+    // listPorts, when given, replace the opening and the list of the COM
+    // ports that Quilmo.ini and the devices present make.
+    CMainWnd(const ProgramFiles& files, const std::string& commandLine, PortOpener openPort = {},
+             PortLister listPorts = {});
     ~CMainWnd() override;
 
     bool IsCreated() const { return static_cast<bool>(Handle()); }
@@ -85,7 +86,15 @@ public:
 
     // Read by the tests and by the pictures of the screenshots.
     CComLink& Link() { return m_link; }
-    const std::string& IniPath() const { return m_szIniPath; }
+    const std::string& IniPath() const { return m_settings.Path(); }
+    const CProgramSettings& Settings() const { return m_settings; }
+    // The screen's text aspect (dots per inch), taken at the first paint.
+    int ScreenAspectX() const { return m_nScreenAspectX; }
+    // The MOTTO spot last clicked, the back spot included; 13 before any.
+    int MottoPage() const { return m_nMottoPage; }
+    // 12-pixel "ＭＳ ゴシック" for the list and tab controls of the windows
+    // it opens.
+    const platform::Font& SharedFont() const { return m_fontShared; }
     int Screen() const { return m_nScreen; }
     int PressedSpot() const { return m_nPressedSpot; }
     int KeySpot() const { return m_nKeyScreen == m_nScreen ? m_nKeySpot : -1; }
@@ -104,6 +113,8 @@ public:
     // What a click on a main-screen spot runs, also for the spots that the
     // spot rows keep off (tests and the screenshot tour reach them so).
     void RunTopSpotAction(int nSpot) { OnSpotClicked(nSpot); }
+    // The same for the spots of the sub-screen shown.
+    void RunSubScreenSpotAction(int nSpot) { OnSubScreenSpot(nSpot); }
 
     static const platform::Rect kLampRect[3][2];
     static constexpr uintptr_t kHotPlugTimer = 2;
@@ -189,7 +200,7 @@ private:
     void DrawKeyMark(platform::Dc& dc) const;
 
     // INI file.
-    void ReadIniFile();
+    void ReadIniFile(const std::string& path);
     void WriteIniFile();
 
     // The screen shown.
@@ -202,7 +213,11 @@ private:
     platform::Bitmap* m_pOldBitmap = nullptr;
     platform::Bitmap m_bmpBack;
     std::string m_szModuleDir;
-    std::string m_szIniPath;
+    // Quilmo.ini, read at the start and written at the exit.
+    CProgramSettings m_settings;
+    const std::string& m_szCmdLine;
+    platform::Font m_fontShared;
+    int m_nScreenAspectX = 96;
     int m_nMessWndState = MESSWND_NONE;
     platform::WindowRef<CMessWnd> m_messWnd;
     platform::WindowRef<CMiniMess> m_statusPopup;
@@ -217,12 +232,16 @@ private:
     int m_nPressedSpot = kTopSpotCount;
     int m_nKeySpot = -1;  // the spot with the keyboard's mark, -1 before the keyboard is used
     int m_nKeyScreen = SCREEN_TOP;
+    // The α-LCR page's line number is checked when the spot after it is clicked.
+    int m_nMottoPage = kMottoSpotCount;
     // Which spots of the sub-screen shown have loaded their page in this visit.
     int m_bLoaded[kMottoSpotCount] = {};
     // The serial link, with its state flags and the last two reply lines.
     CComLink m_link;
     // The 19 setting pages, windows from CreatePages on.
     CSettingPages m_pages;
+    // The initial setup wizard's answers, kept from one run to the next.
+    WizardAnswers m_wizardAnswers;
     bool m_bFirstPaint = true;
     std::unique_ptr<platform::NewPortMonitor> m_portMonitor;
     std::vector<platform::ComPort> m_newPorts;  // appeared, not yet asked

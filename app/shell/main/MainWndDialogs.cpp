@@ -29,10 +29,14 @@ void RunOwnedBy(Hwnd owner) {
 
 }  // namespace
 
-void CMainWnd::OpenSetupWizard() { RunOwnedBy<CSetupWizard>(Handle()); }
+void CMainWnd::OpenSetupWizard() {
+    CSetupWizard wizard(m_wizardAnswers);
+    wizard.DoModal(Handle());
+}
 
 void CMainWnd::OpenForwarding() {
-    RunOwnedBy<CForwardingDlg>(Handle());
+    CForwardingDlg dialog(m_settings, &m_fontShared);
+    dialog.DoModal(Handle());
     ShowSwitchedStates();
 }
 
@@ -48,7 +52,7 @@ void CMainWnd::OpenRelay() {
 }
 
 void CMainWnd::OpenCallBack() {
-    CCallBackDlg dialog(Handle(), std::make_unique<CBalloonWnd>());
+    CCallBackDlg dialog(Handle(), std::make_unique<CBalloonWnd>(), &m_settings);
     dialog.DoModal();
     ShowSwitchedStates();
 }
@@ -72,6 +76,6 @@ void CMainWnd::ShowSettingsList() {
     if (answer != TaAnswer::Ok && answer != TaAnswer::NoAdapter) {
         ShowMessage(Handle(), res::Msg::SettingsListReadFailed, {TaAnswerText(answer)});
     }
-    CSettingsListDlg dialog(m_szModuleDir);
+    CSettingsListDlg dialog(m_szModuleDir, &m_fontShared);
     dialog.DoModal(Handle());
 }

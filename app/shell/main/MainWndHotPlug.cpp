@@ -15,7 +15,7 @@ using namespace platform;
 
 void CMainWnd::StartHotPlug() {
     if (m_link.IsActive() || m_portMonitor || !m_link.Lister()) return;
-    m_portMonitor = std::make_unique<NewPortMonitor>(m_link.Lister(), ProgramPortSources(m_szIniPath).roots,
+    m_portMonitor = std::make_unique<NewPortMonitor>(m_link.Lister(), ProgramPortSources(IniPath()).roots,
                                                      CurrentClock().NowMs());
     SetTimer(Handle(), kHotPlugTimer, kHotPlugTimerMs);
 }

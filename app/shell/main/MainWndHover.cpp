@@ -1,7 +1,6 @@
 // Hover help on the main screen: a spot rested on for five ticks of the
 // 500 ms timer gets its balloon. The counter falls back one per idle tick,
 // so moving on quickly to the next spot shows its balloon after one tick.
-#include "common/UiGlobals.h"
 #include "app/shell/main/MainWnd.h"
 
 using namespace platform;
@@ -14,7 +13,7 @@ constexpr int kTicksToShow = 5;
 }  // namespace
 
 void CMainWnd::OnMouseMove(Point pt) {
-    if (m_nScreen != SCREEN_TOP || !g_bBalloonHelp) return;
+    if (m_nScreen != SCREEN_TOP || !m_settings.BalloonHelp()) return;
     const ScreenRow& top = ScreenOf(SCREEN_TOP);
     if (m_nHoverSpot == top.Count()) {
         for (int n = 0; n < top.Count(); ++n) {

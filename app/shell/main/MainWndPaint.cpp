@@ -4,7 +4,6 @@
 #include <span>
 
 #include "common/PrivateMessages.h"
-#include "common/UiGlobals.h"
 #include "link/messwnd/MessWnd.h"
 #include "platform/gfx/PackedDib.h"
 #include "platform/ui/WindowApi.h"
@@ -38,7 +37,7 @@ void CMainWnd::CreateBackBuffer() {
 // The AT command window starts hidden and logs the adapter traffic from the
 // first command of detection on.
 void CMainWnd::FinishFirstPaint(Dc& paintDc) {
-    g_nScreenAspectX = paintDc.GetTextMetrics().digitizedAspectX;
+    m_nScreenAspectX = paintDc.GetTextMetrics().digitizedAspectX;
     if (CreateMessWnd()) m_nMessWndState = MESSWND_HIDDEN;
     PostMessage(Handle(), UM_STARTDETECT);
 }

@@ -17,8 +17,6 @@ constexpr int kMottoAlfaLcr = 10;
 
 }  // namespace
 
-int g_nMottoPage = kMottoSpotCount;
-
 void CMainWnd::EnterSubScreen(int nScreen) {
     const bool motto = nScreen == SCREEN_MOTTO;
     m_nScreen = nScreen;
@@ -42,8 +40,8 @@ void CMainWnd::EnterSubScreen(int nScreen) {
 // clicked. 戻る writes the pages of the visit and returns to the main screen.
 void CMainWnd::OnSubScreenSpot(int nSpot) {
     if (m_nScreen == SCREEN_MOTTO) {
-        if (g_nMottoPage == kMottoAlfaLcr && !m_pages.m_pageAlfaLcr.CheckLineNumber(Handle())) return;
-        g_nMottoPage = nSpot;
+        if (m_nMottoPage == kMottoAlfaLcr && !m_pages.m_pageAlfaLcr.CheckLineNumber(Handle())) return;
+        m_nMottoPage = nSpot;
     }
     const ScreenRow& screen = Shown();
     if (nSpot == screen.Count() - 1) {

@@ -4,7 +4,6 @@
 #include "app/common/MessageBoxes.h"
 #include "app/forwarding/ForwardingRules.h"
 #include "res/Messages.h"
-#include "common/UiGlobals.h"
 #include "platform/ui/WindowApi.h"
 #include "app/shell/main/MainWnd.h"
 #include "app/shell/main/RunProgram.h"
@@ -48,7 +47,7 @@ void CMainWnd::OnRelease(Point pt) {
     const Rect rc = screen.spots[pressed].rect;
     // The balloon-help spot keeps its pressed look, which is its switched-on
     // look, while help is off: the toggle is about to draw it so.
-    const bool keepPressed = m_nScreen == SCREEN_TOP && pressed == SPOT_BALLOON_HELP && !g_bBalloonHelp;
+    const bool keepPressed = m_nScreen == SCREEN_TOP && pressed == SPOT_BALLOON_HELP && !m_settings.BalloonHelp();
     // The released look is drawn but reaches the screen only when the loop
     // runs again: through a wait for the adapter the spot still looks pressed.
     if (!keepPressed) {
@@ -146,7 +145,7 @@ void CMainWnd::RefreshTopView() {
     DrawStatusLamps(1, tel1.m_anaTyuukei + 2 * tel2.m_anaTyuukei, false);
     DrawStatusLamps(2, (tel1.m_anaCallBack != 0 ? 1 : 0) + 2 * (tel2.m_anaCallBack != 0 ? 1 : 0), false);
     const Rect& rc = TopSpot(SPOT_BALLOON_HELP);
-    DrawBitmapPart(m_dcBack, g_bBalloonHelp ? "TOPVIEW2" : "TOPVIEW", rc.left, rc.top, rc.Width(), rc.Height());
+    DrawBitmapPart(m_dcBack, m_settings.BalloonHelp() ? "TOPVIEW2" : "TOPVIEW", rc.left, rc.top, rc.Width(), rc.Height());
 }
 
 // The lamps show the toggle's new state before its commands block the
@@ -172,10 +171,10 @@ void CMainWnd::ReportToggle(const ToggleResult& result) {
 }
 
 void CMainWnd::ToggleBalloonHelp() {
-    g_bBalloonHelp = !g_bBalloonHelp;
+    m_settings.SetBalloonHelp(!m_settings.BalloonHelp());
     RefreshTopView();
     InvalidateSpot(TopSpot(SPOT_BALLOON_HELP));
-    if (!g_bBalloonHelp) {
+    if (!m_settings.BalloonHelp()) {
         m_wndBalloon.SetAnchor({0, 0, 0, 0});
         m_wndBalloon.PostUpdate();
     } else {

@@ -3,7 +3,6 @@
 #include <ctime>
 #include <functional>
 
-#include "common/UiGlobals.h"
 #include "platform/controls/UpDown.h"
 #include "platform/system/LocalTime.h"
 #include "platform/text/Cp932.h"

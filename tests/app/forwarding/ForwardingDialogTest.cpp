@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/UiGlobals.h"
 #include "app/forwarding/ConfirmDlg.h"
 #include "app/forwarding/ForwardingDlg.h"
 #include "platform/gfx/Bitmap.h"

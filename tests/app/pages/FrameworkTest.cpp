@@ -115,10 +115,8 @@ TEST_F(PageTest, BothColumnsOfRadioButtonsLineUpWithTheRowTexts) {
 TEST_F(PageTest, LargeFontDisplayCreatesEveryPageWithTheSevenPointFont) {
     platform::headless::SetDpi(120);
     Connect();
-    g_nScreenAspectX = 120;
     CSettingPages large;
-    large.CreatePages(Host());
-    g_nScreenAspectX = 96;
+    large.CreatePages(Host(), 120);
     CSettingPages normal;
     normal.CreatePages(Host());
     auto largePages = large.PagesInCreationOrder();

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "common/PrivateMessages.h"
-#include "common/UiGlobals.h"
 #include "link/ComLink.h"
 #include "link/TaTransactions.h"
 #include "app/pages/SettingPage.h"
@@ -73,7 +72,6 @@ protected:
     }
 
     void ResetRecords() {
-        g_nScreenAspectX = 96;
         for (int port = 0; port < 2; ++port) {
             g_anaSetting[port] = CAnaSetting();
             g_anaSetting[port].m_nPort = port + 1;

@@ -234,10 +234,8 @@ TEST_F(PageTest, EveryTextFitsItsControlAtTheNormalAndTheLargeFontSize) {
     EXPECT_EQ(MisfitsOf(normal), kKnownMisfits);
 
     platform::headless::SetDpi(120);
-    g_nScreenAspectX = 120;
     CSettingPages large;
-    large.CreatePages(Host());
-    g_nScreenAspectX = 96;
+    large.CreatePages(Host(), 120);
     ASSERT_EQ(large.m_pageInlineBell.DialogFont()->Log().height, -platform::PointsToPixels(kLargeFontPointSize, 120));
     EXPECT_EQ(MisfitsOf(large), kKnownMisfits);
 }

@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "common/PrivateMessages.h"
-#include "common/UiGlobals.h"
 #include "model/Backups.h"
 #include "model/SettingsFiles.h"
 #include "platform/profile/PrivateProfile.h"
@@ -123,7 +122,7 @@ TEST_F(SettingsListTest, ShowsBothPortsScrolledToTheirEndWithNothingSelected) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(selected[i], -1);
         EXPECT_GT(top[i], 0);  // the end is in view
-        EXPECT_EQ(fonts[i], &g_fontShared);
+        EXPECT_EQ(fonts[i], &Wnd().SharedFont());
     }
     EXPECT_TRUE(boxes.empty());
 }

@@ -1,7 +1,7 @@
 // The callback dialog's own parts: the condition dialog and what it stores,
 // the film on a virtual clock, and the balloon over the film.
 #include "common/PrivateMessages.h"
-#include "common/UiGlobals.h"
+#include "common/ProgramSettings.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/PackedDib.h"
 #include "res/Resources.h"
@@ -19,12 +19,7 @@ class CallBackTest : public SpeedDialTest {
 protected:
     void SetUp() override {
         SpeedDialTest::SetUp();
-        CCallBackDlg::s_bBalloonShown = false;
         Connect();
-    }
-    void TearDown() override {
-        g_bBalloonHelp = false;
-        SpeedDialTest::TearDown();
     }
 };
 
@@ -168,11 +163,12 @@ private:
 TEST_F(CallBackTest, TheBalloonShowsOnceOnEnteringTheFilmAndHidesOnLeavingIt) {
     for (bool help : {false, true}) {
         SCOPED_TRACE(help ? "balloon help on" : "balloon help off");
-        g_bBalloonHelp = help;
+        CProgramSettings settings;
+        settings.SetBalloonHelp(help);
         int updates = 0;
         auto owned = std::make_unique<CountingBalloon>(&updates);
         CountingBalloon& balloon = *owned;
-        CCallBackDlg dialog(Host(), std::move(owned));
+        CCallBackDlg dialog(Host(), std::move(owned), &settings);
         RunModal(dialog, [&] {
             const platform::Hwnd film = dialog.GetDlgItem(ids::kAnimation);
             const platform::Rect hot = platform::MapWindowRect(film, dialog.Handle(), platform::GetClientRect(film));
@@ -202,6 +198,27 @@ TEST_F(CallBackTest, TheBalloonShowsOnceOnEnteringTheFilmAndHidesOnLeavingIt) {
             EXPECT_FALSE(shown());
             EXPECT_EQ(updates, help ? 2 : 0);
             ClickControl(dialog.GetDlgItem(platform::IDCANCEL));
+        });
+    }
+}
+
+// Whether the balloon shows goes with the dialog: one closed from the
+// keyboard while its balloon showed leaves the next one to show its own on
+// entering the film.
+TEST_F(CallBackTest, EachDialogShowsItsBalloonOnEnteringTheFilm) {
+    CProgramSettings settings;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        int updates = 0;
+        CCallBackDlg dialog(Host(), std::make_unique<CountingBalloon>(&updates), &settings);
+        RunModal(dialog, [&] {
+            const platform::Hwnd film = dialog.GetDlgItem(ids::kAnimation);
+            const platform::Rect hot = platform::MapWindowRect(film, dialog.Handle(), platform::GetClientRect(film));
+            platform::headless::MouseMove(dialog.Handle(), {hot.left + 5, hot.top + 10});
+            platform::headless::RunUntilIdle();
+            EXPECT_EQ(updates, 1);
+            platform::headless::PressKey(platform::VK_ESCAPE);
+            platform::headless::RunUntilIdle();
         });
     }
 }

@@ -39,26 +39,28 @@ TEST(WizardAnswers, ReadFromTheOwnAddresses) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.address1) + " / " + c.address2);
         Records records(c.address1, c.address2, c.dialNo, c.subDialNo);
-        WizAnswersFromRecords(records.tel1, records.tel2);
-        EXPECT_EQ(g_nWizDialIn, c.dialIn);
-        EXPECT_EQ(g_nWizGlobalCall, c.global);
-        EXPECT_EQ(g_nWizRingStyle, c.style);
-        EXPECT_STREQ(g_szWizNumber1, c.number1);
-        EXPECT_STREQ(g_szWizNumber2, c.number2);
+        WizardAnswers answers;
+        WizAnswersFromRecords(answers, records.tel1, records.tel2);
+        EXPECT_EQ(answers.dialIn, c.dialIn);
+        EXPECT_EQ(answers.globalCall, c.global);
+        EXPECT_EQ(answers.ringStyle, c.style);
+        EXPECT_STREQ(answers.number1, c.number1);
+        EXPECT_STREQ(answers.number2, c.number2);
     }
 }
 
 TEST(WizardAnswers, WithoutOwnAddressTheNumbersStay) {
-    std::strcpy(g_szWizNumber1, "0355");
-    std::strcpy(g_szWizNumber2, "0366");
-    g_nWizDialIn = g_nWizGlobalCall = g_nWizRingStyle = 1;
+    WizardAnswers answers;
+    std::strcpy(answers.number1, "0355");
+    std::strcpy(answers.number2, "0366");
+    answers.dialIn = answers.globalCall = answers.ringStyle = 1;
     Records records("", "", "0111", "0222");
-    WizAnswersFromRecords(records.tel1, records.tel2);
-    EXPECT_EQ(g_nWizDialIn, 0);
-    EXPECT_EQ(g_nWizGlobalCall, 0);
-    EXPECT_EQ(g_nWizRingStyle, 0);
-    EXPECT_STREQ(g_szWizNumber1, "0355");
-    EXPECT_STREQ(g_szWizNumber2, "0366");
+    WizAnswersFromRecords(answers, records.tel1, records.tel2);
+    EXPECT_EQ(answers.dialIn, 0);
+    EXPECT_EQ(answers.globalCall, 0);
+    EXPECT_EQ(answers.ringStyle, 0);
+    EXPECT_STREQ(answers.number1, "0355");
+    EXPECT_STREQ(answers.number2, "0366");
 }
 
 // An own address holds 19 characters. A number goes in only when it is all

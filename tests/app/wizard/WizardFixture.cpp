@@ -1,7 +1,6 @@
 #include "tests/app/wizard/WizardFixture.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialog/Dialog.h"
@@ -12,17 +11,6 @@
 #include "res/dialogs/WizardControlIds.h"
 
 using namespace platform;
-
-void WizardTest::SetUp() {
-    MainWindowTest::SetUp();
-    g_nWizDialIn = 0;
-    g_nWizGlobalCall = 0;
-    g_nWizRingStyle = 0;
-    g_nWizPorts = 0;
-    g_nWizBothIdleMode = 0;
-    g_szWizNumber1[0] = '\0';
-    g_szWizNumber2[0] = '\0';
-}
 
 bool WizardTest::RunWizard(const std::function<void(CSetupWizard&)>& script) {
     Hwnd opened;

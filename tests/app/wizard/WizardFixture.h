@@ -16,8 +16,6 @@ using platform::headless::TypeInto;
 
 class WizardTest : public MainWindowTest {
 protected:
-    void SetUp() override;
-
     // Opens the wizard and runs script in it; the script must close it.
     // Returns whether the wizard came up and the script closed it.
     bool RunWizard(const std::function<void(CSetupWizard&)>& script);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/PrivateMessages.h"
-#include "common/UiGlobals.h"
 #include "link/messwnd/MessWnd.h"
 #include "platform/gfx/PackedDib.h"
 #include "platform/text/Cp932.h"
@@ -43,10 +42,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(headless::Start());
         SetDialogBitmapLookup(ResourceBitmap);
-        g_fontShared.Create(12, FW_NORMAL, Cp932Literal("ＭＳ ゴシック"));
+        font.Create(12, FW_NORMAL, Cp932Literal("ＭＳ ゴシック"));
         ASSERT_TRUE(owner.CreateTop("Quilmo", {0, 0, 630, 440}));
         // As the main window's first paint does.
-        ref = CreateOwned(std::make_unique<CMessWnd>(owner.Handle()));
+        ref = CreateOwned(std::make_unique<CMessWnd>(owner.Handle(), &font));
         wnd = ref.Get();
         hwnd = ref.Handle();
         ASSERT_TRUE(IsWindow(hwnd));
@@ -55,12 +54,12 @@ protected:
     void TearDown() override {
         DestroyWindow(hwnd);
         owner.DestroyWindow();
-        g_fontShared.Delete();
         headless::Stop();
     }
 
     Hwnd LogList() const { return GetDlgItem(wnd->LogPage(), IDC_ATLOG); }
 
+    Font font;
     TestWindow owner;
     WindowRef<CMessWnd> ref;
     CMessWnd* wnd = nullptr;

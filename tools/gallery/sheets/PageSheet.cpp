@@ -6,7 +6,6 @@
 
 #include "GalleryWindow.h"
 #include "common/PrivateMessages.h"
-#include "common/UiGlobals.h"
 #include "app/pages/SettingPages.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"
@@ -51,13 +50,14 @@ void SampleRecords() {
     }
 }
 
-void SnapPages(SheetContext& context, const char* suffix) {
+void SnapPages(SheetContext& context, int screenAspectX, const char* suffix) {
     auto window = std::make_unique<GalleryWindow>(
         "Setting pages", [](Dc& dc, const Rect& client) { dc.FillRect(client, Rgb(192, 192, 192)); });
     window->CreateTop(20, 20, kPanel, kPanel);
     ShowWindow(window->Handle(), SW_SHOW);
     auto pages = std::make_unique<CSettingPages>();
     for (CSettingPage* page : pages->PagesInCreationOrder()) {
+        page->SetScreenAspectX(screenAspectX);
         page->CreatePage(window->Handle());
         ShowWindow(page->Handle(), SW_HIDE);
     }
@@ -73,11 +73,9 @@ void SnapPages(SheetContext& context, const char* suffix) {
 
 void PageSheet(SheetContext& context) {
     SampleRecords();
-    SnapPages(context, "");
+    SnapPages(context, 96, "");
     headless::SetDpi(120);
-    g_nScreenAspectX = 120;
-    SnapPages(context, "-large");
-    g_nScreenAspectX = 96;
+    SnapPages(context, 120, "-large");
     headless::SetDpi(96);
 }
 

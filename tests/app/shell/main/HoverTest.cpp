@@ -3,7 +3,6 @@
 #include <functional>
 #include <iterator>
 
-#include "common/UiGlobals.h"
 #include "platform/dialog/HeadlessDriver.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
@@ -114,7 +113,7 @@ TEST_F(Hover, NoBalloonOnDisabledSpotsOrWhenSwitchedOff) {
     headless::MouseDown(main, Centre(SPOT_BALLOON_HELP));
     headless::MouseUp(main, Centre(SPOT_BALLOON_HELP));
     headless::RunUntilIdle();
-    EXPECT_FALSE(g_bBalloonHelp);
+    EXPECT_FALSE(Wnd().Settings().BalloonHelp());
     EXPECT_FALSE(BalloonShown());
     EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW"), Wnd().TopSpot(SPOT_BALLOON_HELP)));
 
@@ -125,7 +124,7 @@ TEST_F(Hover, NoBalloonOnDisabledSpotsOrWhenSwitchedOff) {
 
     // On again: the spot under the pointer is picked up at the next move.
     ClickSpot(SPOT_BALLOON_HELP);
-    EXPECT_TRUE(g_bBalloonHelp);
+    EXPECT_TRUE(Wnd().Settings().BalloonHelp());
     EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW2"), Wnd().TopSpot(SPOT_BALLOON_HELP)));
     MoveTo(Centre(SPOT_SPEED_DIAL));
     Rest(5);

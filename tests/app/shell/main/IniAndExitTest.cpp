@@ -1,6 +1,5 @@
 // Quilmo.ini read at start and written at every exit; the exit spot, the
 // close box and the credits panel.
-#include "common/UiGlobals.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/ui/WindowApi.h"
 #include "app/shell/popups/MiniMess2.h"
@@ -16,7 +15,7 @@ using Exit = MainWindowTest;
 TEST_F(IniFile, DefaultsWithoutAFileAndWrittenAtTheCloseBox) {
     adapterPort = 0;
     Start();
-    EXPECT_TRUE(g_bBalloonHelp);
+    EXPECT_TRUE(Wnd().Settings().BalloonHelp());
     EXPECT_STREQ(g_anaSetting[0].m_anaDialNo, "");
     headless::ClickCloseBox(main);
     headless::RunUntilIdle();
@@ -44,7 +43,7 @@ TEST_F(IniFile, ValuesReadAndWrittenBack) {
         WriteIni("[Ports]\r\nCOM1=/dev/ttyUSB0\r\n" + c.file);
         adapterPort = 0;
         Start();
-        EXPECT_EQ(g_bBalloonHelp, c.balloonHelp);
+        EXPECT_EQ(Wnd().Settings().BalloonHelp(), c.balloonHelp);
         EXPECT_EQ(g_anaSetting[0].m_anaDialNo, c.dialNo);
         EXPECT_STREQ(g_anaSetting[1].m_anaDialNo, "") << "only TEL1 takes the numbers";
         PostMessage(main, WM_CLOSE);
@@ -65,6 +64,20 @@ TEST_F(IniFile, AFileNotReadWholeIsLeftAsItIs) {
     headless::RunUntilIdle();
     ASSERT_FALSE(Running());
     EXPECT_TRUE(ReadIni() == large) << "a file too large to read is not replaced by the three keys";
+}
+
+// The values held come from no file when it could not be read at the start:
+// a file that can be read by the exit still keeps what it holds.
+TEST_F(IniFile, AFileNotReadWholeAtTheStartIsLeftAtTheExit) {
+    WriteIni("[Quilmo]\r\n;" + std::string(kMaxProfileBytes, 'x') + "\r\n");
+    adapterPort = 0;
+    Start();
+    const std::string userFile = "[Quilmo]\r\nDialNo=0311\r\nBalloonHelp=0\r\n";
+    WriteIni(userFile);
+    PostMessage(main, WM_CLOSE);
+    headless::RunUntilIdle();
+    ASSERT_FALSE(Running());
+    EXPECT_EQ(ReadIni(), userFile);
 }
 
 TEST_F(Exit, ExitSpotSendsSetting37ThenCloses) {

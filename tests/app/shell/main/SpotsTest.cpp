@@ -2,7 +2,6 @@
 // lamps, the toggles' commands, the sub-screens and the settings re-read.
 #include <algorithm>
 
-#include "common/UiGlobals.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/headless/Headless.h"

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "common/PrivateMessages.h"
-#include "common/UiGlobals.h"
 #include "link/messwnd/MessWnd.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialog/MessageBox.h"
@@ -55,7 +54,7 @@ TEST_F(StartUp, CommandLineNamesPortAndModel) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
         adapterPort = c.port;
         Start(c.args);
-        EXPECT_STREQ(g_szCmdLine, (c.args[0] + " " + c.args[1]).c_str());
+        EXPECT_EQ(app.CommandLine(), c.args[0] + " " + c.args[1]);
         EXPECT_TRUE(Wnd().Link().IsActive());
         EXPECT_EQ(Wnd().Link().ComPort(), c.port);
         const bool popupSeen = std::any_of(popupAtCommand.begin(), popupAtCommand.end(),
@@ -135,7 +134,7 @@ TEST_F(StartUp, WindowIsTheCaptionedPictureOfFixedSize) {
         }
         EXPECT_EQ(GetWindowStyle(main) & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME),
                   WS_CAPTION | WS_SYSMENU);
-        EXPECT_GT(g_nScreenAspectX, 0);
+        EXPECT_GT(Wnd().ScreenAspectX(), 0);
         EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW"), {0, 0, 630, 40}));
         DestroyWindow(main);
         headless::RunUntilIdle();
@@ -191,7 +190,7 @@ TEST_F(StartUp, AtCommandWindowHiddenAndShownAgainIsNeverLost) {
 }
 
 TEST(CommandLine, ArgumentsJoinedWhileTheyFitTheBuffer) {
-    const std::string fits(sizeof g_szCmdLine - 3, '7');
+    const std::string fits(kCommandLineSize - 3, '7');
     const struct {
         std::vector<std::string> args;
         std::string line;
@@ -204,10 +203,8 @@ TEST(CommandLine, ArgumentsJoinedWhileTheyFitTheBuffer) {
         {{std::string(264, '8'), "2"}, ""},
     };
     for (const auto& c : cases) {
-        CopyCommandLine(c.args);
-        EXPECT_EQ(std::string(g_szCmdLine), c.line) << c.args.size();
+        EXPECT_EQ(CommandLineOf(c.args), c.line) << c.args.size();
     }
-    g_szCmdLine[0] = '\0';
 }
 
 TEST_F(StartUp, AdapterTransactionsThroughThePrivateMessage) {

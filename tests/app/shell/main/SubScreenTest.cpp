@@ -439,19 +439,22 @@ TEST_F(SubScreens, AWrongAlfaLcrLineNumberHoldsTheNextButton) {
     Start();
     Enter(SCREEN_MOTTO);
     CAlfaLcrPage& alfaLcr = Wnd().Pages().m_pageAlfaLcr;
-    g_nMottoPage = 10;
+    Wnd().RunSubScreenSpotAction(10);  // its button is kept off
+    headless::RunUntilIdle();
+    const std::vector<CSettingPage*> shownBefore = ShownPages();
+    const std::string captionBefore = CaptionLine(0);
     alfaLcr.SetDlgItemText(alfa_lcr::kNumberEdit, "123456");
     ClickButton(0);
     EXPECT_EQ(boxes, std::vector<std::string>{"Quilmo"});
     EXPECT_EQ(boxTexts, std::vector<std::string>{"回線番号として登録できる桁は９桁か１０桁のみです。"});
-    EXPECT_EQ(g_nMottoPage, 10);
-    EXPECT_TRUE(ShownPages().empty());
-    EXPECT_EQ(CaptionLine(0), "＜もっと設定＞");
+    EXPECT_EQ(Wnd().MottoPage(), 10);
+    EXPECT_EQ(ShownPages(), shownBefore);
+    EXPECT_EQ(CaptionLine(0), captionBefore);
 
     alfaLcr.SetDlgItemText(alfa_lcr::kNumberEdit, "0312345678");
     ClickButton(0);
     EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(g_nMottoPage, 0);
+    EXPECT_EQ(Wnd().MottoPage(), 0);
     EXPECT_EQ(ShownPages(), std::vector<CSettingPage*>{Wnd().Pages().MottoPage(0)});
 }
 
