@@ -23,7 +23,8 @@ constexpr int kPageInset = 10;
 
 }  // namespace
 
-CSetupWizard::CSetupWizard() : platform::Dialog(res::WizardDialogTemplate(res::IDD_SETUPWIZARD)) {
+CSetupWizard::CSetupWizard(CAdapterSession& session)
+    : platform::Dialog(res::WizardDialogTemplate(res::IDD_SETUPWIZARD)), m_pageBothIdle(session.Record(1)), m_session(session) {
     OnClicked(ids::kNextButton, [this] { OnNext(); });
     OnClicked(ids::kBackButton, [this] { OnBack(); });
 }
@@ -45,7 +46,7 @@ bool CSetupWizard::OnInitDialog() {
     // Enter anywhere in the wizard goes on to the next step; there is no OK
     // button that would finish it at once.
     platform::SendMessage(Handle(), platform::DM_SETDEFID, ids::kNextButton);
-    WizAnswersFromRecords(g_anaSetting[0], g_anaSetting[1]);
+    WizAnswersFromRecords(m_session.Records()[0], m_session.Records()[1]);
     CreatePages();
     LoadPages();
     ShowStep();
@@ -64,8 +65,8 @@ void CSetupWizard::CreatePages() {
 }
 
 void CSetupWizard::LoadPages() {
-    const int tel1 = g_anaSetting[0].m_anaTyakusinn;
-    const int tel2 = g_anaSetting[1].m_anaTyakusinn;
+    const int tel1 = m_session.Records()[0].m_anaTyakusinn;
+    const int tel2 = m_session.Records()[1].m_anaTyakusinn;
 
     m_pageDialIn.m_nDialIn = g_nWizDialIn;
     m_pageDialIn.m_nGlobalCall = g_nWizGlobalCall;
@@ -81,7 +82,7 @@ void CSetupWizard::LoadPages() {
     m_pagePorts.m_nChoice = g_nWizPorts;
     m_pagePorts.UpdateData(false);
 
-    g_nWizBothIdleMode = WizBothIdleModeFromRecords(tel1, tel2, g_anaSetting[1].m_anaTuikaYobidasi);
+    g_nWizBothIdleMode = WizBothIdleModeFromRecords(tel1, tel2, m_session.Records()[1].m_anaTuikaYobidasi);
     m_pageBothIdle.m_nMode = g_nWizBothIdleMode;
     m_pageBothIdle.UpdateData(false);
     m_pageBothIdle.UpdateDelayControls();
@@ -151,13 +152,13 @@ void CSetupWizard::OnBack() {
 void CSetupWizard::OnOK() {
     m_pageDialIn.UpdateData(true);
     m_pageCatchBoth.UpdateData(true);
-    if (RefuseNumberThatDoesNotFit() || !BackUpBeforeBulkWrite(Handle(), BackupHalves::SettingsOnly)) return;
-    CAdapterWrite write(Handle());
+    if (RefuseNumberThatDoesNotFit() || !BackUpBeforeWriting(Handle(), m_session, BackupHalves::SettingsOnly)) return;
+    CAdapterWrite write(m_session, Handle());
     m_pWrite = &write;
 
     CopyText(g_szWizNumber1, kWizNumberSize, m_pageDialIn.m_szNumber1);
     CopyText(g_szWizNumber2, kWizNumberSize, m_pageDialIn.m_szNumber2);
-    for (CAnaSetting& record : g_anaSetting) {
+    for (CAnaSetting& record : m_session.Records()) {
         CopyText(record.m_anaDialNo, sizeof record.m_anaDialNo, g_szWizNumber1);
         CopyText(record.m_anaSubDialNo, sizeof record.m_anaSubDialNo, g_szWizNumber2);
     }
@@ -192,8 +193,8 @@ bool CSetupWizard::RefuseNumberThatDoesNotFit() {
 
 void CSetupWizard::FinishDialIn() {
     const WizOwnAddresses addresses = WizOwnAddressesFor(g_nWizGlobalCall, g_nWizRingStyle);
-    CAnaSetting& tel1 = g_anaSetting[0];
-    CAnaSetting& tel2 = g_anaSetting[1];
+    CAnaSetting& tel1 = m_session.Records()[0];
+    CAnaSetting& tel2 = m_session.Records()[1];
     WizSetOwnAddress(addresses.tel1, g_szWizNumber1, g_szWizNumber2, tel1.m_anaGenteiTyakusinn,
                      sizeof tel1.m_anaGenteiTyakusinn);
     WizSetOwnAddress(addresses.tel2, g_szWizNumber1, g_szWizNumber2, tel2.m_anaGenteiTyakusinn,
@@ -208,8 +209,8 @@ void CSetupWizard::FinishDialIn() {
 }
 
 void CSetupWizard::FinishWithoutDialIn() {
-    CAnaSetting& tel1 = g_anaSetting[0];
-    CAnaSetting& tel2 = g_anaSetting[1];
+    CAnaSetting& tel1 = m_session.Records()[0];
+    CAnaSetting& tel2 = m_session.Records()[1];
     tel1.m_anaGenteiTyakusinn[0] = '\0';
     tel2.m_anaGenteiTyakusinn[0] = '\0';
     SendSetting(tel1, kSettingOwnAddress);

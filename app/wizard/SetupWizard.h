@@ -6,13 +6,14 @@
 // types (15) and, with both ports in use, TEL2's additional ringing delay
 // (16) to the records and the adapter, and keeps the two numbers in both
 // records. Cancel, Esc and the close box write nothing.
+#include "link/AdapterSession.h"
 #include "app/common/AdapterWrite.h"
 #include "platform/dialog/Dialog.h"
 #include "app/wizard/WizardPages.h"
 
 class CSetupWizard : public platform::Dialog {
 public:
-    CSetupWizard();
+    explicit CSetupWizard(CAdapterSession& session);
 
     enum Step {
         STEP_DIAL_IN = 1,
@@ -42,6 +43,7 @@ protected:
     void OnOK() override;
 
 private:
+    CAdapterSession& m_session;
     void CreatePages();
     void LoadPages();
     void ShowStep();

@@ -1,6 +1,7 @@
 #pragma once
 // The seven pages of the initial setup wizard. Their radio members are the
 // index of the checked button of the group 1009 (-1 for none).
+#include "model/AnaSetting.h"
 #include "platform/dialog/ControlRefs.h"
 #include "app/wizard/WizardAnimation.h"
 #include "app/wizard/WizardAnswers.h"
@@ -49,7 +50,8 @@ protected:
 // 174: how the ports ring while both are idle, with TEL2's delay.
 class CWizBothIdlePage : public CWizIllustratedPage {
 public:
-    CWizBothIdlePage();
+    // The delay starts at TEL2's additional ringing delay in `tel2`.
+    explicit CWizBothIdlePage(const CAnaSetting& tel2);
     platform::TrackbarRef m_trackDelay;
     int m_nMode = 0;
 
@@ -63,6 +65,8 @@ protected:
 
 private:
     void OnMode(int nMode);
+
+    const CAnaSetting& m_tel2;
 };
 
 // The catch pages with an animation: a 100 ms timer moves the phase while

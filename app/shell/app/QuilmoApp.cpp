@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/UiGlobals.h"
+#include "model/Backups.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowApi.h"
 #include "app/shell/main/MainWnd.h"
@@ -23,7 +24,8 @@ void CopyCommandLine(const std::vector<std::string>& args) {
 bool CQuilmoApp::InitInstance(const std::vector<std::string>& args) {
     CopyCommandLine(args);
     PrepareIniFolder(m_files);
-    auto* wnd = new CMainWnd(m_files, m_openPort, m_listPorts);
+    m_session.SetBackupFolder(m_files.stateDir.empty() ? std::string() : BackupFolderIn(m_files.stateDir));
+    auto* wnd = new CMainWnd(m_session, m_files, m_openPort, m_listPorts);
     if (!wnd->IsCreated()) {
         delete wnd;
         return false;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "link/ComLink.h"
+#include "link/AdapterSession.h"
 #include "link/ProgramFiles.h"
 #include "platform/ui/Messages.h"
 
@@ -19,6 +19,9 @@ public:
     // when the loop ends, whatever ended it.
     int Run();
 
+    // The adapter session of the program's windows.
+    CAdapterSession& Session() { return m_session; }
+
     // The main window while it exists, else null.
     CMainWnd* MainWnd() const;
     platform::Hwnd MainHandle() const { return m_hMainWnd; }
@@ -31,6 +34,7 @@ public:
     int m_nCmdShow = platform::SW_SHOW;
 
 private:
+    CAdapterSession m_session;
     platform::Hwnd m_hMainWnd;
 };
 

@@ -5,8 +5,7 @@
 
 #include "common/PrivateMessages.h"
 #include "common/UiGlobals.h"
-#include "link/messwnd/MessWnd.h"
-#include "model/Backups.h"
+#include "app/shell/messwnd/MessWnd.h"
 #include "platform/serial/ComPortMap.h"
 #include "platform/system/Tick.h"
 #include "platform/text/Cp932.h"
@@ -25,16 +24,15 @@ constexpr uint32_t kHoverTimerMs = 500;
 
 }  // namespace
 
-CMainWnd::CMainWnd(const ProgramFiles& files, PortOpener openPort, PortLister listPorts)
-    : m_szModuleDir(files.dataDir), m_szIniPath(files.iniPath) {
-    g_szBackupFolder = files.stateDir.empty() ? std::string() : BackupFolderIn(files.stateDir);
+CMainWnd::CMainWnd(CAdapterSession& session, const ProgramFiles& files, PortOpener openPort, PortLister listPorts)
+    : m_szModuleDir(files.dataDir),
+      m_szIniPath(files.iniPath),
+      m_session(session),
+      m_link(session.Link()),
+      m_pages(session) {
     ReadIniFile();
 
-    g_anaSetting[1].m_nPort = 2;
-    g_anaSetting[0].m_nPort = 1;
-    m_link.SetRecords(g_anaSetting);
-    m_link.SetUi(this);
-    m_link.SetLog(this);
+    m_session.SetObserver(this);
     if (openPort) {
         m_link.SetPortOpener(std::move(openPort));
     } else {
@@ -120,8 +118,6 @@ LResult CMainWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         return 0;
     case UM_MESSWNDHIDE:
         return OnMessWndHide(wParam);
-    case UM_TACOMMAND:
-        return PackTaResult(RunTaCommand(m_link, static_cast<int>(wParam), reinterpret_cast<const char*>(lParam)));
     case UM_STARTDETECT:
         return OnStartDetect();
     default:
@@ -141,7 +137,7 @@ LResult CMainWnd::OnCreate() {
 // window is on screen before detection blocks.
 LResult CMainWnd::OnStartDetect() {
     StartHotPlug();
-    DetectAdapter(m_link, g_szCmdLine, *this);
+    m_session.Detect(g_szCmdLine);
     if (m_link.IsActive()) StopHotPlug();
     RefreshTopView();
     CreatePages();
@@ -213,7 +209,7 @@ void CMainWnd::OnDestroy() {
     m_wndCaption.DestroyWindow();
     KillTimer(Handle(), m_nTimerId);
     StopHotPlug();
-    m_link.SetLog(nullptr);
+    m_session.SetObserver(nullptr);
     m_link.ReleaseLink();
     WriteIniFile();
 }

@@ -24,7 +24,7 @@ std::string FieldText(const char (&field)[N]) {
 // Missing keys give empty numbers and balloon help on; any value of
 // "BalloonHelp" but 0 means on.
 void CMainWnd::ReadIniFile() {
-    CAnaSetting& tel1 = g_anaSetting[0];
+    CAnaSetting& tel1 = m_session.Record(0);
     const char* path = m_szIniPath.c_str();
     GetPrivateProfileString(kSection, "DialNo", "", tel1.m_anaDialNo, sizeof tel1.m_anaDialNo, path);
     GetPrivateProfileString(kSection, "SubDialNo", "", tel1.m_anaSubDialNo, sizeof tel1.m_anaSubDialNo, path);
@@ -42,7 +42,7 @@ void CMainWnd::WriteIniFile() {
         std::fprintf(stderr, "quilmo: %s cannot be read; the settings are not saved\n", m_szIniPath.c_str());
         return;
     }
-    const CAnaSetting& tel1 = g_anaSetting[0];
+    const CAnaSetting& tel1 = m_session.Record(0);
     ini.Set(kSection, "DialNo", FieldText(tel1.m_anaDialNo));
     ini.Set(kSection, "SubDialNo", FieldText(tel1.m_anaSubDialNo));
     ini.Set(kSection, "BalloonHelp", g_bBalloonHelp ? "1" : "0");

@@ -5,7 +5,7 @@
 
 #include "common/PrivateMessages.h"
 #include "common/UiGlobals.h"
-#include "link/messwnd/MessWnd.h"
+#include "app/shell/messwnd/MessWnd.h"
 #include "platform/gfx/PackedDib.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowDc.h"

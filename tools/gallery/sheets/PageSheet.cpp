@@ -20,9 +20,9 @@ namespace {
 constexpr int kPanel = 244;
 
 // Values that check a row in every group and show text in every edit.
-void SampleRecords() {
+void SampleRecords(CAdapterSession& session) {
     for (int port = 0; port < 2; ++port) {
-        CAnaSetting& r = g_anaSetting[port];
+        CAnaSetting& r = session.Record(port);
         r = CAnaSetting();
         r.m_nPort = port + 1;
         r.m_nModel = 2;
@@ -51,12 +51,12 @@ void SampleRecords() {
     }
 }
 
-void SnapPages(SheetContext& context, const char* suffix) {
+void SnapPages(SheetContext& context, CAdapterSession& session, const char* suffix) {
     auto window = std::make_unique<GalleryWindow>(
         "Setting pages", [](Dc& dc, const Rect& client) { dc.FillRect(client, Rgb(192, 192, 192)); });
     window->CreateTop(20, 20, kPanel, kPanel);
     ShowWindow(window->Handle(), SW_SHOW);
-    auto pages = std::make_unique<CSettingPages>();
+    auto pages = std::make_unique<CSettingPages>(session);
     for (CSettingPage* page : pages->PagesInCreationOrder()) {
         page->CreatePage(window->Handle());
         ShowWindow(page->Handle(), SW_HIDE);
@@ -72,11 +72,12 @@ void SnapPages(SheetContext& context, const char* suffix) {
 }
 
 void PageSheet(SheetContext& context) {
-    SampleRecords();
-    SnapPages(context, "");
+    CAdapterSession session;
+    SampleRecords(session);
+    SnapPages(context, session, "");
     headless::SetDpi(120);
     g_nScreenAspectX = 120;
-    SnapPages(context, "-large");
+    SnapPages(context, session, "-large");
     g_nScreenAspectX = 96;
     headless::SetDpi(96);
 }

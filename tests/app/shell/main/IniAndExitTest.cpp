@@ -17,7 +17,7 @@ TEST_F(IniFile, DefaultsWithoutAFileAndWrittenAtTheCloseBox) {
     adapterPort = 0;
     Start();
     EXPECT_TRUE(g_bBalloonHelp);
-    EXPECT_STREQ(g_anaSetting[0].m_anaDialNo, "");
+    EXPECT_STREQ(records[0].m_anaDialNo, "");
     headless::ClickCloseBox(main);
     headless::RunUntilIdle();
     EXPECT_FALSE(Running());
@@ -45,8 +45,8 @@ TEST_F(IniFile, ValuesReadAndWrittenBack) {
         adapterPort = 0;
         Start();
         EXPECT_EQ(g_bBalloonHelp, c.balloonHelp);
-        EXPECT_EQ(g_anaSetting[0].m_anaDialNo, c.dialNo);
-        EXPECT_STREQ(g_anaSetting[1].m_anaDialNo, "") << "only TEL1 takes the numbers";
+        EXPECT_EQ(records[0].m_anaDialNo, c.dialNo);
+        EXPECT_STREQ(records[1].m_anaDialNo, "") << "only TEL1 takes the numbers";
         PostMessage(main, WM_CLOSE);
         headless::RunUntilIdle();
         ASSERT_FALSE(Running());
