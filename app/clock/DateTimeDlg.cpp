@@ -46,7 +46,12 @@ bool CDateTimeDlg::OnInitDialog() {
     FillFromPc();
     StoreSetTime(m_session.Record(0), LeadingNumber(m_strYear), LeadingNumber(m_strMonth), LeadingNumber(m_strDay),
                  LeadingNumber(m_strHour), LeadingNumber(m_strMinute));
-    m_session.SendTaCommand(TA_READ_CLOCK, "");
+    // A clock the adapter did not give leaves the PC's time, which the
+    // dialog must not pass off as the adapter's.
+    const TaAnswer answer = m_session.SendTaCommand(TA_READ_CLOCK, "").answer;
+    if (answer != TaAnswer::Ok && answer != TaAnswer::NoAdapter) {
+        SayWriteFailures(Handle(), TaFailureText({1, kSetTimeSetting, -1, answer}), true);
+    }
     const char* time = m_session.Records()[0].m_anaSetTime;
     m_strYear = TwoCharsAt(time, 0);
     m_strMonth = TwoCharsAt(time, 2);

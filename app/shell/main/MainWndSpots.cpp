@@ -191,9 +191,12 @@ void CMainWnd::RunHistoryViewer() {
 }
 
 // Setting 37 tells the adapter to keep the settings; it is sent with or
-// without an adapter. With the key I held the credits roll first.
+// without an adapter, and an answer other than "OK" is said as for any
+// write. With the key I held the credits roll first.
 void CMainWnd::ExitProgram() {
-    SendSetting(m_link, m_session.Records()[0], 37);
+    CAdapterWrite keep(m_session, Handle());
+    keep.SendSetting(m_session.Record(0), 37);
+    keep.Finish();
     if ((GetKeyState(kVkI) & 0x8000) != 0) {
         if (m_credits) return;
         m_credits = CreateOwned(std::make_unique<CMiniMess2>(Handle(), ""), "");

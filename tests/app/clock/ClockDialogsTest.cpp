@@ -91,6 +91,24 @@ TEST_F(ClockTest, DateTimeShowsTheAdaptersClockAndThePcTimeOnRequest) {
     EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT&T"});  // Cancel writes nothing
 }
 
+// A clock read the adapter refuses is said before the dialog shows the
+// PC's time in its place.
+TEST_F(ClockTest, DateTimeSaysAClockReadTheAdapterRefused) {
+    Start();
+    TakeCommands();
+    engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT&T", 1));
+    std::vector<std::string> opened;
+    RunSpot(SPOT_DATE_TIME, {[&] {
+                                 opened = DateTimeTexts();
+                                 ClickItem(IDCANCEL);
+                             }});
+    ASSERT_FALSE(boxTexts.empty());
+    EXPECT_NE(boxTexts.back().find("ERROR"), std::string::npos) << boxTexts.back();
+    EXPECT_NE(boxTexts.back().find("画面の表示はＴＡの設定と違うことがあります"), std::string::npos) << boxTexts.back();
+    EXPECT_EQ(opened, (std::vector<std::string>{"26", "12", "16", "18", "14", "00"}));
+    EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT&T"});
+}
+
 TEST_F(ClockTest, DateTimeWithoutAnAnswerShowsThePcTimeAndOkStoresTheTypedTime) {
     adapterPort = 0;
     Start();

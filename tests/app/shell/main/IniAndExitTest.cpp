@@ -82,6 +82,20 @@ TEST_F(Exit, ExitSpotSendsSetting37ThenCloses) {
     }
 }
 
+// A refused setting 37 is said as any refused write is, and the program
+// still closes.
+TEST_F(Exit, ARefusedSetting37IsSaidBeforeClosing) {
+    Start();
+    TakeCommands();
+    const size_t boxesAtStart = boxTexts.size();
+    engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT\\T1/9*", 1));
+    ClickSpot(SPOT_EXIT);
+    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T1/9*#", "AT\\T"}));
+    ASSERT_EQ(boxTexts.size(), boxesAtStart + 1);
+    EXPECT_NE(boxTexts.back().find("ERROR"), std::string::npos) << boxTexts.back();
+    EXPECT_FALSE(Running());
+}
+
 TEST_F(Exit, CreditsWithTheKeyIHeldCloseAfterSeventeenTicks) {
     Start();
     TakeCommands();
