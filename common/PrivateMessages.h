@@ -4,7 +4,6 @@
 
 enum : uint32_t {
     UM_MESSWNDHIDE = 0x464,    // AT command window hidden (wParam 0) / hide it (wParam 5)
-    UM_TACOMMAND = 0x465,      // adapter transaction: wParam kind, lParam const char* text
     UM_PAGELOAD = 0x466,       // a setting page loads its controls from the records
     UM_PAGESTORE = 0x467,      // a setting page stores its controls and sends its settings
     UM_STARTDETECT = 0x468,    // posted after the first paint: run adapter detection

@@ -46,7 +46,7 @@ bool CComLink::CreateLinkEvents() {
 }
 
 int CComLink::OpenPort() {
-    if (m_pUi) m_pUi->BeginWaitCursor();
+    if (m_pObserver) m_pObserver->BeginWaitCursor();
     m_openStatus = {};
     m_hComm = m_openPort(m_nComPort, m_openStatus);
     int result = 0;
@@ -63,7 +63,7 @@ int CComLink::OpenPort() {
     m_bEchoOn = false;
     m_bAwaitEcho = false;
     m_bVanishReported = false;
-    if (m_pUi) m_pUi->EndWaitCursor();
+    if (m_pObserver) m_pObserver->EndWaitCursor();
     return result;
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "link/SessionObserver.h"
 #include "model/AnaSetting.h"
 #include "platform/serial/ComPortMap.h"
 #include "platform/serial/SerialPort.h"
@@ -47,24 +48,6 @@ constexpr size_t kReadChunk = 100;
 constexpr uint32_t kQuietMs = 100;
 constexpr size_t kDrainKept = 4096;  // what is kept of the drained bytes to look for an echo
 
-// Receives every non-empty reply line; the AT command window implements it.
-class CReplyLog {
-public:
-    virtual ~CReplyLog() = default;
-    virtual void AppendLogLine(const char* line) = 0;
-};
-
-// What the link shows the user: the wait cursor while opening, and a message
-// box for a failed read.
-class CLinkUi {
-public:
-    virtual ~CLinkUi() = default;
-    virtual void BeginWaitCursor() {}
-    virtual void EndWaitCursor() {}
-    // The read error (res::Msg::ComReadError's text).
-    virtual void ShowReadError(const char* text) = 0;
-};
-
 using PortOpener = std::function<std::unique_ptr<platform::SerialPort>(int nComPort, platform::PortStatus& status)>;
 // The ports a scan tries, in order.
 using PortLister = std::function<std::vector<platform::ComPort>()>;
@@ -86,14 +69,14 @@ class CComLink {
 public:
     CComLink();
 
-    // What the link works for: the records the parsers fill (TEL1, TEL2),
-    // where reply lines are logged, what the user is shown, and how ports
-    // are opened and listed.
+    // What the link works for: the records the parsers fill (TEL1, TEL2;
+    // none, and nothing parsed, until they are set), who is told of reply
+    // lines, the wait cursor and read errors, and how ports are opened and
+    // listed.
     void SetRecords(CAnaSetting* records) { m_pRecords = records; }
     CAnaSetting* Records() const { return m_pRecords; }
-    void SetLog(CReplyLog* log) { m_pLog = log; }
-    CReplyLog* Log() const { return m_pLog; }
-    void SetUi(CLinkUi* ui) { m_pUi = ui; }
+    void SetObserver(CSessionObserver* observer) { m_pObserver = observer; }
+    CSessionObserver* Observer() const { return m_pObserver; }
     void SetPortOpener(PortOpener openPort) { m_openPort = std::move(openPort); }
     void SetPortLister(PortLister listPorts) { m_listPorts = std::move(listPorts); }
     const PortLister& Lister() const { return m_listPorts; }
@@ -171,9 +154,8 @@ private:
     char m_szPrevLine[kTextBufferSize] = {};
     char m_szLastLine[kTextBufferSize] = {};
 
-    CAnaSetting* m_pRecords = g_anaSetting;  // TEL1, TEL2
-    CReplyLog* m_pLog = nullptr;
-    CLinkUi* m_pUi = nullptr;
+    CAnaSetting* m_pRecords = nullptr;  // TEL1, TEL2
+    CSessionObserver* m_pObserver = nullptr;
     PortOpener m_openPort;
     PortLister m_listPorts;
     platform::PortStatus m_openStatus;  // why the last OpenPort failed

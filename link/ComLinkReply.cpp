@@ -125,7 +125,7 @@ void CComLink::OnReplyLine(const char* line) {
     std::memcpy(m_szPrevLine, m_szLastLine, sizeof m_szPrevLine);
     std::memcpy(m_szLastLine, line, length);
     m_szLastLine[length] = '\0';
-    if (m_pLog) m_pLog->AppendLogLine(m_szLastLine);
+    if (m_pObserver) m_pObserver->AppendLogLine(m_szLastLine);
 }
 
 // Classifies a completed line: a result to return, or none to go on.
@@ -148,7 +148,7 @@ std::optional<WaitReplyResult> CComLink::ExamineLine(const std::string& line, co
     if (meaning.kind == LineMeaning::ContractMark) m_bCdSeen = true;
     OnReplyLine(line.c_str());
     const std::string cut = CutAtCr(line);
-    if (!cut.empty()) {
+    if (!cut.empty() && m_pRecords) {
         if (m_parsers.dump) {
             m_pRecords[0].ParseDumpLine(cut.c_str());
             m_pRecords[1].ParseDumpLine(cut.c_str());
@@ -165,7 +165,7 @@ void CComLink::ReplacePreviousLine(const char* text) { CopyText(m_szPrevLine, si
 void CComLink::ReportReadError() {
     if (m_bReadErrorShown) return;
     m_bReadErrorShown = true;
-    if (m_pUi) m_pUi->ShowReadError(res::MessageLiteral(res::Msg::ComReadError));
+    if (m_pObserver) m_pObserver->ShowReadError(res::MessageLiteral(res::Msg::ComReadError));
 }
 
 // A vanished device is told once for as long as the port stays open.

@@ -24,7 +24,7 @@ std::string PortReason(const CComLink& link) {
 }
 
 // Keeps the reason in the result and tells it at once.
-void Reject(DetectionResult& result, CDetectionUi& ui, int port, std::string reason) {
+void Reject(DetectionResult& result, CSessionObserver& ui, int port, std::string reason) {
     ui.ReportRejectedPort(reason);
     result.rejected.push_back({port, std::move(reason)});
 }
@@ -97,7 +97,7 @@ std::string DeviceNote(const platform::ComPort& port) {
     return name.empty() ? "" : " (" + name + ")";
 }
 
-bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result, CDetectionUi& ui) {
+bool TryCommandLine(CComLink& link, const char* cmdLine, DetectionResult& result, CSessionObserver& ui) {
     int port = 0, model = 0;
     ParseCommandLine(cmdLine, &port, &model);
     if (port < 1 || port > kMaxComPortNumber) {
@@ -160,7 +160,7 @@ const IdentificationRule* AskPort(CComLink& link, const platform::ComPort& port,
 
 // Tries one scanned port; the identified rule, or null (port released).
 const IdentificationRule* TryScannedPort(CComLink& link, const platform::ComPort& port, DetectionResult& result,
-                                         CDetectionUi& ui) {
+                                         CSessionObserver& ui) {
     std::string reason;
     const IdentificationRule* rule = AskPort(link, port, &reason);
     if (!rule) Reject(result, ui, port.number, reason);
@@ -170,7 +170,7 @@ const IdentificationRule* TryScannedPort(CComLink& link, const platform::ComPort
 // A rule matched on a scanned port: an unsupported model is passed over
 // (port released, false), a supported one read as the scan does.
 bool AcceptScanned(CComLink& link, const platform::ComPort& port, const IdentificationRule& rule,
-                   DetectionResult& result, CDetectionUi& ui) {
+                   DetectionResult& result, CSessionObserver& ui) {
     if (!SetModel(link, rule.model)) {
         Reject(result, ui, port.number,
                "COM" + std::to_string(port.number) + ": model " + std::to_string(rule.model) + " (" + rule.name +
@@ -251,11 +251,6 @@ bool SetModel(CComLink& link, int nModel) {
     return nModel == 1 || nModel == 2 || nModel == 10;
 }
 
-void CDetectionUi::ReportRejectedPort(const std::string& reason) {
-    std::fprintf(stderr, "%s\n", reason.c_str());
-    std::fflush(stderr);
-}
-
 TaAnswer ReadAllSettings(CComLink& link) {
     link.SetActive(true);
     const TaAnswer echo = SendAndWait(link, "ATE1");
@@ -265,7 +260,7 @@ TaAnswer ReadAllSettings(CComLink& link) {
     return echo != TaAnswer::Ok ? echo : dump;
 }
 
-DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi& ui) {
+DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CSessionObserver& ui) {
     DetectionResult result;
     if (cmdLine && *cmdLine && TryCommandLine(link, cmdLine, result, ui)) return result;
 
@@ -288,7 +283,7 @@ DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi&
     return result;
 }
 
-DetectionResult DetectAdapterOn(CComLink& link, const platform::ComPort& port, CDetectionUi& ui) {
+DetectionResult DetectAdapterOn(CComLink& link, const platform::ComPort& port, CSessionObserver& ui) {
     DetectionResult result;
     ui.ShowStatusPopup(res::MessageLiteral(res::Msg::DetectingPorts));
     const IdentificationRule* rule = TryScannedPort(link, port, result, ui);

@@ -8,25 +8,8 @@
 #include <vector>
 
 #include "link/ComLink.h"
+#include "link/SessionObserver.h"
 #include "model/TaCommandSender.h"
-
-// What detection shows the user. The main window draws status popups and a
-// warning box; the command-line tool prints lines.
-class CDetectionUi {
-public:
-    virtual ~CDetectionUi() = default;
-    virtual void ShowStatusPopup(const char* text) = 0;  // replaces any shown one
-    virtual void CloseStatusPopup() = 0;
-    // The warning that no adapter was found (res::Msg::NoAdapterFound's text).
-    virtual void ShowWarning(const char* text) = 0;
-    virtual void RepaintMain() {}
-    virtual void Pause(unsigned ms) {}
-    virtual void FocusMain() {}
-    // A port tried and not used, as it is passed over: by default one line
-    // on standard error, so that the warning that no adapter was found can
-    // be understood.
-    virtual void ReportRejectedPort(const std::string& reason);
-};
 
 struct IdentificationRule {
     const char* line;
@@ -73,13 +56,13 @@ struct DetectionResult {
     std::vector<PortAttempt> rejected;
 };
 
-DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CDetectionUi& ui);
+DetectionResult DetectAdapter(CComLink& link, const char* cmdLine, CSessionObserver& ui);
 
 // Detection on one port alone, for a device that has just appeared: the
 // scanning popup while it asks, and, when an accepted adapter answers, the
 // found popup and the first full read as after a scan. A port without one
 // is passed over with its reason and no warning box.
-DetectionResult DetectAdapterOn(CComLink& link, const platform::ComPort& port, CDetectionUi& ui);
+DetectionResult DetectAdapterOn(CComLink& link, const platform::ComPort& port, CSessionObserver& ui);
 
 // What asking one port for its identification gave; the port is released
 // again. For listing ports, not for using one.

@@ -60,7 +60,7 @@ constexpr ToggleField kCallBackField{TOGGLE_CALLBACK, 0, &CAnaSetting::m_anaCall
 // Shows the state the records hold, and writes the setting for TEL1 then
 // TEL2; on a failure, brings the records back to what the adapter holds.
 // `previous` are the field's values before the new state was stored.
-ToggleResult ApplyToggle(CComLink& link, CToggleDisplay* display, const ToggleField& toggle, const int previous[2]) {
+ToggleResult ApplyToggle(CComLink& link, CSessionObserver* display, const ToggleField& toggle, const int previous[2]) {
     CAnaSetting* records = link.Records();
     ToggleResult result;
     result.nState = BitsOf(records[0].*toggle.field, records[1].*toggle.field);
@@ -147,7 +147,7 @@ int WriteForwardingBlock(CBulkWrite& write, const CAnaSetting* records) {
     return planned;
 }
 
-ToggleResult ToggleForwarding(CComLink& link, CToggleDisplay* display) {
+ToggleResult ToggleForwarding(CComLink& link, CSessionObserver* display) {
     CAnaSetting& tel1 = link.Records()[0];
     CAnaSetting& tel2 = link.Records()[1];
     const int previous[2] = {tel1.m_anaTyakusinnTennsou, tel2.m_anaTyakusinnTennsou};
@@ -170,7 +170,7 @@ ToggleResult ToggleForwarding(CComLink& link, CToggleDisplay* display) {
     return ApplyToggle(link, display, kForwardingField, previous);
 }
 
-ToggleResult ToggleRelay(CComLink& link, CToggleDisplay* display) {
+ToggleResult ToggleRelay(CComLink& link, CSessionObserver* display) {
     CAnaSetting& tel1 = link.Records()[0];
     CAnaSetting& tel2 = link.Records()[1];
     const int previous[2] = {tel1.m_anaTyuukei, tel2.m_anaTyuukei};
@@ -188,7 +188,7 @@ ToggleResult ToggleRelay(CComLink& link, CToggleDisplay* display) {
     return ApplyToggle(link, display, kRelayField, previous);
 }
 
-ToggleResult ToggleCallBack(CComLink& link, CToggleDisplay* display) {
+ToggleResult ToggleCallBack(CComLink& link, CSessionObserver* display) {
     CAnaSetting& tel1 = link.Records()[0];
     CAnaSetting& tel2 = link.Records()[1];
     const int previous[2] = {tel1.m_anaCallBack, tel2.m_anaCallBack};

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "link/ComLink.h"
+#include "link/SessionObserver.h"
 #include "model/BulkWrite.h"
 #include "model/TaCommandSender.h"
 
-// The body of UM_TACOMMAND: wParam selects the transaction. An unknown
-// transaction answers Error and sends nothing.
+// One transaction on the link, selected by its kind. An unknown kind
+// answers Error and sends nothing.
 TaResult RunTaCommand(CComLink& link, int nTransaction, const char* text);
 
 // Sends one command line and waits for "OK": what the adapter answered,
@@ -21,14 +22,6 @@ TaAnswer SendAndWait(CComLink& link, const char* text);
 
 // "AT\T" with the dump parser on: refreshes every setting of both records.
 TaAnswer ReadSettingsDump(CComLink& link);
-
-// The main screen shows a toggle in its new display state: 0 = both ports
-// off, 1 = TEL1 only, 2 = TEL2 only, 3 = both.
-class CToggleDisplay {
-public:
-    virtual ~CToggleDisplay() = default;
-    virtual void ShowToggle(int nToggle, int nState, bool bRedrawNow) = 0;
-};
 
 enum ToggleNumber { TOGGLE_FORWARDING = 0, TOGGLE_RELAY = 1, TOGGLE_CALLBACK = 2 };
 
@@ -54,9 +47,9 @@ struct ToggleResult {
 // With a forwarding destination on neither port, forwarding is only ever
 // switched off: a press that would switch a port on sends nothing and names
 // the ports in nMissingPorts.
-ToggleResult ToggleForwarding(CComLink& link, CToggleDisplay* display);
-ToggleResult ToggleRelay(CComLink& link, CToggleDisplay* display);
-ToggleResult ToggleCallBack(CComLink& link, CToggleDisplay* display);
+ToggleResult ToggleForwarding(CComLink& link, CSessionObserver* display);
+ToggleResult ToggleRelay(CComLink& link, CSessionObserver* display);
+ToggleResult ToggleCallBack(CComLink& link, CSessionObserver* display);
 
 // The forwarding block (model/ForwardingBlock.h) of both records, TEL1
 // first, through `write` (which stops after two unanswered commands).

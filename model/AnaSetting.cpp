@@ -4,8 +4,6 @@
 
 #include "platform/text/Cp932.h"
 
-CAnaSetting g_anaSetting[2];
-
 void CopyText(char* dest, size_t size, const char* src) {
     if (size == 0) return;
     const size_t n = platform::Cp932WholePrefix(src, size - 1);

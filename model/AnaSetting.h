@@ -92,9 +92,6 @@ private:
     Field ValueOf(const SettingRow& row) const;
 };
 
-// The two ports: element 0 is TEL1, element 1 is TEL2.
-extern CAnaSetting g_anaSetting[2];
-
 // Copies `src` into a buffer of `size` bytes, cut to the whole CP932
 // characters that fit in size-1 bytes (never between a character's bytes).
 void CopyText(char* dest, size_t size, const char* src);

@@ -1,11 +1,12 @@
-// The parsers of the adapter's replies: the settings dump, the speed-dial
-// lists and the clock line.
+// The parsers of the adapter's replies (the settings dump, the speed-dial
+// lists and the clock line) and of a settings file's values.
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "model/AnaSetting.h"
 #include "model/Decimal.h"
+#include "model/SettingTables.h"
 
 namespace {
 
@@ -72,4 +73,14 @@ void CAnaSetting::ParseDateLine(const char* line) {
     }
     digits[10] = '\0';
     CopyText(m_anaSetTime, sizeof m_anaSetTime, digits);
+}
+
+bool CAnaSetting::ParseFileValue(int nSetting, std::string_view text) {
+    if (!IsStoredSetting(nSetting)) return false;
+    Field field = FieldOf(nSetting);
+    int number = 0;
+    if (FileValueRefusal(nSetting, text, &number) != ValueRefusal::None) return false;
+    if (field.number) *field.number = number;
+    if (field.text) CopyText(field.text, field.size, std::string(text).c_str());
+    return true;
 }

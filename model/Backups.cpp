@@ -14,8 +14,6 @@
 #include "platform/text/Cp932.h"
 #include "res/Messages.h"
 
-std::string g_szBackupFolder;
-
 namespace {
 
 namespace fs = std::filesystem;

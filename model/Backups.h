@@ -21,10 +21,6 @@ class CAnaSetting;
 
 constexpr size_t kBackupsKept = 50;
 
-// The backup folder of the running program, ending in '/' (empty: backups
-// are not kept). The program sets it at start from its state folder.
-extern std::string g_szBackupFolder;
-
 // The backup folder inside a state folder (ending in '/').
 std::string BackupFolderIn(const std::string& stateFolder);
 

@@ -1,10 +1,10 @@
 #pragma once
-// The way the settings model asks for an adapter transaction. The program's
-// main window answers it with its UM_TACOMMAND handler; the command-line tool
-// with the link directly. Every transaction says what the adapter answered.
+// The way the settings model asks for an adapter transaction; the adapter
+// session (link/AdapterSession.h) answers it. Every transaction says what the
+// adapter answered.
 #include <cstdint>
 
-// Transaction kinds, the wParam of UM_TACOMMAND.
+// Transaction kinds.
 enum TaTransaction {
     TA_SEND = 0,            // send the text, wait for "OK"
     TA_CONTRACT_CHECK = 1,  // send the text; cdSeen tells whether a reply line contained "CD"
@@ -37,10 +37,6 @@ struct TaResult {
 
     bool Ok() const { return answer == TaAnswer::Ok; }
 };
-
-// The result as UM_TACOMMAND returns it, and back.
-intptr_t PackTaResult(TaResult result);
-TaResult UnpackTaResult(intptr_t packed);
 
 // True for the answers after which the adapter is not heard at all.
 bool IsSilence(TaAnswer answer);

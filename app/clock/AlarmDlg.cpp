@@ -39,7 +39,7 @@ void SetSpin(platform::Hwnd spin, int max, int pos) {
 
 }  // namespace
 
-CAlarmDlg::CAlarmDlg() : platform::Dialog(&res::AlarmTemplate()) {
+CAlarmDlg::CAlarmDlg(CAdapterSession& session) : platform::Dialog(&res::AlarmTemplate()), m_session(session) {
     for (const PortControls& port : kPorts) {
         OnNotify(port.hourSpin, platform::UDN_DELTAPOS,
                  [this, id = port.hourEdit](platform::NmHdr& header) { return OnDeltaPos(id, header); });
@@ -57,7 +57,7 @@ bool CAlarmDlg::OnInitDialog() {
 }
 
 void CAlarmDlg::LoadPort(int port) {
-    const CAnaSetting& record = g_anaSetting[port];
+    const CAnaSetting& record = m_session.Records()[port];
     m_nChoice[port] = record.m_anaMornningCall;
     if (record.m_anaMornningCallTime[0] == '\0') {
         m_strHour[port].assign(1, '0');
@@ -86,9 +86,9 @@ platform::LResult CAlarmDlg::OnDeltaPos(int editId, platform::NmHdr& header) {
 
 void CAlarmDlg::OnOK() {
     if (!UpdateData(true)) return;
-    CAdapterWrite write(Handle());
+    CAdapterWrite write(m_session, Handle());
     for (int port = 0; port < 2; ++port) {
-        CAnaSetting& record = g_anaSetting[port];
+        CAnaSetting& record = m_session.Records()[port];
         record.m_anaMornningCall = m_nChoice[port];
         write.SendSetting(record, kAlarmSetting);
         char time[16];

@@ -4,7 +4,6 @@
 
 #include "app/clock/ClockTexts.h"
 #include "app/common/AdapterWrite.h"
-#include "app/common/MainWindowSender.h"
 #include "model/AnaSetting.h"
 #include "platform/dialog/DataExchange.h"
 #include "platform/system/LocalTime.h"
@@ -19,15 +18,16 @@ constexpr int kSetTimeSetting = 35;
 constexpr int kMaxFieldChars = 2;
 
 // "YYMMDDhhmm" of the five values into the TEL1 clock setting.
-void StoreSetTime(int year, int month, int day, int hour, int minute) {
+void StoreSetTime(CAnaSetting& tel1, int year, int month, int day, int hour, int minute) {
     char text[64];
     std::snprintf(text, sizeof text, "%02d%02d%02d%02d%02d", year, month, day, hour, minute);
-    CopyText(g_anaSetting[0].m_anaSetTime, sizeof g_anaSetting[0].m_anaSetTime, text);
+    CopyText(tel1.m_anaSetTime, sizeof tel1.m_anaSetTime, text);
 }
 
 }  // namespace
 
-CDateTimeDlg::CDateTimeDlg() : platform::Dialog(&res::DateTimeTemplate()) {
+CDateTimeDlg::CDateTimeDlg(CAdapterSession& session)
+    : platform::Dialog(&res::DateTimeTemplate()), m_session(session) {
     OnClicked(ids::kPcTime, [this] { OnPcTime(); });
 }
 
@@ -44,10 +44,15 @@ void CDateTimeDlg::FillFromPc() {
 // The PC's time stands until the adapter answers with its own.
 bool CDateTimeDlg::OnInitDialog() {
     FillFromPc();
-    StoreSetTime(LeadingNumber(m_strYear), LeadingNumber(m_strMonth), LeadingNumber(m_strDay),
+    StoreSetTime(m_session.Record(0), LeadingNumber(m_strYear), LeadingNumber(m_strMonth), LeadingNumber(m_strDay),
                  LeadingNumber(m_strHour), LeadingNumber(m_strMinute));
-    CMainWindowSender(Handle()).SendTaCommand(TA_READ_CLOCK, "");
-    const char* time = g_anaSetting[0].m_anaSetTime;
+    // A clock the adapter did not give leaves the PC's time, which the
+    // dialog must not pass off as the adapter's.
+    const TaAnswer answer = m_session.SendTaCommand(TA_READ_CLOCK, "").answer;
+    if (answer != TaAnswer::Ok && answer != TaAnswer::NoAdapter) {
+        SayWriteFailures(Handle(), TaFailureText({1, kSetTimeSetting, -1, answer}), true);
+    }
+    const char* time = m_session.Records()[0].m_anaSetTime;
     m_strYear = TwoCharsAt(time, 0);
     m_strMonth = TwoCharsAt(time, 2);
     m_strDay = TwoCharsAt(time, 4);
@@ -64,10 +69,10 @@ void CDateTimeDlg::OnPcTime() {
 
 void CDateTimeDlg::OnOK() {
     if (!UpdateData(true)) return;
-    CAdapterWrite write(Handle());
-    StoreSetTime(LeadingNumber(m_strYear), LeadingNumber(m_strMonth), LeadingNumber(m_strDay),
+    CAdapterWrite write(m_session, Handle());
+    StoreSetTime(m_session.Record(0), LeadingNumber(m_strYear), LeadingNumber(m_strMonth), LeadingNumber(m_strDay),
                  LeadingNumber(m_strHour), LeadingNumber(m_strMinute));
-    write.SendSetting(g_anaSetting[0], kSetTimeSetting);
+    write.SendSetting(m_session.Records()[0], kSetTimeSetting);
     write.Finish();
     EndDialog(platform::IDOK);
 }

@@ -2,13 +2,14 @@
 // 年月日時間設定: the adapter's clock. Opens with the adapter's time when it
 // answers, else with the PC's; "PCの時間" puts in the PC's time; OK writes
 // setting 35 of TEL1. Seconds are shown as "00" and never edited.
+#include "link/AdapterSession.h"
 #include <string>
 
 #include "platform/dialog/Dialog.h"
 
 class CDateTimeDlg : public platform::Dialog {
 public:
-    CDateTimeDlg();
+    explicit CDateTimeDlg(CAdapterSession& session);
 
     std::string m_strYear;  // the last two digits
     std::string m_strMonth;
@@ -23,6 +24,7 @@ protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 
 private:
+    CAdapterSession& m_session;
     void FillFromPc();
     void OnPcTime();
 };

@@ -3,13 +3,13 @@
 #include "app/common/MessageBoxes.h"
 #include "platform/ui/WindowApi.h"
 
-CAdapterWrite::CAdapterWrite(platform::Hwnd window)
-    : m_window(window), m_sender(window), m_write(m_sender), m_before{g_anaSetting[0], g_anaSetting[1]} {}
+CAdapterWrite::CAdapterWrite(CAdapterSession& session, platform::Hwnd window)
+    : m_window(window), m_session(session), m_write(session), m_before{session.Record(0), session.Record(1)} {}
 
 TaAnswer CAdapterWrite::SendSetting(CAnaSetting& record, int nSetting) {
     char command[kTextBufferSize];
     record.FormatCommand(nSetting, command);
-    if (command[0] == '\0') return m_sender.SendTaCommand(TA_SEND, command).answer;
+    if (command[0] == '\0') return m_session.SendTaCommand(TA_SEND, command).answer;
     const TaAnswer answer = NoteOffline(m_write.Send({record.m_nPort, nSetting, -1, TaAnswer::Error}, command));
     if (answer != TaAnswer::Ok && !m_bOffline) {
         m_bSettingFailed = true;
@@ -33,8 +33,8 @@ TaAnswer CAdapterWrite::NoteOffline(TaAnswer answer) {
 // The value before the action is what the adapter still holds after a
 // refusal, and the best guess after silence; the read-back corrects it.
 void CAdapterWrite::RestoreSetting(CAnaSetting& record, int nSetting) {
-    const int index = &record == &g_anaSetting[1] ? 1 : 0;
-    if (&record != &g_anaSetting[index]) return;
+    const int index = &record == &m_session.Record(1) ? 1 : 0;
+    if (&record != &m_session.Record(index)) return;
     const CAnaSetting& before = m_before[index];
     const CAnaSetting::Field field = record.FieldOf(nSetting);
     if (field.number) {
@@ -65,7 +65,7 @@ bool CAdapterWrite::Finish() {
 
 bool CAdapterWrite::ReadBackFailed() {
     bool failed = false;
-    if (m_bSettingFailed) failed = !m_sender.SendTaCommand(TA_READ_SETTINGS, "").Ok();
-    if (m_bSlotFailed && !failed) failed = !m_sender.SendTaCommand(TA_READ_SPEEDDIAL, "").Ok();
+    if (m_bSettingFailed) failed = !m_session.SendTaCommand(TA_READ_SETTINGS, "").Ok();
+    if (m_bSlotFailed && !failed) failed = !m_session.SendTaCommand(TA_READ_SPEEDDIAL, "").Ok();
     return failed;
 }

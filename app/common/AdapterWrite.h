@@ -1,7 +1,7 @@
 #pragma once
 // The writes that one action of the user makes to the adapter from a window:
 // a sub-screen visit's page stores, a dialog's OK or set/release button, a
-// switch. Every command goes through the main window. A setting the adapter
+// switch. Every command goes through the adapter session. A setting the adapter
 // does not take (refused, unanswered, or not sent because the write stopped)
 // gets its record field back as it was before the action. Finish then says
 // in one message box what did not go through and reads the records back, so
@@ -9,7 +9,7 @@
 // program works offline: the records keep the new values, nothing is said.
 #include <string>
 
-#include "app/common/MainWindowSender.h"
+#include "link/AdapterSession.h"
 #include "model/AnaSetting.h"
 #include "model/BulkWrite.h"
 #include "platform/ui/Hwnd.h"
@@ -23,12 +23,13 @@ void SayWriteFailures(platform::Hwnd window, const std::string& report, bool bRe
 class CAdapterWrite {
 public:
     // window: the window that writes; its top-level window owns the message.
-    // The records as they are now are what a failed setting returns to.
-    explicit CAdapterWrite(platform::Hwnd window);
+    // The session's records as they are now are what a failed setting
+    // returns to.
+    CAdapterWrite(CAdapterSession& session, platform::Hwnd window);
     CAdapterWrite(const CAdapterWrite&) = delete;
     CAdapterWrite& operator=(const CAdapterWrite&) = delete;
 
-    // Sends one setting of one of the two records (g_anaSetting). A setting
+    // Sends one setting of one of the session's two records. A setting
     // without a code has an empty command: it is passed on, and its answer
     // is not a failure, since no setting of the adapter can take it.
     TaAnswer SendSetting(CAnaSetting& record, int nSetting);
@@ -48,7 +49,7 @@ private:
     bool ReadBackFailed();
 
     platform::Hwnd m_window;
-    CMainWindowSender m_sender;
+    CAdapterSession& m_session;
     CBulkWrite m_write;
     CAnaSetting m_before[2];
     bool m_bOffline = false;

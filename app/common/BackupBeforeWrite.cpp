@@ -1,18 +1,13 @@
 #include "app/common/BackupBeforeWrite.h"
 
-#include "app/common/MainWindowSender.h"
+#include "link/AdapterSession.h"
 #include "app/common/MessageBoxes.h"
 #include "model/AnaSetting.h"
 #include "platform/dialog/FileDialogModel.h"
 
-bool BackUpBeforeWriting(platform::Hwnd owner, CTaCommandSender& sender, BackupHalves halves) {
-    if (sender.SendTaCommand(TA_HAS_ADAPTER, "").answer == TaAnswer::NoAdapter) return true;
-    return MayWriteAfter(owner, SaveBackup(g_anaSetting, halves, g_szBackupFolder));
-}
-
-bool BackUpBeforeBulkWrite(platform::Hwnd window, BackupHalves halves) {
-    CMainWindowSender sender(window);
-    return BackUpBeforeWriting(window, sender, halves);
+bool BackUpBeforeWriting(platform::Hwnd owner, CAdapterSession& session, BackupHalves halves) {
+    if (session.SendTaCommand(TA_HAS_ADAPTER, "").answer == TaAnswer::NoAdapter) return true;
+    return MayWriteAfter(owner, SaveBackup(session.Records(), halves, session.BackupFolder()));
 }
 
 bool MayWriteAfter(platform::Hwnd owner, const BackupResult& backup) {

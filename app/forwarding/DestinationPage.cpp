@@ -73,7 +73,7 @@ void CDestinationPage::DoDataExchange(platform::DataExchange& dx) {
 
 void CDestinationPage::Load(bool bContract) {
     for (int port = 0; port < 2; ++port) {
-        const CAnaSetting& record = g_anaSetting[CommonMode() ? 0 : port];
+        const CAnaSetting& record = m_pRecords[CommonMode() ? 0 : port];
         m_strDestination[port] = record.m_anaTyakusinnTennsouNo;
         m_strFollowOn[port] = bContract ? "" : record.m_anaOkkakeTennsouNo;
         m_nRingCount[port] = record.m_anaTyakusinnCallCnt;

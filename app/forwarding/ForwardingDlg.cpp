@@ -5,7 +5,6 @@
 
 #include "app/common/AdapterWrite.h"
 #include "app/common/BackupBeforeWrite.h"
-#include "app/common/MainWindowSender.h"
 #include "app/common/MessageBoxes.h"
 #include "app/forwarding/ConfirmDlg.h"
 #include "app/forwarding/ForwardingRules.h"
@@ -52,8 +51,12 @@ const char* PortName(int nPort) { return nPort == 0 ? "TEL1" : "TEL2"; }
 
 }  // namespace
 
-CForwardingDlg::CForwardingDlg(const CProgramSettings& settings, const Font* tabFont)
-    : Dialog(res::ForwardingDialogTemplate(res::IDD_FORWARDING)), m_settings(settings), m_pTabFont(tabFont) {
+CForwardingDlg::CForwardingDlg(CAdapterSession& session, const CProgramSettings& settings, const Font* tabFont)
+    : Dialog(res::ForwardingDialogTemplate(res::IDD_FORWARDING)),
+      m_session(session),
+      m_settings(settings),
+      m_pTabFont(tabFont) {
+    for (int n = 0; n < PAGE_COUNT; ++n) Page(n).SetRecords(session.Records());
     OnClicked(ids::kSetRelease, [this] { OnSetRelease(); });
     for (int port = 0; port < 2; ++port) {
         for (int value = 0; value < 2; ++value) {
@@ -78,8 +81,8 @@ bool CForwardingDlg::OnInitDialog() {
     CheckContract();
     ShowIndicators();
     for (int port = 0; port < 2; ++port) {
-        m_nPrivateAtOpening[port] = g_anaSetting[port].m_anaPrivateCall;
-        m_nPrivate[port] = g_anaSetting[port].m_anaPrivateCall != 0 ? 1 : 0;
+        m_nPrivateAtOpening[port] = m_session.Records()[port].m_anaPrivateCall;
+        m_nPrivate[port] = m_session.Records()[port].m_anaPrivateCall != 0 ? 1 : 0;
         CheckRadioButton(kPrivateRows[port][0], kPrivateRows[port][1], kPrivateRows[port][m_nPrivate[port]]);
     }
     ComputeModes();
@@ -137,7 +140,7 @@ void CForwardingDlg::CheckContract() {
 
 void CForwardingDlg::ShowIndicators() {
     for (int port = 0; port < 2; ++port) {
-        const CAnaSetting& record = g_anaSetting[port];
+        const CAnaSetting& record = m_session.Records()[port];
         const bool on = record.m_anaTyakusinnTennsou != 0 && record.m_anaTyakusinnTennsouNo[0] != '\0';
         SetDlgItemText(ids::kIndicators[port], on ? PortName(port) : "");
     }
@@ -145,7 +148,7 @@ void CForwardingDlg::ShowIndicators() {
 
 void CForwardingDlg::ComputeModes() {
     m_nPrivateCombined = m_nPrivate[0] != 0 || m_nPrivate[1] != 0 ? 1 : 0;
-    const bool selfAddress = g_anaSetting[0].HasSelfAddress() || g_anaSetting[1].HasSelfAddress();
+    const bool selfAddress = m_session.Records()[0].HasSelfAddress() || m_session.Records()[1].HasSelfAddress();
     m_bCommonMode = !selfAddress && m_nPrivateCombined == 0;
     for (int n = 0; n < PAGE_COUNT; ++n) Page(n).SetCommonMode(m_bCommonMode);
 }
@@ -172,14 +175,14 @@ void CForwardingDlg::EnablePageControls() {
 // place, and the user is told which port and shown its field; the next
 // press goes on from the state this one aimed at.
 void CForwardingDlg::OnSetRelease() {
-    const int now = (g_anaSetting[0].m_anaTyakusinnTennsou != 0 ? 1 : 0) |
-                    (g_anaSetting[1].m_anaTyakusinnTennsou != 0 ? 2 : 0);
+    const int now = (m_session.Records()[0].m_anaTyakusinnTennsou != 0 ? 1 : 0) |
+                    (m_session.Records()[1].m_anaTyakusinnTennsou != 0 ? 2 : 0);
     const bool resume = !m_bCommonMode && m_heldStep.nResumeFrom >= 0 && m_heldStep.nState == now;
     const ForwardingStep step =
         NextForwardingStep(resume ? m_heldStep.nResumeFrom : now, m_bCommonMode, HasDestination(0), HasDestination(1));
     m_heldStep = step;
     if (step.nState != now || step.nMissingPorts == 0) {
-        CAdapterWrite write(Handle());
+        CAdapterWrite write(m_session, Handle());
         for (int port = 0; port < 2; ++port) SwitchPort(write, port, (step.nState & (1 << port)) != 0);
         write.Finish();
         ShowIndicators();
@@ -188,7 +191,7 @@ void CForwardingDlg::OnSetRelease() {
 }
 
 bool CForwardingDlg::HasDestination(int nPort) const {
-    const CAnaSetting& record = g_anaSetting[nPort];
+    const CAnaSetting& record = m_session.Records()[nPort];
     if (record.m_anaTyakusinnTennsouNo[0] != '\0') return true;
     const std::string typed = m_pageDestination.GetDlgItemText(destination_ids::kDestinationEdits[nPort]);
     return !typed.empty() && NumberFits(sizeof record.m_anaTyakusinnTennsouNo, typed);
@@ -202,7 +205,7 @@ void CForwardingDlg::SayDestinationMissing(int nMissingPorts) {
 }
 
 void CForwardingDlg::SwitchPort(CAdapterWrite& write, int nPort, bool bOn) {
-    CAnaSetting& record = g_anaSetting[nPort];
+    CAnaSetting& record = m_session.Records()[nPort];
     if (bOn && record.m_anaTyakusinnTennsouNo[0] == '\0') {
         const std::string typed = m_pageDestination.GetDlgItemText(destination_ids::kDestinationEdits[nPort]);
         if (!typed.empty() && CopyNumber(record.m_anaTyakusinnTennsouNo, sizeof record.m_anaTyakusinnTennsouNo, typed)) {
@@ -219,9 +222,9 @@ void CForwardingDlg::SwitchPort(CAdapterWrite& write, int nPort, bool bOn) {
 // then Cancel takes it back.
 void CForwardingDlg::OnPrivateCall(int nPort, int nValue) {
     m_nPrivate[nPort] = nValue;
-    CAnaSetting& record = g_anaSetting[nPort];
+    CAnaSetting& record = m_session.Records()[nPort];
     record.m_anaPrivateCall = nValue;
-    CAdapterWrite write(Handle());
+    CAdapterWrite write(m_session, Handle());
     write.SendSetting(record, kForwardingSetting);
     write.Finish();
     ShowIndicators();
@@ -240,10 +243,10 @@ void CForwardingDlg::OnOK() {
     m_pageRemote.Take();
     m_pageFreeControl.Take();
     if (!CodesAcceptable() || !Confirmed() || !BackUpAsTheAdapterHolds()) return;
-    CAdapterWrite write(Handle());
+    CAdapterWrite write(m_session, Handle());
     Store();
     for (int port = 0; port < 2; ++port) {
-        for (int nSetting : ForwardingBlockSettings(port)) write.SendSetting(g_anaSetting[port], nSetting);
+        for (int nSetting : ForwardingBlockSettings(port)) write.SendSetting(m_session.Records()[port], nSetting);
     }
     write.Finish();
     EndDialog(IDOK);
@@ -254,18 +257,18 @@ void CForwardingDlg::OnOK() {
 bool CForwardingDlg::BackUpAsTheAdapterHolds() {
     int switched[2];
     for (int port = 0; port < 2; ++port) {
-        switched[port] = g_anaSetting[port].m_anaPrivateCall;
-        g_anaSetting[port].m_anaPrivateCall = m_nPrivateAtOpening[port];
+        switched[port] = m_session.Records()[port].m_anaPrivateCall;
+        m_session.Records()[port].m_anaPrivateCall = m_nPrivateAtOpening[port];
     }
-    const bool backedUp = BackUpBeforeBulkWrite(Handle(), BackupHalves::SettingsOnly);
-    for (int port = 0; port < 2; ++port) g_anaSetting[port].m_anaPrivateCall = switched[port];
+    const bool backedUp = BackUpBeforeWriting(Handle(), m_session, BackupHalves::SettingsOnly);
+    for (int port = 0; port < 2; ++port) m_session.Records()[port].m_anaPrivateCall = switched[port];
     return backedUp;
 }
 
 // What the set/release button sent stays; the private-call switches, which
 // only the block writes, go back to what the records held at opening.
 void CForwardingDlg::OnCancel() {
-    for (int port = 0; port < 2; ++port) g_anaSetting[port].m_anaPrivateCall = m_nPrivateAtOpening[port];
+    for (int port = 0; port < 2; ++port) m_session.Records()[port].m_anaPrivateCall = m_nPrivateAtOpening[port];
     EndDialog(IDCANCEL);
 }
 
@@ -300,9 +303,9 @@ bool CForwardingDlg::Confirmed() {
 }
 
 void CForwardingDlg::Store() {
-    g_anaSetting[0].m_anaPrivateCall = m_nPrivateCombined;
+    m_session.Records()[0].m_anaPrivateCall = m_nPrivateCombined;
     for (int port = 0; port < 2; ++port) {
-        CAnaSetting& record = g_anaSetting[port];
+        CAnaSetting& record = m_session.Records()[port];
         const CDestinationPage& page = m_pageDestination;
         CopyNumber(record.m_anaTyakusinnTennsouNo, sizeof record.m_anaTyakusinnTennsouNo, page.m_strDestination[port]);
         CopyNumber(record.m_anaOkkakeTennsouNo, sizeof record.m_anaOkkakeTennsouNo, page.m_strFollowOn[port]);
@@ -321,7 +324,7 @@ void CForwardingDlg::Store() {
 // The contract check runs in the main window, the top of the dialog's owners.
 TaResult CForwardingDlg::CheckContractAnswer() {
     if (GetRootOwner(Handle()) == Handle()) return {TaAnswer::NoAdapter};
-    return CMainWindowSender(Handle()).SendTaCommand(TA_CONTRACT_CHECK, "AT\\T3");
+    return m_session.SendTaCommand(TA_CONTRACT_CHECK, "AT\\T3");
 }
 
 void CForwardingDlg::ShowHelp(const std::vector<std::string>& lines) {

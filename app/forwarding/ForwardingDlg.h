@@ -5,6 +5,7 @@
 // the codes are checked and the user confirmed) the forwarding block for
 // both ports. Created on the stack of whoever opens it; the adapter
 // transactions go to the owner given to DoModal (the main window).
+#include "link/AdapterSession.h"
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@
 class CForwardingDlg : public platform::Dialog {
 public:
     // settings: whether the help shows; tabFont, when given, for the tabs.
-    explicit CForwardingDlg(const CProgramSettings& settings, const platform::Font* tabFont = nullptr);
+    CForwardingDlg(CAdapterSession& session, const CProgramSettings& settings, const platform::Font* tabFont = nullptr);
 
     // What the dialog found and decided; read by the tests.
     int NoContract() const { return m_nNoContract; }
@@ -43,6 +44,7 @@ protected:
     void OnCancel() override;
 
 private:
+    CAdapterSession& m_session;
     enum { PAGE_DESTINATION = 0, PAGE_TALKIE = 1, PAGE_REMOTE = 2, PAGE_FREE_CONTROL = 3, PAGE_COUNT = 4 };
 
     bool CreatePages();

@@ -3,6 +3,7 @@
 // dialog, the common mode (the TEL2 controls follow TEL1 and are disabled),
 // mirroring of a control pair while it is on, and help areas that bring up a
 // text while the pointer is inside them.
+#include "model/AnaSetting.h"
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -17,6 +18,9 @@ public:
     // The page is made from the forwarding template nTemplateId; the dialog
     // creates it hidden at its place (CreatePage with an origin).
     explicit CForwardingPage(int nTemplateId);
+
+    // The records the page loads from; set before the page is created.
+    void SetRecords(const CAnaSetting (&records)[2]) { m_pRecords = records; }
 
     // Entering common mode gives the TEL2 controls TEL1's values.
     void SetCommonMode(bool bCommonMode);
@@ -56,6 +60,8 @@ protected:
     void AddHelpArea(int nFrameId, std::vector<const char*> linesUtf8);
     // Loading the controls sends change notifications that must not mirror.
     bool m_bLoading = false;
+    // TEL1 at [0], TEL2 at [1].
+    const CAnaSetting* m_pRecords = nullptr;
 
 private:
     struct RadioPair {

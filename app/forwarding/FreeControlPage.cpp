@@ -43,7 +43,7 @@ void CFreeControlPage::DoDataExchange(platform::DataExchange& dx) {
 
 void CFreeControlPage::Load() {
     for (int port = 0; port < 2; ++port) {
-        const FreeTensouChoice choice = DecodeFreeTensou(g_anaSetting[port].m_anaFreeTensou);
+        const FreeTensouChoice choice = DecodeFreeTensou(m_pRecords[port].m_anaFreeTensou);
         m_nPermission[port] = choice.nPermission;
         m_nFailure[port] = choice.nFailure;
     }

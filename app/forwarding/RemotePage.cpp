@@ -42,7 +42,7 @@ void CRemotePage::DoDataExchange(platform::DataExchange& dx) {
 
 void CRemotePage::Load() {
     for (int port = 0; port < 2; ++port) {
-        const CAnaSetting& record = g_anaSetting[CommonMode() ? 0 : port];
+        const CAnaSetting& record = m_pRecords[CommonMode() ? 0 : port];
         m_strSet[port] = record.m_anaTyakusinnRemoteSetAdr;
         m_strRelease[port] = record.m_anaTyakusinnRemoteDelAdr;
     }

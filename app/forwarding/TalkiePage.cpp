@@ -58,7 +58,7 @@ void CTalkiePage::DoDataExchange(DataExchange& dx) {
 
 void CTalkiePage::Load() {
     for (int port = 0; port < 2; ++port) {
-        m_nPattern[port] = TalkieIndexFromStored(g_anaSetting[CommonMode() ? 0 : port].m_anaTyakusinnTalkie);
+        m_nPattern[port] = TalkieIndexFromStored(m_pRecords[CommonMode() ? 0 : port].m_anaTyakusinnTalkie);
     }
     m_bLoading = true;
     UpdateData(false);

@@ -39,7 +39,7 @@ CAlfaLcrPage::CAlfaLcrPage() : CSettingPage(res::IDD_ALFALCR) {
     OnClicked(ids::kRows[1], [this] { TakeControls(); });
     OnCommand(ids::kNumberEdit, platform::EN_KILLFOCUS, [this] { TakeControls(); });
     OnClicked(ids::kClockButton, [this] {
-        CDateTimeDlg dialog;
+        CDateTimeDlg dialog(Session());
         dialog.DoModal(Handle());
     });
 }
@@ -67,19 +67,19 @@ void CAlfaLcrPage::DoDataExchange(platform::DataExchange& dx) {
 }
 
 void CAlfaLcrPage::Load() {
-    m_nAlfaLcr = g_anaSetting[0].m_anaAlfaLcr;
-    m_strAlfaLcrNo = g_anaSetting[0].m_anaAlfaLcrNo;
+    m_nAlfaLcr = Records()[0].m_anaAlfaLcr;
+    m_strAlfaLcrNo = Records()[0].m_anaAlfaLcrNo;
     UpdateData(false);
     TakeControls();
 }
 
 void CAlfaLcrPage::Store() {
     TakeControls();
-    for (CAnaSetting& record : g_anaSetting) {
+    for (CAnaSetting& record : Records()) {
         record.m_anaAlfaLcr = m_nAlfaLcr;
         CopyText(record.m_anaAlfaLcrNo, sizeof record.m_anaAlfaLcrNo, m_strAlfaLcrNo.c_str());
     }
-    for (CAnaSetting& record : g_anaSetting) {
+    for (CAnaSetting& record : Records()) {
         SendSetting(record, kUseSetting);
         SendSetting(record, kNumberSetting);
     }

@@ -17,7 +17,7 @@ CFaxMukodouPage::CFaxMukodouPage() : CPortChoicePage(kPage) {}
 // Model 1 does not offer the subscriber-only rows, in either column.
 bool CFaxMukodouPage::OnInitDialog() {
     bool result = CPortChoicePage::OnInitDialog();
-    if (g_anaSetting[0].m_nModel == 1) {
+    if (Records()[0].m_nModel == 1) {
         for (const auto& rows : {ids::kTel2Rows, ids::kTel1Rows}) {
             for (size_t row = ids::kSubscriberOnlyFirstRow; row < rows.size(); ++row) EnableDlgItem(rows[row], false);
         }

@@ -40,8 +40,8 @@ void CFreeTensouPage::DoDataExchange(platform::DataExchange& dx) {
 }
 
 void CFreeTensouPage::Load() {
-    const int tel1 = g_anaSetting[0].m_anaFreeTensou;
-    const int tel2 = g_anaSetting[1].m_anaFreeTensou;
+    const int tel1 = Records()[0].m_anaFreeTensou;
+    const int tel2 = Records()[1].m_anaFreeTensou;
     m_nTel1Permission = tel1 == 0 ? 0 : 1;
     m_nFailure = tel1 == 0 ? -1 : tel1 == 1 ? 1 : tel1 == 2 ? 0 : 2;
     m_nTel2Permission = tel2 == 0 ? 0 : 1;
@@ -57,9 +57,9 @@ void CFreeTensouPage::Store() {
     const int permissions[2] = {m_nTel1Permission, m_nTel2Permission};
     for (int port = 0; port < 2; ++port) {
         if (permissions[port] == 0) {
-            g_anaSetting[port].m_anaFreeTensou = 0;
+            Records()[port].m_anaFreeTensou = 0;
         } else if (permissions[port] == 1 && m_nFailure >= 0 && m_nFailure < 3) {
-            g_anaSetting[port].m_anaFreeTensou = kAllowedValueOfFailure[m_nFailure];
+            Records()[port].m_anaFreeTensou = kAllowedValueOfFailure[m_nFailure];
         }
     }
     SendSettingForBothPorts(kSetting);

@@ -26,14 +26,14 @@ constexpr PortCheckPageData kPage = {
 
 CGijiNariwakePage::CGijiNariwakePage() : CPortCheckPage(kPage) {
     OnClicked(ids::kNumbersButton, [this] {
-        CTansyukuDlg dialog(Handle());
+        CTansyukuDlg dialog(Session(), Handle());
         dialog.DoModal();
     });
 }
 
 bool CGijiNariwakePage::OnInitDialog() {
     bool result = CPortCheckPage::OnInitDialog();
-    if (g_anaSetting[0].m_nModel == 1) {
+    if (Records()[0].m_nModel == 1) {
         for (int id : kPageControls) EnableDlgItem(id, false);
     }
     return result;

@@ -59,7 +59,7 @@ void CHookTimePage::Load() {
     UpdateData(false);
     for (int setting = 0; setting < 3; ++setting) {
         for (int port = 0; port < 2; ++port) {
-            const int value = *g_anaSetting[port].FieldOf(kSettings[setting]).number;
+            const int value = *Records()[port].FieldOf(kSettings[setting]).number;
             Box(kBoxIds[setting][port]).SetCurSel(value);
         }
     }
@@ -69,10 +69,10 @@ void CHookTimePage::Store() {
     UpdateData(true);
     for (int setting = 0; setting < 3; ++setting) {
         for (int port = 0; port < 2; ++port) {
-            *g_anaSetting[port].FieldOf(kSettings[setting]).number = Box(kBoxIds[setting][port]).GetCurSel();
+            *Records()[port].FieldOf(kSettings[setting]).number = Box(kBoxIds[setting][port]).GetCurSel();
         }
     }
-    for (CAnaSetting& record : g_anaSetting) {
+    for (CAnaSetting& record : Records()) {
         for (int setting : kSettings) SendSetting(record, setting);
     }
 }

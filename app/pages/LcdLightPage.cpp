@@ -29,12 +29,12 @@ CLcdLightPage::CLcdLightPage() : CSettingPage(res::IDD_LCDLIGHT) {
 void CLcdLightPage::DoDataExchange(platform::DataExchange& dx) { platform::DDX_Radio(dx, ids::kRows[0], m_nLcdLight); }
 
 void CLcdLightPage::Load() {
-    Mirror(g_anaSetting[0].m_anaLcdLight, m_nLcdLight);
+    Mirror(Records()[0].m_anaLcdLight, m_nLcdLight);
     UpdateData(false);
 }
 
 void CLcdLightPage::Store() {
     UpdateData(true);
-    Mirror(m_nLcdLight, g_anaSetting[0].m_anaLcdLight);
-    SendSetting(g_anaSetting[0], kSetting);
+    Mirror(m_nLcdLight, Records()[0].m_anaLcdLight);
+    SendSetting(Records()[0], kSetting);
 }

@@ -15,7 +15,7 @@ void CPortCheckPage::DoDataExchange(platform::DataExchange& dx) {
     }
 }
 
-int& CPortCheckPage::Field(int nPort) const { return *g_anaSetting[nPort].FieldOf(m_data.setting).number; }
+int& CPortCheckPage::Field(int nPort) const { return *Records()[nPort].FieldOf(m_data.setting).number; }
 
 void CPortCheckPage::Load() {
     for (int port = 0; port < 2; ++port) m_data.mapping.checksOf(Field(port), m_nChecks[port]);

@@ -17,7 +17,7 @@ void CPortChoicePage::DoDataExchange(platform::DataExchange& dx) {
     platform::DDX_Radio(dx, m_data.tel2GroupId, m_nTel2Choice);
 }
 
-int& CPortChoicePage::Field(int nPort) const { return *g_anaSetting[nPort].FieldOf(m_data.setting).number; }
+int& CPortChoicePage::Field(int nPort) const { return *Records()[nPort].FieldOf(m_data.setting).number; }
 
 void CPortChoicePage::TakeRecords() {
     if (std::optional<int> row = m_data.mapping.rowOf(Field(0))) m_nTel1Choice = *row;

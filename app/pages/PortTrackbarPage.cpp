@@ -18,7 +18,7 @@ void CPortTrackbarPage::DoDataExchange(platform::DataExchange& dx) {
     for (int port = 0; port < 2; ++port) platform::DDX_Control(dx, m_data.trackIds[port], m_tracks[port]);
 }
 
-int& CPortTrackbarPage::Field(int nPort) const { return *g_anaSetting[nPort].FieldOf(m_data.setting).number; }
+int& CPortTrackbarPage::Field(int nPort) const { return *Records()[nPort].FieldOf(m_data.setting).number; }
 
 void CPortTrackbarPage::SetPositionsFromRecords() {
     for (int port = 0; port < 2; ++port) m_tracks[port].SetPos(Field(port));

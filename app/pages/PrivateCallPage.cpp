@@ -20,7 +20,7 @@ constexpr PortChoicePageData kPage = {res::IDD_PRIVATECALL, 2, ids::kTel1Rows[0]
 CPrivateCallPage::CPrivateCallPage() : CPortChoicePage(kPage) {
     for (int port = 0; port < 2; ++port) {
         OnClicked(ids::kNumbersButtons[port], [this, port] {
-            CPrivateCallNoDlg dialog(Handle());
+            CPrivateCallNoDlg dialog(Session(), Handle());
             dialog.m_nPortIndex = port;
             dialog.DoModal();
         });

@@ -17,8 +17,8 @@ TaAnswer CSettingPage::SendSetting(CAnaSetting& record, int nSetting) {
 }
 
 void CSettingPage::SendSettingForBothPorts(int nSetting) {
-    SendSetting(g_anaSetting[0], nSetting);
-    SendSetting(g_anaSetting[1], nSetting);
+    SendSetting(Records()[0], nSetting);
+    SendSetting(Records()[1], nSetting);
 }
 
 void CSettingPage::OnPageLoad(std::function<void()> load) {
@@ -32,7 +32,7 @@ void CSettingPage::OnPageStore(std::function<void()> store) {
     OnMessage(UM_PAGESTORE, [this, store = std::move(store)](platform::WParam, platform::LParam lParam) -> platform::LResult {
         auto* visit = reinterpret_cast<CAdapterWrite*>(lParam);
         std::optional<CAdapterWrite> own;
-        if (!visit) visit = &own.emplace(Handle());
+        if (!visit) visit = &own.emplace(*m_pSession, Handle());
         m_pWrite = visit;
         store();
         m_pWrite = nullptr;

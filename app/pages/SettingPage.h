@@ -26,10 +26,18 @@ public:
     // (above 96) get the page with the 7-point font.
     void SetScreenAspectX(int nAspectX) { m_nScreenAspectX = nAspectX; }
 
+    // The adapter session whose records the page shows and writes; set
+    // before the page is created.
+    void SetSession(CAdapterSession& session) { m_pSession = &session; }
+
 protected:
     int PagePointSize() const override;
 
-    // Writes one setting of one record (g_anaSetting) to the adapter as part
+    // The session's records: TEL1 at [0], TEL2 at [1].
+    CAnaSetting (&Records() const)[2] { return m_pSession->Records(); }
+    CAdapterSession& Session() const { return *m_pSession; }
+
+    // Writes one setting of one of the records to the adapter as part
     // of the store; a setting the adapter does not take gets its old value
     // back in the record. Only while a store runs.
     TaAnswer SendSetting(CAnaSetting& record, int nSetting);
@@ -42,6 +50,7 @@ protected:
 private:
     int m_nTemplateId;
     int m_nScreenAspectX = 96;
+    CAdapterSession* m_pSession = nullptr;
     CAdapterWrite* m_pWrite = nullptr;
 };
 

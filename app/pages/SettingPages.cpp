@@ -2,6 +2,10 @@
 
 #include "platform/ui/WindowApi.h"
 
+CSettingPages::CSettingPages(CAdapterSession& session) {
+    for (CSettingPage* page : PagesInCreationOrder()) page->SetSession(session);
+}
+
 void CSettingPages::CreatePages(platform::Hwnd mainWnd, int nScreenAspectX) {
     for (CSettingPage* page : PagesInCreationOrder()) {
         page->SetScreenAspectX(nScreenAspectX);

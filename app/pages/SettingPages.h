@@ -24,6 +24,11 @@ constexpr int kPageTop = 58;
 
 class CSettingPages {
 public:
+    // Every page shows and writes the records of `session`.
+    explicit CSettingPages(CAdapterSession& session);
+    CSettingPages(const CSettingPages&) = delete;
+    CSettingPages& operator=(const CSettingPages&) = delete;
+
     // Creates every page window as a child of the main window, placed at
     // (328, 58) with its template size, and hidden, for a screen of the
     // given text aspect (CSettingPage::SetScreenAspectX). Pages whose

@@ -16,7 +16,7 @@ constexpr PortChoicePageData kPage = {res::IDD_SIKIBETUTYAKUSINN, 3, ids::kTel1R
 
 CSikibetuTyakusinnPage::CSikibetuTyakusinnPage() : CPortChoicePage(kPage) {
     OnClicked(ids::kNumbersButton, [this] {
-        CTansyukuDlg dialog(Handle());
+        CTansyukuDlg dialog(Session(), Handle());
         dialog.DoModal();
     });
 }

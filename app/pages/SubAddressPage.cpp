@@ -79,8 +79,8 @@ void CSubAddressPage::DoDataExchange(platform::DataExchange& dx) {
 }
 
 void CSubAddressPage::Load() {
-    SplitSubAddress(g_anaSetting[0].m_anaGenteiSubAddress, m_nTel1Mode, m_strTel1);
-    SplitSubAddress(g_anaSetting[1].m_anaGenteiSubAddress, m_nTel2Mode, m_strTel2);
+    SplitSubAddress(Records()[0].m_anaGenteiSubAddress, m_nTel1Mode, m_strTel1);
+    SplitSubAddress(Records()[1].m_anaGenteiSubAddress, m_nTel2Mode, m_strTel2);
     UpdateData(false);
     UpdateEdit(0, m_nTel1Mode);
     UpdateEdit(1, m_nTel2Mode);
@@ -90,8 +90,8 @@ void CSubAddressPage::Load() {
 // text that would not fit or could end the command early.
 void CSubAddressPage::Store() {
     UpdateData(true);
-    JoinSubAddress(m_nTel1Mode, m_strTel1, g_anaSetting[0].m_anaGenteiSubAddress, kFieldSize);
-    JoinSubAddress(m_nTel2Mode, m_strTel2, g_anaSetting[1].m_anaGenteiSubAddress, kFieldSize);
+    JoinSubAddress(m_nTel1Mode, m_strTel1, Records()[0].m_anaGenteiSubAddress, kFieldSize);
+    JoinSubAddress(m_nTel2Mode, m_strTel2, Records()[1].m_anaGenteiSubAddress, kFieldSize);
     SendSettingForBothPorts(kSetting);
 }
 

@@ -1,5 +1,7 @@
 #include "app/settingslist/SettingsFileActions.h"
 
+#include "link/AdapterSession.h"
+
 #include <algorithm>
 #include <cerrno>
 
@@ -79,27 +81,29 @@ bool ReadForSave(platform::Hwnd owner, CTaCommandSender& sender, int nTransactio
 
 using SaveFile = bool (*)(const CAnaSetting (&)[2], const std::string&);
 
-bool SaveBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender, const std::string& path,
-              int nReadTransaction, SaveFile save) {
-    if (!ReadForSave(owner, sender, nReadTransaction, path)) return false;
+bool SaveBoth(platform::Hwnd owner, CAdapterSession& session, const std::string& path, int nReadTransaction,
+              SaveFile save) {
+    if (!ReadForSave(owner, session, nReadTransaction, path)) return false;
     errno = 0;
-    if (save(records, path)) return true;
+    if (save(session.Records(), path)) return true;
     Report(owner, CannotWriteMessage(path, errno));
     return false;
 }
 
 // The file is read before the backup is made: the backup may remove an old
 // one, which may be the file being loaded.
-bool LoadBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender, const std::string& path,
-              FileKind kind, int nReadTransaction) {
+bool LoadBoth(platform::Hwnd owner, CAdapterSession& session, const std::string& path, FileKind kind,
+              int nReadTransaction) {
+    CAnaSetting (&records)[2] = session.Records();
+    CTaCommandSender& sender = session;
     platform::ProfileDocument doc;
     const FileCheck check = ReadLoadFile(path, kind, &doc);
     if (!check.Ok()) {
         Report(owner, RefusalMessage(path, check, kind));
         return false;
     }
-    const std::string loadedBackup = BackupNameOfFile(g_szBackupFolder, path);
-    if (!MayWriteAfter(owner, MakeBackup(sender, records, g_szBackupFolder, loadedBackup))) return false;
+    const std::string loadedBackup = BackupNameOfFile(session.BackupFolder(), path);
+    if (!MayWriteAfter(owner, MakeBackup(sender, records, session.BackupFolder(), loadedBackup))) return false;
     CBulkWrite write(sender);
     const FileLoadResult result = LoadDocument(records, doc, kind, write);
     bool rereadFailed = false;
@@ -167,22 +171,18 @@ std::string LoadReportMessage(const std::string& path, const CBulkWrite& write, 
     return text;
 }
 
-bool SaveSettingsOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender,
-                        const std::string& path) {
-    return SaveBoth(owner, records, sender, path, TA_READ_SETTINGS, SaveSettingsFile);
+bool SaveSettingsOfBoth(platform::Hwnd owner, CAdapterSession& session, const std::string& path) {
+    return SaveBoth(owner, session, path, TA_READ_SETTINGS, SaveSettingsFile);
 }
 
-bool SaveSpeedDialOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender,
-                         const std::string& path) {
-    return SaveBoth(owner, records, sender, path, TA_READ_SPEEDDIAL, SaveSpeedDialFile);
+bool SaveSpeedDialOfBoth(platform::Hwnd owner, CAdapterSession& session, const std::string& path) {
+    return SaveBoth(owner, session, path, TA_READ_SPEEDDIAL, SaveSpeedDialFile);
 }
 
-bool LoadSettingsOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender,
-                        const std::string& path) {
-    return LoadBoth(owner, records, sender, path, FileKind::Settings, TA_READ_SETTINGS);
+bool LoadSettingsOfBoth(platform::Hwnd owner, CAdapterSession& session, const std::string& path) {
+    return LoadBoth(owner, session, path, FileKind::Settings, TA_READ_SETTINGS);
 }
 
-bool LoadSpeedDialOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender,
-                         const std::string& path) {
-    return LoadBoth(owner, records, sender, path, FileKind::SpeedDial, TA_READ_SPEEDDIAL);
+bool LoadSpeedDialOfBoth(platform::Hwnd owner, CAdapterSession& session, const std::string& path) {
+    return LoadBoth(owner, session, path, FileKind::SpeedDial, TA_READ_SPEEDDIAL);
 }

@@ -17,19 +17,15 @@
 #include "platform/ui/Hwnd.h"
 #include "res/Messages.h"
 
-class CTaCommandSender;
+class CAdapterSession;
 
 // Both return whether the file was written.
-bool SaveSettingsOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender,
-                        const std::string& path);
-bool SaveSpeedDialOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender,
-                         const std::string& path);
+bool SaveSettingsOfBoth(platform::Hwnd owner, CAdapterSession& session, const std::string& path);
+bool SaveSpeedDialOfBoth(platform::Hwnd owner, CAdapterSession& session, const std::string& path);
 
 // Both return whether the records may have changed (the file was taken).
-bool LoadSettingsOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender,
-                        const std::string& path);
-bool LoadSpeedDialOfBoth(platform::Hwnd owner, CAnaSetting (&records)[2], CTaCommandSender& sender,
-                         const std::string& path);
+bool LoadSettingsOfBoth(platform::Hwnd owner, CAdapterSession& session, const std::string& path);
+bool LoadSpeedDialOfBoth(platform::Hwnd owner, CAdapterSession& session, const std::string& path);
 
 // A message of the table with what fills it in.
 struct FileMessage {

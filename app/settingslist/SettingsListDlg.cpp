@@ -11,7 +11,6 @@
 #include "platform/ui/WindowApi.h"
 #include "res/dialogs/SettingsListControlIds.h"
 #include "res/dialogs/SettingsListDialogs.h"
-#include "app/common/MainWindowSender.h"
 #include "app/settingslist/SettingsFileActions.h"
 
 namespace {
@@ -31,8 +30,11 @@ void AppendLine(const platform::ListBoxRef& list, const char* line) {
 
 }  // namespace
 
-CSettingsListDlg::CSettingsListDlg(std::string programDir, const platform::Font* listFont)
-    : platform::Dialog(&res::SettingsListTemplate()), m_szProgramDir(std::move(programDir)), m_pListFont(listFont) {
+CSettingsListDlg::CSettingsListDlg(CAdapterSession& session, std::string programDir, const platform::Font* listFont)
+    : platform::Dialog(&res::SettingsListTemplate()),
+      m_session(session),
+      m_szProgramDir(std::move(programDir)),
+      m_pListFont(listFont) {
     OnClicked(ids::kSaveSettings, [this] { SaveSettings(); });
     OnClicked(ids::kLoadSettings, [this] { LoadSettings(); });
     OnClicked(ids::kFactoryValues, [this] { FactoryValues(); });
@@ -60,7 +62,7 @@ void CSettingsListDlg::FillLists() {
     char line[kTextBufferSize];
     for (int n = 0; n < kSettingCount; ++n) {
         for (int port = 0; port < 2; ++port) {
-            g_anaSetting[port].FormatDisplayLine(n, line);
+            m_session.Records()[port].FormatDisplayLine(n, line);
             if (line[0] != '\0') AppendLine(lists[port], line);
         }
     }
@@ -81,8 +83,8 @@ bool CSettingsListDlg::AskPath(bool save, FileKind kind, std::string* path) {
     ofn.flags = save ? platform::OFN_OVERWRITEPROMPT : platform::OFN_FILEMUSTEXIST;
     ofn.defExt = settings ? "apd" : "apn";
     // The backups are offered where a file is loaded.
-    if (!save && platform::IsFolder(g_szBackupFolder)) {
-        ofn.places.push_back({platform::Cp932Literal("バックアップ"), g_szBackupFolder});
+    if (!save && platform::IsFolder(m_session.BackupFolder())) {
+        ofn.places.push_back({platform::Cp932Literal("バックアップ"), m_session.BackupFolder()});
     }
     const bool chosen = save ? platform::GetSaveFileName(ofn) : platform::GetOpenFileName(ofn);
     if (chosen) *path = file.data();
@@ -92,22 +94,19 @@ bool CSettingsListDlg::AskPath(bool save, FileKind kind, std::string* path) {
 void CSettingsListDlg::SaveSettings() {
     std::string path;
     if (!AskPath(true, FileKind::Settings, &path)) return;
-    CMainWindowSender sender(Handle());
-    SaveSettingsOfBoth(Handle(), g_anaSetting, sender, path);
+    SaveSettingsOfBoth(Handle(), m_session, path);
     FillLists();  // read again for the file
 }
 
 void CSettingsListDlg::LoadSettings() {
     std::string path;
     if (!AskPath(false, FileKind::Settings, &path)) return;
-    CMainWindowSender sender(Handle());
-    LoadSettingsOfBoth(Handle(), g_anaSetting, sender, path);
+    LoadSettingsOfBoth(Handle(), m_session, path);
     FillLists();
 }
 
 void CSettingsListDlg::FactoryValues() {
-    CMainWindowSender sender(Handle());
-    LoadSettingsOfBoth(Handle(), g_anaSetting, sender, m_szProgramDir + kFactoryFile);
+    LoadSettingsOfBoth(Handle(), m_session, m_szProgramDir + kFactoryFile);
     FillLists();
 }
 
@@ -116,13 +115,11 @@ void CSettingsListDlg::FactoryValues() {
 void CSettingsListDlg::SaveSpeedDial() {
     std::string path;
     if (!AskPath(true, FileKind::SpeedDial, &path)) return;
-    CMainWindowSender sender(Handle());
-    SaveSpeedDialOfBoth(Handle(), g_anaSetting, sender, path);
+    SaveSpeedDialOfBoth(Handle(), m_session, path);
 }
 
 void CSettingsListDlg::LoadSpeedDial() {
     std::string path;
     if (!AskPath(false, FileKind::SpeedDial, &path)) return;
-    CMainWindowSender sender(Handle());
-    LoadSpeedDialOfBoth(Handle(), g_anaSetting, sender, path);
+    LoadSpeedDialOfBoth(Handle(), m_session, path);
 }

@@ -4,6 +4,7 @@
 // (default.apd in the program's folder), save and load speed-dial numbers.
 // The records and the adapter change only through those actions; the lists
 // are filled again after loading settings and after factory values.
+#include "link/AdapterSession.h"
 #include <string>
 
 #include "model/FileLoad.h"
@@ -14,7 +15,7 @@ class CSettingsListDlg : public platform::Dialog {
 public:
     // programDir: the program's folder with its trailing '/'; listFont,
     // when given, for the two lists.
-    explicit CSettingsListDlg(std::string programDir, const platform::Font* listFont = nullptr);
+    CSettingsListDlg(CAdapterSession& session, std::string programDir, const platform::Font* listFont = nullptr);
 
     // The file dialogs' file name buffer: room for the long paths of a Linux
     // home folder (names in UTF-8 take three bytes a character).
@@ -24,6 +25,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    CAdapterSession& m_session;
     void FillLists();
     // The path chosen in the Open or Save As dialog; false on Cancel.
     bool AskPath(bool save, FileKind kind, std::string* path);

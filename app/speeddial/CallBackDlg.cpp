@@ -18,13 +18,13 @@ constexpr uintptr_t kAnimationTimer = 1;
 
 }  // namespace
 
-CCallBackDlg::CCallBackDlg(platform::Hwnd parent, std::unique_ptr<CBalloonWnd> balloon,
+CCallBackDlg::CCallBackDlg(CAdapterSession& session, platform::Hwnd parent, std::unique_ptr<CBalloonWnd> balloon,
                            const CProgramSettings* settings)
-    : CSlotPairDlg(res::SpeedDialDialogTemplate(res::IDD_CALLBACK), parent),
+    : CSlotPairDlg(session, res::SpeedDialDialogTemplate(res::IDD_CALLBACK), parent),
       m_balloon(std::move(balloon)),
       m_pSettings(settings) {
     OnClicked(ids::kCondition, [this] {
-        CCallBackJoukenDlg condition(Handle());
+        CCallBackJoukenDlg condition(m_session, Handle());
         condition.DoModal();
     });
     OnMessage(platform::WM_TIMER, [this](platform::WParam, platform::LParam) -> platform::LResult {
@@ -54,7 +54,7 @@ bool CCallBackDlg::OnInitDialog() {
 }
 
 int CCallBackDlg::NextState() const {
-    return NextCallBackState((g_anaSetting[0].m_anaCallBack != 0 ? 1 : 0) + 2 * (g_anaSetting[1].m_anaCallBack != 0 ? 1 : 0));
+    return NextCallBackState((m_session.Records()[0].m_anaCallBack != 0 ? 1 : 0) + 2 * (m_session.Records()[1].m_anaCallBack != 0 ? 1 : 0));
 }
 
 void CCallBackDlg::OnTimer() {

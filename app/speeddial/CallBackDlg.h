@@ -3,6 +3,7 @@
 // to 39 of both ports), callback (setting 0) switched per port by the set /
 // release button through all four states, the callback condition, a short
 // film of how callback works and, with balloon help on, a balloon over it.
+#include "link/AdapterSession.h"
 #include <memory>
 
 #include "app/help/BalloonWnd.h"
@@ -14,8 +15,8 @@ class CCallBackDlg : public CSlotPairDlg {
 public:
     // Without a balloon, or without settings that have balloon help on, the
     // dialog shows none.
-    explicit CCallBackDlg(platform::Hwnd parent = platform::kNoWindow, std::unique_ptr<CBalloonWnd> balloon = nullptr,
-                          const CProgramSettings* settings = nullptr);
+    explicit CCallBackDlg(CAdapterSession& session, platform::Hwnd parent = platform::kNoWindow,
+                          std::unique_ptr<CBalloonWnd> balloon = nullptr, const CProgramSettings* settings = nullptr);
     ~CCallBackDlg() override;
 
     int Step() const { return m_nStep; }

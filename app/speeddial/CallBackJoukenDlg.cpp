@@ -7,20 +7,20 @@
 
 namespace ids = res::speeddial_ids;
 
-CCallBackJoukenDlg::CCallBackJoukenDlg(platform::Hwnd parent)
-    : Dialog(res::SpeedDialDialogTemplate(res::IDD_CALLBACK_JOUKEN)), m_parent(parent) {}
+CCallBackJoukenDlg::CCallBackJoukenDlg(CAdapterSession& session, platform::Hwnd parent)
+    : Dialog(res::SpeedDialDialogTemplate(res::IDD_CALLBACK_JOUKEN)), m_session(session), m_parent(parent) {}
 
 // The choice shown is that of TEL1's callback as it is now: "はい" whenever
 // TEL1's callback is off.
 bool CCallBackJoukenDlg::OnInitDialog() {
-    m_nJouken = g_anaSetting[0].m_anaCallBack == 2 ? 1 : 0;
+    m_nJouken = m_session.Records()[0].m_anaCallBack == 2 ? 1 : 0;
     return Dialog::OnInitDialog();
 }
 
 void CCallBackJoukenDlg::OnOK() {
     if (!UpdateData(true)) return;
     const int value = m_nJouken == 1 ? 2 : 1;
-    for (CAnaSetting& record : g_anaSetting) record.m_nCallBackOnValue = value;
+    for (CAnaSetting& record : m_session.Records()) record.m_nCallBackOnValue = value;
     EndDialog(platform::IDOK);
 }
 

@@ -8,23 +8,16 @@
 
 namespace ids = res::speeddial_ids;
 
-namespace {
-
-// A port index out of range edits TEL1.
-const CAnaSetting& RecordOf(int nPortIndex) { return g_anaSetting[nPortIndex == 1 ? 1 : 0]; }
-
-}  // namespace
-
-CPrivateCallNoDlg::CPrivateCallNoDlg(platform::Hwnd parent)
-    : Dialog(res::SpeedDialDialogTemplate(res::IDD_PRIVATECALLNO)), m_parent(parent) {}
+CPrivateCallNoDlg::CPrivateCallNoDlg(CAdapterSession& session, platform::Hwnd parent)
+    : Dialog(res::SpeedDialDialogTemplate(res::IDD_PRIVATECALLNO)), m_session(session), m_parent(parent) {}
 
 bool CPrivateCallNoDlg::OnInitDialog() {
-    if (!ReadSpeedDialNumbers(Handle())) {
+    if (!ReadSpeedDialNumbers(m_session, Handle())) {
         EndDialog(platform::IDCANCEL);
         return true;
     }
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        m_strSlot[slot] = RecordOf(m_nPortIndex).m_anaTansyukuNo[slot];
+        m_strSlot[slot] = m_session.Record(m_nPortIndex).m_anaTansyukuNo[slot];
         LimitSlotEdit(GetDlgItem(ids::kPrivateEdit + slot));
         m_numberFont.Apply(GetDlgItem(ids::kPrivateEdit + slot));
     }
@@ -36,16 +29,16 @@ bool CPrivateCallNoDlg::OnInitDialog() {
 // adapter did not take is said before the dialog closes.
 void CPrivateCallNoDlg::OnOK() {
     if (!UpdateData(true)) return;
-    const bool changed = ChangedSlotCount(RecordOf(m_nPortIndex), 0, m_strSlot) > 0;
-    if (changed && !BackUpBeforeBulkWrite(Handle(), BackupHalves::Both)) return;
-    CAdapterWrite write(Handle());
-    SendChangedSlots(write, RecordOf(m_nPortIndex), 0, m_strSlot);
+    const bool changed = ChangedSlotCount(m_session.Record(m_nPortIndex), 0, m_strSlot) > 0;
+    if (changed && !BackUpBeforeWriting(Handle(), m_session, BackupHalves::Both)) return;
+    CAdapterWrite write(m_session, Handle());
+    SendChangedSlots(write, m_session.Record(m_nPortIndex), 0, m_strSlot);
     write.Finish();
     EndDialog(platform::IDOK);
 }
 
 void CPrivateCallNoDlg::DoDataExchange(platform::DataExchange& dx) {
-    const CAnaSetting& record = RecordOf(m_nPortIndex);
+    const CAnaSetting& record = m_session.Record(m_nPortIndex);
     for (int slot = 0; slot < kSlotCount; ++slot) {
         DDX_SlotText(dx, ids::kPrivateEdit + slot, m_strSlot[slot], record.m_anaTansyukuNo[slot]);
     }

@@ -2,6 +2,7 @@
 // The private-call numbers of one port: speed-dial slots 00 to 09, which the
 // adapter's private call matches. Opens with a read of both lists and
 // writes, at OK, the slots of its port whose text changed.
+#include "link/AdapterSession.h"
 #include <array>
 #include <string>
 
@@ -12,7 +13,7 @@ class CPrivateCallNoDlg : public platform::Dialog {
 public:
     static constexpr int kSlotCount = 10;
 
-    explicit CPrivateCallNoDlg(platform::Hwnd parent = platform::kNoWindow);
+    explicit CPrivateCallNoDlg(CAdapterSession& session, platform::Hwnd parent = platform::kNoWindow);
 
     int DoModal() { return Dialog::DoModal(m_parent); }
 
@@ -26,6 +27,7 @@ protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 
 private:
+    CAdapterSession& m_session;
     platform::Hwnd m_parent;
     CNumberEditFont m_numberFont;
 };

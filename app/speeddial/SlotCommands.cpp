@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/common/MainWindowSender.h"
 #include "app/common/MessageBoxes.h"
 #include "model/CommandText.h"
 #include "model/SettingTables.h"
@@ -10,8 +9,8 @@
 #include "platform/dialog/Dialog.h"
 #include "platform/text/Cp932.h"
 
-bool ReadSpeedDialNumbers(platform::Hwnd dialog) {
-    const TaAnswer answer = CMainWindowSender(dialog).SendTaCommand(TA_READ_SPEEDDIAL, "").answer;
+bool ReadSpeedDialNumbers(CAdapterSession& session, platform::Hwnd dialog) {
+    const TaAnswer answer = session.SendTaCommand(TA_READ_SPEEDDIAL, "").answer;
     if (answer == TaAnswer::Ok || answer == TaAnswer::NoAdapter) return true;
     ShowMessage(dialog, res::Msg::SpeedDialReadFailed, {TaAnswerText(answer)});
     return false;

@@ -2,6 +2,7 @@
 // What every speed-dial dialog does with the adapter: write the slots whose
 // text differs from what the record holds, one command per slot in
 // ascending order, as part of the dialog's write.
+#include "link/AdapterSession.h"
 #include <span>
 #include <string>
 
@@ -21,7 +22,7 @@ std::string SpeedDialCommand(int nPort, int nSlot, const std::string& text);
 // When the adapter is there but the read fails, says so in a message box
 // and returns false: the dialog then has nothing true to show and closes.
 // Without an adapter it returns true, and the records keep what they hold.
-bool ReadSpeedDialNumbers(platform::Hwnd dialog);
+bool ReadSpeedDialNumbers(CAdapterSession& session, platform::Hwnd dialog);
 
 // How many slots SendChangedSlots would send.
 int ChangedSlotCount(const CAnaSetting& record, int firstSlot, std::span<const std::string> texts);

@@ -17,23 +17,23 @@ const char* const kStateTextOf[2] = {"TEL1", "TEL2"};
 
 }  // namespace
 
-CSlotPairDlg::CSlotPairDlg(const platform::DialogTemplate* tmpl, platform::Hwnd parent)
-    : Dialog(tmpl), m_parent(parent) {
+CSlotPairDlg::CSlotPairDlg(CAdapterSession& session, const platform::DialogTemplate* tmpl, platform::Hwnd parent)
+    : Dialog(tmpl), m_session(session), m_parent(parent) {
     OnClicked(ids::kSetRelease, [this] { SetRelease(); });
 }
 
 bool CSlotPairDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     for (int port = 0; port < 2; ++port) {
-        if (IsOn(g_anaSetting[port])) ShowState(port, true);
+        if (IsOn(m_session.Records()[port])) ShowState(port, true);
     }
-    if (!ReadSpeedDialNumbers(Handle())) {
+    if (!ReadSpeedDialNumbers(m_session, Handle())) {
         EndDialog(platform::IDCANCEL);
         return true;
     }
     for (int port = 0; port < 2; ++port) {
         for (int i = 0; i < kSlotsPerPort; ++i) {
-            m_strSlot[port * kSlotsPerPort + i] = g_anaSetting[port].m_anaTansyukuNo[kFirstSlot + i];
+            m_strSlot[port * kSlotsPerPort + i] = m_session.Records()[port].m_anaTansyukuNo[kFirstSlot + i];
             LimitSlotEdit(GetDlgItem(kEditOf[port] + i));
             m_numberFont.Apply(GetDlgItem(kEditOf[port] + i));
         }
@@ -50,12 +50,12 @@ void CSlotPairDlg::OnOK() {
     const std::span<const std::string> slots(m_strSlot);
     int changed = 0;
     for (int port = 0; port < 2; ++port) {
-        changed += ChangedSlotCount(g_anaSetting[port], kFirstSlot, slots.subspan(port * kSlotsPerPort, kSlotsPerPort));
+        changed += ChangedSlotCount(m_session.Records()[port], kFirstSlot, slots.subspan(port * kSlotsPerPort, kSlotsPerPort));
     }
-    if (changed > 0 && !BackUpBeforeBulkWrite(Handle(), BackupHalves::Both)) return;
-    CAdapterWrite write(Handle());
+    if (changed > 0 && !BackUpBeforeWriting(Handle(), m_session, BackupHalves::Both)) return;
+    CAdapterWrite write(m_session, Handle());
     for (int port = 0; port < 2; ++port) {
-        SendChangedSlots(write, g_anaSetting[port], kFirstSlot, slots.subspan(port * kSlotsPerPort, kSlotsPerPort));
+        SendChangedSlots(write, m_session.Records()[port], kFirstSlot, slots.subspan(port * kSlotsPerPort, kSlotsPerPort));
     }
     write.Finish();
     EndDialog(platform::IDOK);
@@ -65,7 +65,7 @@ void CSlotPairDlg::DoDataExchange(platform::DataExchange& dx) {
     for (int port = 0; port < 2; ++port) {
         for (int i = 0; i < kSlotsPerPort; ++i) {
             DDX_SlotText(dx, kEditOf[port] + i, m_strSlot[port * kSlotsPerPort + i],
-                         g_anaSetting[port].m_anaTansyukuNo[kFirstSlot + i]);
+                         m_session.Records()[port].m_anaTansyukuNo[kFirstSlot + i]);
         }
     }
 }
@@ -75,15 +75,15 @@ void CSlotPairDlg::DoDataExchange(platform::DataExchange& dx) {
 // record and its label, what the adapter holds.
 void CSlotPairDlg::SetRelease() {
     const int next = NextState();
-    CAdapterWrite write(Handle());
+    CAdapterWrite write(m_session, Handle());
     for (int port = 0; port < 2; ++port) {
         const bool on = (next & (1 << port)) != 0;
         ShowState(port, on);
-        Switch(g_anaSetting[port], on);
-        write.SendSetting(g_anaSetting[port], SettingNumber());
+        Switch(m_session.Records()[port], on);
+        write.SendSetting(m_session.Records()[port], SettingNumber());
     }
     if (write.Finish()) return;
-    for (int port = 0; port < 2; ++port) ShowState(port, IsOn(g_anaSetting[port]));
+    for (int port = 0; port < 2; ++port) ShowState(port, IsOn(m_session.Records()[port]));
 }
 
 void CSlotPairDlg::ShowState(int nPortIndex, bool bOn) {

@@ -4,6 +4,7 @@
 // written at OK where changed, and a set / release button that switches the
 // dialog's setting per port at once (Cancel does not undo it), with labels
 // "TEL1" and "TEL2" showing which ports have it on.
+#include "link/AdapterSession.h"
 #include <array>
 #include <string>
 
@@ -22,7 +23,7 @@ public:
     int DoModal() { return Dialog::DoModal(m_parent); }
 
 protected:
-    CSlotPairDlg(const platform::DialogTemplate* tmpl, platform::Hwnd parent);
+    CSlotPairDlg(CAdapterSession& session, const platform::DialogTemplate* tmpl, platform::Hwnd parent);
 
     bool OnInitDialog() override;
     void OnOK() override;
@@ -36,6 +37,9 @@ protected:
     virtual void Switch(CAnaSetting& record, bool bOn) const = 0;
     // The setting number the button writes.
     virtual int SettingNumber() const = 0;
+
+protected:
+    CAdapterSession& m_session;
 
 private:
     void SetRelease();

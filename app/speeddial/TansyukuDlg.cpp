@@ -9,10 +9,11 @@
 
 namespace ids = res::speeddial_ids;
 
-CTansyukuDlg::CTansyukuDlg(platform::Hwnd parent)
+CTansyukuDlg::CTansyukuDlg(CAdapterSession& session, platform::Hwnd parent)
     : Dialog(res::SpeedDialDialogTemplate(res::IDD_TANSYUKU)),
+      m_session(session),
       m_parent(parent),
-      m_page{CTansyukuPage(g_anaSetting[0]), CTansyukuPage(g_anaSetting[1])} {
+      m_page{CTansyukuPage(session.Record(0)), CTansyukuPage(session.Record(1))} {
     OnNotify(ids::kTab, platform::TCN_SELCHANGE, [this](platform::NmHdr&) -> platform::LResult {
         ShowPage(m_tab.GetCurSel());
         return 0;
@@ -33,7 +34,7 @@ bool CTansyukuDlg::OnInitDialog() {
                                platform::SWP_NOSIZE | platform::SWP_NOZORDER);
     }
     ShowPage(0);
-    if (!ReadSpeedDialNumbers(Handle())) {
+    if (!ReadSpeedDialNumbers(m_session, Handle())) {
         EndDialog(platform::IDCANCEL);
         return true;
     }
@@ -58,14 +59,14 @@ void CTansyukuDlg::OnOK() {
         return;
     }
     int changed = 0;
-    for (int port = 0; port < 2; ++port) changed += ChangedSlotCount(g_anaSetting[port], 0, m_page[port].m_strSlot);
-    if (changed > 0 && !BackUpBeforeBulkWrite(Handle(), BackupHalves::Both)) return;
+    for (int port = 0; port < 2; ++port) changed += ChangedSlotCount(m_session.Records()[port], 0, m_page[port].m_strSlot);
+    if (changed > 0 && !BackUpBeforeWriting(Handle(), m_session, BackupHalves::Both)) return;
     SendChangedSlots();
     EndDialog(platform::IDOK);
 }
 
 void CTansyukuDlg::SendChangedSlots() {
-    CAdapterWrite write(Handle());
-    for (int port = 0; port < 2; ++port) ::SendChangedSlots(write, g_anaSetting[port], 0, m_page[port].m_strSlot);
+    CAdapterWrite write(m_session, Handle());
+    for (int port = 0; port < 2; ++port) ::SendChangedSlots(write, m_session.Records()[port], 0, m_page[port].m_strSlot);
     write.Finish();
 }

@@ -4,6 +4,7 @@
 // whose text changed, TEL1's before TEL2's, each port in ascending order;
 // Cancel writes nothing. The records are only read: the next read brings
 // the new numbers in.
+#include "link/AdapterSession.h"
 #include <array>
 
 #include "platform/dialog/ControlRefs.h"
@@ -12,7 +13,7 @@
 
 class CTansyukuDlg : public platform::Dialog {
 public:
-    explicit CTansyukuDlg(platform::Hwnd parent = platform::kNoWindow);
+    explicit CTansyukuDlg(CAdapterSession& session, platform::Hwnd parent = platform::kNoWindow);
 
     int DoModal() { return Dialog::DoModal(m_parent); }
 
@@ -23,6 +24,7 @@ protected:
     void OnOK() override;
 
 private:
+    CAdapterSession& m_session;
     void ShowPage(int nPortIndex);
     void SendChangedSlots();
 

@@ -23,14 +23,15 @@ constexpr int kPageInset = 10;
 
 }  // namespace
 
-CSetupWizard::CSetupWizard(WizardAnswers& answers)
+CSetupWizard::CSetupWizard(CAdapterSession& session, WizardAnswers& answers)
     : platform::Dialog(res::WizardDialogTemplate(res::IDD_SETUPWIZARD)),
       m_pageDialIn(answers),
       m_pageRingStyle(answers),
       m_pagePorts(answers),
-      m_pageBothIdle(answers),
+      m_pageBothIdle(answers, session.Record(1)),
       m_pageCatchBoth(answers),
       m_pageCatchDialIn(answers),
+      m_session(session),
       m_answers(answers) {
     OnClicked(ids::kNextButton, [this] { OnNext(); });
     OnClicked(ids::kBackButton, [this] { OnBack(); });
@@ -53,7 +54,7 @@ bool CSetupWizard::OnInitDialog() {
     // Enter anywhere in the wizard goes on to the next step; there is no OK
     // button that would finish it at once.
     platform::SendMessage(Handle(), platform::DM_SETDEFID, ids::kNextButton);
-    WizAnswersFromRecords(m_answers, g_anaSetting[0], g_anaSetting[1]);
+    WizAnswersFromRecords(m_answers, m_session.Records()[0], m_session.Records()[1]);
     CreatePages();
     LoadPages();
     ShowStep();
@@ -72,8 +73,8 @@ void CSetupWizard::CreatePages() {
 }
 
 void CSetupWizard::LoadPages() {
-    const int tel1 = g_anaSetting[0].m_anaTyakusinn;
-    const int tel2 = g_anaSetting[1].m_anaTyakusinn;
+    const int tel1 = m_session.Records()[0].m_anaTyakusinn;
+    const int tel2 = m_session.Records()[1].m_anaTyakusinn;
 
     m_pageDialIn.m_nDialIn = m_answers.dialIn;
     m_pageDialIn.m_nGlobalCall = m_answers.globalCall;
@@ -89,7 +90,7 @@ void CSetupWizard::LoadPages() {
     m_pagePorts.m_nChoice = m_answers.ports;
     m_pagePorts.UpdateData(false);
 
-    m_answers.bothIdleMode = WizBothIdleModeFromRecords(tel1, tel2, g_anaSetting[1].m_anaTuikaYobidasi);
+    m_answers.bothIdleMode = WizBothIdleModeFromRecords(tel1, tel2, m_session.Records()[1].m_anaTuikaYobidasi);
     m_pageBothIdle.m_nMode = m_answers.bothIdleMode;
     m_pageBothIdle.UpdateData(false);
     m_pageBothIdle.UpdateDelayControls();
@@ -159,13 +160,13 @@ void CSetupWizard::OnBack() {
 void CSetupWizard::OnOK() {
     m_pageDialIn.UpdateData(true);
     m_pageCatchBoth.UpdateData(true);
-    if (RefuseNumberThatDoesNotFit() || !BackUpBeforeBulkWrite(Handle(), BackupHalves::SettingsOnly)) return;
-    CAdapterWrite write(Handle());
+    if (RefuseNumberThatDoesNotFit() || !BackUpBeforeWriting(Handle(), m_session, BackupHalves::SettingsOnly)) return;
+    CAdapterWrite write(m_session, Handle());
     m_pWrite = &write;
 
     CopyText(m_answers.number1, sizeof m_answers.number1, m_pageDialIn.m_szNumber1);
     CopyText(m_answers.number2, sizeof m_answers.number2, m_pageDialIn.m_szNumber2);
-    for (CAnaSetting& record : g_anaSetting) {
+    for (CAnaSetting& record : m_session.Records()) {
         CopyText(record.m_anaDialNo, sizeof record.m_anaDialNo, m_answers.number1);
         CopyText(record.m_anaSubDialNo, sizeof record.m_anaSubDialNo, m_answers.number2);
     }
@@ -200,8 +201,8 @@ bool CSetupWizard::RefuseNumberThatDoesNotFit() {
 
 void CSetupWizard::FinishDialIn() {
     const WizOwnAddresses addresses = WizOwnAddressesFor(m_answers.globalCall, m_answers.ringStyle);
-    CAnaSetting& tel1 = g_anaSetting[0];
-    CAnaSetting& tel2 = g_anaSetting[1];
+    CAnaSetting& tel1 = m_session.Records()[0];
+    CAnaSetting& tel2 = m_session.Records()[1];
     WizSetOwnAddress(addresses.tel1, m_answers.number1, m_answers.number2, tel1.m_anaGenteiTyakusinn,
                      sizeof tel1.m_anaGenteiTyakusinn);
     WizSetOwnAddress(addresses.tel2, m_answers.number1, m_answers.number2, tel2.m_anaGenteiTyakusinn,
@@ -216,8 +217,8 @@ void CSetupWizard::FinishDialIn() {
 }
 
 void CSetupWizard::FinishWithoutDialIn() {
-    CAnaSetting& tel1 = g_anaSetting[0];
-    CAnaSetting& tel2 = g_anaSetting[1];
+    CAnaSetting& tel1 = m_session.Records()[0];
+    CAnaSetting& tel2 = m_session.Records()[1];
     tel1.m_anaGenteiTyakusinn[0] = '\0';
     tel2.m_anaGenteiTyakusinn[0] = '\0';
     SendSetting(tel1, kSettingOwnAddress);

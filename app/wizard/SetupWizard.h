@@ -7,13 +7,14 @@
 // (16) to the records and the adapter, and keeps the two numbers in both
 // records. Cancel, Esc and the close box write nothing. The answers belong
 // to whoever opens the wizard, which keeps them from one run to the next.
+#include "link/AdapterSession.h"
 #include "app/common/AdapterWrite.h"
 #include "platform/dialog/Dialog.h"
 #include "app/wizard/WizardPages.h"
 
 class CSetupWizard : public platform::Dialog {
 public:
-    explicit CSetupWizard(WizardAnswers& answers);
+    CSetupWizard(CAdapterSession& session, WizardAnswers& answers);
 
     enum Step {
         STEP_DIAL_IN = 1,
@@ -44,6 +45,7 @@ protected:
     void OnOK() override;
 
 private:
+    CAdapterSession& m_session;
     void CreatePages();
     void LoadPages();
     void ShowStep();

@@ -62,8 +62,8 @@ int CWizPortsPage::IllustrationId() const {
     }
 }
 
-CWizBothIdlePage::CWizBothIdlePage(WizardAnswers& answers)
-    : CWizIllustratedPage(res::IDD_WIZ_BOTHIDLE), m_answers(answers) {
+CWizBothIdlePage::CWizBothIdlePage(WizardAnswers& answers, const CAnaSetting& tel2)
+    : CWizIllustratedPage(res::IDD_WIZ_BOTHIDLE), m_answers(answers), m_tel2(tel2) {
     for (int mode = 0; mode < 3; ++mode) {
         OnClicked(ids::both_idle::kRows[mode], [this, mode] { OnMode(mode); });
     }
@@ -73,7 +73,7 @@ CWizBothIdlePage::CWizBothIdlePage(WizardAnswers& answers)
 bool CWizBothIdlePage::OnInitDialog() {
     const bool result = CWizIllustratedPage::OnInitDialog();
     m_trackDelay.SetRange(0, kMaxDelay);
-    m_trackDelay.SetPos(g_anaSetting[1].m_anaTuikaYobidasi);
+    m_trackDelay.SetPos(m_tel2.m_anaTuikaYobidasi);
     UpdateDelayControls();
     return result;
 }

@@ -3,6 +3,7 @@
 // index of the checked button of the group 1009 (-1 for none). The pages
 // whose choices decide the wizard's path note them in the wizard's answers,
 // which they hold by reference.
+#include "model/AnaSetting.h"
 #include "platform/dialog/ControlRefs.h"
 #include "app/wizard/WizardAnimation.h"
 #include "app/wizard/WizardAnswers.h"
@@ -60,7 +61,8 @@ private:
 // 174: how the ports ring while both are idle, with TEL2's delay.
 class CWizBothIdlePage : public CWizIllustratedPage {
 public:
-    explicit CWizBothIdlePage(WizardAnswers& answers);
+    // The delay starts at TEL2's additional ringing delay in `tel2`.
+    CWizBothIdlePage(WizardAnswers& answers, const CAnaSetting& tel2);
     platform::TrackbarRef m_trackDelay;
     int m_nMode = 0;
 
@@ -76,6 +78,7 @@ private:
     void OnMode(int nMode);
 
     WizardAnswers& m_answers;
+    const CAnaSetting& m_tel2;
 };
 
 // The catch pages with an animation: a 100 ms timer moves the phase while

@@ -6,7 +6,7 @@
 
 namespace {
 
-class RecordingDetectionUi : public CDetectionUi {
+class RecordingDetectionUi : public CSessionObserver {
 public:
     void ShowStatusPopup(const char* text) override { events.push_back("popup " + platform::Cp932ToUtf8(text)); }
     void CloseStatusPopup() override { events.push_back("close"); }

@@ -11,15 +11,12 @@
 #include "tools/tasim/AdapterPeer.h"
 #include "tools/tasim/Engine.h"
 
-class RecordingLog : public CReplyLog {
+// What the link tells: the reply lines and the read errors.
+class RecordingObserver : public CSessionObserver {
 public:
     void AppendLogLine(const char* line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
-
-class RecordingLinkUi : public CLinkUi {
-public:
     void ShowReadError(const char* text) override { messages.emplace_back(text); }
+    std::vector<std::string> lines;
     std::vector<std::string> messages;
 };
 
@@ -30,8 +27,7 @@ protected:
     void SetUp() override {
         records[1].m_nPort = 2;
         link.SetRecords(records);
-        link.SetLog(&log);
-        link.SetUi(&ui);
+        link.SetObserver(&log);
         link.SetPortOpener([this](int n, platform::PortStatus& status) -> std::unique_ptr<platform::SerialPort> {
             if (n != adapterPort) {
                 status = {platform::PortError::NotFound, {}};
@@ -54,8 +50,8 @@ protected:
     ScriptedPeer peer;
     CAnaSetting records[2];
     CComLink link;
-    RecordingLog log;
-    RecordingLinkUi ui;
+    RecordingObserver log;
+    RecordingObserver& ui = log;
     platform::SimulatedPort* port = nullptr;
     int adapterPort = 1;
 };

@@ -15,7 +15,7 @@
 
 namespace {
 
-class EventUi : public CDetectionUi {
+class EventUi : public CSessionObserver {
 public:
     void ShowStatusPopup(const char* text) override { events.push_back("popup " + platform::Cp932ToUtf8(text)); }
     void CloseStatusPopup() override { events.push_back("close"); }

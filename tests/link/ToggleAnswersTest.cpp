@@ -7,7 +7,7 @@
 
 namespace {
 
-class LampLog : public CToggleDisplay {
+class LampLog : public CSessionObserver {
 public:
     void ShowToggle(int nToggle, int nState, bool) override {
         shown.push_back(std::to_string(nToggle) + ":" + std::to_string(nState));
@@ -50,7 +50,7 @@ TEST_F(ToggleAnswers, ARefusedWriteIsReadBack) {
 
 TEST_F(ToggleAnswers, EveryToggleTellsEachRefusal) {
     const struct {
-        ToggleResult (*toggle)(CComLink&, CToggleDisplay*);
+        ToggleResult (*toggle)(CComLink&, CSessionObserver*);
         const char* fault;
         int failedPort;
         int setting;

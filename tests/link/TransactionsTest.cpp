@@ -6,7 +6,7 @@
 
 namespace {
 
-class RecordingDisplay : public CToggleDisplay {
+class RecordingDisplay : public CSessionObserver {
 public:
     void ShowToggle(int nToggle, int nState, bool bRedrawNow) override {
         shown.push_back(std::to_string(nToggle) + ":" + std::to_string(nState) + (bRedrawNow ? "!" : ""));

@@ -72,7 +72,7 @@ TEST(BulkWrite, CountsWhatWentOutAndWhatWasAskedFor) {
         TaResult SendTaCommand(int, const char*) override {
             TaResult result{TaAnswer::NoAnswer};
             result.notSent = m_nCalls++ > 0;
-            return UnpackTaResult(PackTaResult(result));
+            return result;
         }
 
     private:

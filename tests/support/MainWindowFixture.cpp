@@ -35,9 +35,7 @@ void MainWindowTest::SetUp() {
     m_folder = std::make_unique<testsupport::TempFolder>("quilmo-main");
     folder = m_folder->Path();
     ASSERT_FALSE(folder.empty());
-    g_anaSetting[0] = CAnaSetting();
-    g_anaSetting[1] = CAnaSetting();
-    g_anaSetting[1].m_nPort = 2;
+
     boxes.clear();
     boxTexts.clear();
     boxImages.clear();

@@ -64,6 +64,8 @@ protected:
     // COM1 to COM4, known by number, and ports that appear while it runs.
     std::vector<platform::ComPort> appearedPorts;
     CQuilmoApp app;
+    // The program's records: TEL1 at [0], TEL2 at [1].
+    CAnaSetting (&records)[2] = app.Session().Records();
     platform::Hwnd main;
     std::string folder;  // the program's folder, removed after the test
     std::unique_ptr<testsupport::TempFolder> m_folder;

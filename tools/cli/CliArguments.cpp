@@ -188,7 +188,8 @@ bool CheckSendText(const std::string& text, std::string* error) {
     return true;
 }
 
-bool CheckCommand(const std::vector<std::string>& words, const std::string& programDir, std::string* error) {
+bool CheckCommand(const std::vector<std::string>& words, const std::string& programDir,
+                  const std::string& backupFolder, std::string* error) {
     const std::string& command = words[0];
     if (command == "set") {
         SetRequest request;
@@ -204,7 +205,7 @@ bool CheckCommand(const std::vector<std::string>& words, const std::string& prog
         BackupEntry entry;
         BackupContents contents;
         return ParseRestoreRequest({words.begin() + 1, words.end()}, &request, error) &&
-               ReadBackupToRestore(request, &entry, &contents, error);
+               ReadBackupToRestore(backupFolder, request, &entry, &contents, error);
     }
     if (command == "load-settings" || command == "diff") return CheckLoadFile(words[1], FileKind::Settings, error);
     if (command == "load-speeddial") return CheckLoadFile(words[1], FileKind::SpeedDial, error);

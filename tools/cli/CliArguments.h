@@ -45,6 +45,7 @@ bool CheckSendText(const std::string& text, std::string* error);
 // Checks the command's words and files as far as possible without the
 // adapter; false with the reason in `error`. `programDir` locates
 // default.apd.
-bool CheckCommand(const std::vector<std::string>& words, const std::string& programDir, std::string* error);
+bool CheckCommand(const std::vector<std::string>& words, const std::string& programDir,
+                  const std::string& backupFolder, std::string* error);
 
 extern const char kCliUsage[];

@@ -16,17 +16,20 @@
 namespace {
 
 // Collects the reply lines of one transaction for printing, passing them on.
-class CCollectingLog : public CReplyLog {
+class CCollectingLog : public CSessionObserver {
 public:
-    explicit CCollectingLog(CReplyLog* next) : m_next(next) {}
+    explicit CCollectingLog(CSessionObserver* next) : m_next(next) {}
     void AppendLogLine(const char* line) override {
         lines.emplace_back(line);
         if (m_next) m_next->AppendLogLine(line);
     }
+    void ShowReadError(const char* text) override {
+        if (m_next) m_next->ShowReadError(text);
+    }
     std::vector<std::string> lines;
 
 private:
-    CReplyLog* m_next;
+    CSessionObserver* m_next;
 };
 
 // A read the command's output or file depends on; false (told) when it failed.
@@ -43,12 +46,12 @@ bool SettingsKnown(const CliContext& ctx) { return ctx.settingsRead == TaAnswer:
 using SaveFile = bool (*)(const CAnaSetting (&)[2], const std::string&);
 
 // Saves what was just read by `reads`; nothing when that read failed.
-int SaveBoth(const std::string& path, TaAnswer read, const char* reads, SaveFile save) {
+int SaveBoth(CliContext& ctx, const std::string& path, TaAnswer read, const char* reads, SaveFile save) {
     if (!ReadOk(read, reads)) {
         std::fprintf(stderr, "quilmo-cli: %s not written\n", path.c_str());
         return 1;
     }
-    if (!save(g_anaSetting, path)) {
+    if (!save(ctx.session.Records(), path)) {
         std::fprintf(stderr, "quilmo-cli: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
         return 1;
     }
@@ -65,10 +68,10 @@ int LoadBoth(CliContext& ctx, const std::string& path, FileKind kind) {
         std::fprintf(stderr, "quilmo-cli: %s; nothing sent\n", FileRefusalText(path, check, kind).c_str());
         return 2;
     }
-    if (!BackUpBeforeLoad(ctx, BackupNameOfFile(g_szBackupFolder, path))) return 1;
-    CReportingSender sender(ctx.link);
+    if (!BackUpBeforeLoad(ctx, BackupNameOfFile(ctx.session.BackupFolder(), path))) return 1;
+    CReportingSender sender(ctx.session);
     CBulkWrite write(sender);
-    const FileLoadResult result = LoadDocument(g_anaSetting, doc, kind, write);
+    const FileLoadResult result = LoadDocument(ctx.session.Records(), doc, kind, write);
     const int code = ReportLoad(path, write, sender, result);
     if (code == 0) std::printf("loaded %s\n", path.c_str());
     return code;
@@ -110,16 +113,16 @@ int CmdSet(CliContext& ctx, const std::vector<std::string>& args) {
 }
 
 int CmdToggle(CliContext& ctx, const std::string& which) {
-    ToggleResult (*toggle)(CComLink&, CToggleDisplay*) = nullptr;
-    if (which == "forwarding") toggle = ToggleForwarding;
-    else if (which == "relay") toggle = ToggleRelay;
-    else if (which == "callback") toggle = ToggleCallBack;
+    int toggle = -1;
+    if (which == "forwarding") toggle = TOGGLE_FORWARDING;
+    else if (which == "relay") toggle = TOGGLE_RELAY;
+    else if (which == "callback") toggle = TOGGLE_CALLBACK;
     else {
         std::fprintf(stderr, "quilmo-cli: toggle forwarding|relay|callback\n");
         return 2;
     }
     if (!SettingsKnown(ctx)) return 1;
-    const ToggleResult result = toggle(ctx.link, nullptr);
+    const ToggleResult result = ctx.session.Toggle(toggle);
     if (result.nMissingPorts != 0) {
         std::fputs("quilmo-cli: neither TEL1 nor TEL2 has a forwarding destination (setting 8); nothing sent\n", stderr);
         return 1;
@@ -137,7 +140,7 @@ int CmdToggle(CliContext& ctx, const std::string& which) {
 }
 
 int CmdSpeedDial(CliContext& ctx) {
-    if (!ReadOk(RunTaCommand(ctx.link, TA_READ_SPEEDDIAL, "").answer, "AT\\T1, AT\\T2")) return 1;
+    if (!ReadOk(ctx.session.SendTaCommand(TA_READ_SPEEDDIAL, "").answer, "AT\\T1, AT\\T2")) return 1;
     for (int i = 0; i < 2; ++i) {
         for (int slot = 0; slot < kSpeedDialSlotCount; ++slot) {
             std::printf("TEL%d %02d %s\n", i + 1, slot,
@@ -150,7 +153,7 @@ int CmdSpeedDial(CliContext& ctx) {
 // A save or load starts from what the adapter holds now; without that, nothing
 // is written to the file or the adapter.
 int CmdSaveSettings(CliContext& ctx, const std::string& path) {
-    return SaveBoth(path, ReadSettingsDump(ctx.link), "AT\\T", SaveSettingsFile);
+    return SaveBoth(ctx, path, ctx.session.SendTaCommand(TA_READ_SETTINGS, "").answer, "AT\\T", SaveSettingsFile);
 }
 
 int CmdLoadSettings(CliContext& ctx, const std::string& path) { return LoadBoth(ctx, path, FileKind::Settings); }
@@ -158,7 +161,7 @@ int CmdLoadSettings(CliContext& ctx, const std::string& path) { return LoadBoth(
 int CmdFactory(CliContext& ctx) { return LoadBoth(ctx, ctx.programDir + "default.apd", FileKind::Settings); }
 
 int CmdSaveSpeedDial(CliContext& ctx, const std::string& path) {
-    return SaveBoth(path, RunTaCommand(ctx.link, TA_READ_SPEEDDIAL, "").answer, "AT\\T1, AT\\T2", SaveSpeedDialFile);
+    return SaveBoth(ctx, path, ctx.session.SendTaCommand(TA_READ_SPEEDDIAL, "").answer, "AT\\T1, AT\\T2", SaveSpeedDialFile);
 }
 
 int CmdLoadSpeedDial(CliContext& ctx, const std::string& path) { return LoadBoth(ctx, path, FileKind::SpeedDial); }
@@ -170,12 +173,12 @@ int CmdSend(CliContext& ctx, const std::string& text) {
         return 2;
     }
     const std::string command = platform::Utf8ToCp932(text);
-    CReplyLog* previous = ctx.link.Log();
+    CSessionObserver* previous = ctx.session.Observer();
     CCollectingLog log(previous);
-    ctx.link.SetLog(&log);
+    ctx.session.SetObserver(&log);
     ctx.link.SendLine(command.c_str());
     const WaitReplyResult result = ctx.link.WaitReply("OK");
-    ctx.link.SetLog(previous);
+    ctx.session.SetObserver(previous);
     for (const std::string& line : log.lines) PrintLine(line.c_str());
     std::printf("%d\n", result);
     if (result == REPLY_OK) return 0;

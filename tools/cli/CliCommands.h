@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "link/ComLink.h"
+#include "link/AdapterSession.h"
 #include "model/TaCommandSender.h"
 
 struct CliContext {
-    CComLink& link;
+    CAdapterSession& session;
+    CComLink& link;  // the session's
     std::string programDir;  // where default.apd lives, ending in '/'
     TaAnswer settingsRead = TaAnswer::Ok;  // how detection's read of every setting went
 };

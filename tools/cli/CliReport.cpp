@@ -24,7 +24,7 @@ void ReportAnswer(TaAnswer answer, const std::string& command, const std::string
 }
 
 TaResult CReportingSender::SendTaCommand(int nTransaction, const char* text) {
-    const TaResult result = RunTaCommand(m_link, nTransaction, text);
+    const TaResult result = m_session.SendTaCommand(nTransaction, text);
     if (!result.Ok()) m_failed.emplace_back(text ? text : "");
     return result;
 }

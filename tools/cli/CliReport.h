@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "link/ComLink.h"
+#include "link/AdapterSession.h"
 #include "model/BulkWrite.h"
 
 // "the adapter answered ERROR to AT\T2/9*02", "no answer from the adapter
@@ -16,16 +16,16 @@ std::string AnswerPhrase(TaAnswer answer, const std::string& command);
 // One line: "quilmo-cli: [SUBJECT: ]PHRASE"; `subject` is CP932, may be empty.
 void ReportAnswer(TaAnswer answer, const std::string& command, const std::string& subject = {});
 
-// Sends through the link and keeps the command text of every answer that was
+// Sends through the session and keeps the command text of every answer that was
 // not "OK", in order, so a bulk write's failures can be told with them.
 class CReportingSender : public CTaCommandSender {
 public:
-    explicit CReportingSender(CComLink& link) : m_link(link) {}
+    explicit CReportingSender(CAdapterSession& session) : m_session(session) {}
     TaResult SendTaCommand(int nTransaction, const char* text) override;
     const std::vector<std::string>& FailedCommands() const { return m_failed; }
 
 private:
-    CComLink& m_link;
+    CAdapterSession& m_session;
     std::vector<std::string> m_failed;
 };
 

@@ -156,15 +156,14 @@ int CmdBackups(const std::string& folder) {
     return 0;
 }
 
-bool ReadBackupToRestore(const RestoreRequest& request, BackupEntry* entry, BackupContents* contents,
-                         std::string* error) {
-    const std::vector<BackupEntry> entries = ListBackups(g_szBackupFolder);
+bool ReadBackupToRestore(const std::string& folder, const RestoreRequest& request, BackupEntry* entry,
+                         BackupContents* contents, std::string* error) {
+    const std::vector<BackupEntry> entries = ListBackups(folder);
     const auto found = std::find_if(entries.begin(), entries.end(), [&](const BackupEntry& candidate) {
         return !request.named || candidate.name == request.name;
     });
     if (found == entries.end()) {
-        *error = request.named ? "no backup named '" + request.name + "' in " + g_szBackupFolder
-                               : "no backups in " + g_szBackupFolder;
+        *error = request.named ? "no backup named '" + request.name + "' in " + folder : "no backups in " + folder;
         return false;
     }
     *entry = *found;
@@ -185,15 +184,15 @@ bool ReadBackupToRestore(const RestoreRequest& request, BackupEntry* entry, Back
 }
 
 bool BackUpBeforeLoad(CliContext& ctx, const std::string& keep) {
-    CLinkCommandSender sender(ctx.link);
-    const BackupResult backup = MakeBackup(sender, g_anaSetting, g_szBackupFolder, keep);
+    const std::string& folder = ctx.session.BackupFolder();
+    const BackupResult backup = MakeBackup(ctx.session, ctx.session.Records(), folder, keep);
     switch (backup.status) {
         case BackupStatus::Written:
             if (backup.existing) {
                 std::printf("backup %s in %s already holds what the adapter holds; no new backup made\n",
-                            NameAndTime(backup.name).c_str(), g_szBackupFolder.c_str());
+                            NameAndTime(backup.name).c_str(), folder.c_str());
             } else {
-                std::printf("backup %s made in %s\n", NameAndTime(backup.name).c_str(), g_szBackupFolder.c_str());
+                std::printf("backup %s made in %s\n", NameAndTime(backup.name).c_str(), folder.c_str());
             }
             return true;
         case BackupStatus::NoAdapter: return true;
@@ -202,7 +201,7 @@ bool BackUpBeforeLoad(CliContext& ctx, const std::string& keep) {
                      "), so no backup was made; nothing sent");
             return false;
         case BackupStatus::WriteFailed:
-            Complain("the backup could not be written in " + g_szBackupFolder + ": " + std::strerror(backup.error) +
+            Complain("the backup could not be written in " + folder + ": " + std::strerror(backup.error) +
                      "; nothing sent");
             return false;
         case BackupStatus::NoFolder: Complain("no backup folder is known; nothing sent"); return false;
@@ -231,7 +230,7 @@ int CmdDiff(CliContext& ctx, const std::string& path) {
         Complain(FileRefusalText(path, check, FileKind::Settings));
         return 2;
     }
-    const TaAnswer read = ReadSettingsDump(ctx.link);
+    const TaAnswer read = ctx.session.SendTaCommand(TA_READ_SETTINGS, "").answer;
     if (read != TaAnswer::Ok) {
         Complain(std::string("the adapter's settings could not be read: ") + Utf8(TaAnswerText(read)));
         return 2;
@@ -262,12 +261,12 @@ int CmdRestore(CliContext& ctx, const RestoreRequest& request) {
     BackupEntry entry;
     BackupContents contents;
     std::string error;
-    if (!ReadBackupToRestore(request, &entry, &contents, &error)) {
+    if (!ReadBackupToRestore(ctx.session.BackupFolder(), request, &entry, &contents, &error)) {
         Complain(error);
         return 2;
     }
     if (!BackUpBeforeLoad(ctx, entry.name)) return 1;
-    CReportingSender sender(ctx.link);
+    CReportingSender sender(ctx.session);
     CBulkWrite write(sender);
     std::printf("restoring %s%s\n", NameAndTime(entry.name).c_str(),
                 contents.Whole() ? ""
@@ -280,7 +279,7 @@ int CmdRestore(CliContext& ctx, const RestoreRequest& request) {
                                                               {&contents.speedDial, FileKind::SpeedDial}};
     for (const auto& [half, kind] : halves) {
         if (!half->Whole()) continue;
-        const FileLoadResult result = LoadDocument(g_anaSetting, half->doc, kind, write);
+        const FileLoadResult result = LoadDocument(ctx.session.Records(), half->doc, kind, write);
         all.nPlanned += result.nPlanned;
         all.notTaken.insert(all.notTaken.end(), result.notTaken.begin(), result.notTaken.end());
         all.absent.insert(all.absent.end(), result.absent.begin(), result.absent.end());

@@ -23,11 +23,11 @@ int CmdBackups(const std::string& folder);
 struct RestoreRequest;
 
 // The backup that `restore` writes back (the one named, or the newest),
-// read into memory with both halves checked. False with the reason in
+// in `folder`, read into memory with both halves checked. False with the reason in
 // `error` when there is none, or when a half is missing or cannot be
 // restored and the request does not allow a partial restore.
-bool ReadBackupToRestore(const RestoreRequest& request, BackupEntry* entry, BackupContents* contents,
-                         std::string* error);
+bool ReadBackupToRestore(const std::string& folder, const RestoreRequest& request, BackupEntry* entry,
+                         BackupContents* contents, std::string* error);
 
 // With the adapter.
 int CmdDiff(CliContext& ctx, const std::string& path);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "link/Detection.h"
+#include "link/AdapterSession.h"
 #include "link/ProgramFiles.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/text/Cp932.h"
@@ -16,19 +16,11 @@
 
 namespace {
 
-// Detection as printed lines: popups go nowhere, the warning and the ports
-// passed over to standard error.
-class CCliDetectionUi : public CDetectionUi {
+// The session as printed lines: popups go nowhere, the warning, the ports
+// passed over and a read error to standard error.
+class CCliObserver : public CSessionObserver {
 public:
-    void ShowStatusPopup(const char*) override {}
-    void CloseStatusPopup() override {}
-    void ShowWarning(const char* text) override {
-        std::fprintf(stderr, "%s\n", platform::Cp932ToUtf8(text).c_str());
-    }
-};
-
-class CCliLinkUi : public CLinkUi {
-public:
+    void ShowWarning(const char* text) override { std::fprintf(stderr, "%s\n", platform::Cp932ToUtf8(text).c_str()); }
     void ShowReadError(const char* text) override {
         std::fprintf(stderr, "%s\n", platform::Cp932ToUtf8(text).c_str());
     }
@@ -71,28 +63,27 @@ int main(int argc, char** argv) {
     }
     const ProgramFiles files = LocateProgramFiles();
     const std::string programDir = files.dataDir;
-    g_szBackupFolder = files.stateDir.empty() ? std::string() : BackupFolderIn(files.stateDir);
+    CAdapterSession session;
+    session.SetBackupFolder(files.stateDir.empty() ? std::string() : BackupFolderIn(files.stateDir));
     // These need no adapter.
     if (args.words[0] == "show") return CmdShow(args.words[1]);
-    if (args.words[0] == "backups") return CmdBackups(g_szBackupFolder);
-    if (!CheckCommand(args.words, programDir, &error)) {
+    if (args.words[0] == "backups") return CmdBackups(session.BackupFolder());
+    if (!CheckCommand(args.words, programDir, session.BackupFolder(), &error)) {
         std::fprintf(stderr, "quilmo-cli: %s\n", error.c_str());
         return 2;
     }
 
-    g_anaSetting[1].m_nPort = 2;
-    CComLink link;
-    CCliLinkUi linkUi;
-    link.SetUi(&linkUi);
+    CCliObserver observer;
+    session.SetObserver(&observer);
+    CComLink& link = session.Link();
     if (args.words[0] == "ports") {
         bool probe = false;
         ParsePortsWords(args.words, &probe, &error);
         return CmdPorts(link, ProgramPortSources(LocateProgramFiles().iniPath), probe);
     }
-    CCliDetectionUi ui;
-    DetectionResult found = DetectAdapter(link, DetectionCommandLine(args).c_str(), ui);
+    DetectionResult found = session.Detect(DetectionCommandLine(args).c_str());
     if (!found.bAccepted) return 1;
-    CliContext ctx{link, programDir, found.settingsRead};
+    CliContext ctx{session, link, programDir, found.settingsRead};
     int code = 0;
     if (found.settingsRead != TaAnswer::Ok) {
         // Detection ends with "ATE1" and the read of every setting: part of every command's work.

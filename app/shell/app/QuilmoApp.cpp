@@ -1,5 +1,6 @@
 #include "app/shell/app/QuilmoApp.h"
 
+#include "model/Backups.h"
 #include "platform/ui/MessageLoop.h"
 #include "platform/ui/WindowApi.h"
 #include "app/shell/main/MainWnd.h"
@@ -20,7 +21,8 @@ std::string CommandLineOf(const std::vector<std::string>& args) {
 bool CQuilmoApp::InitInstance(const std::vector<std::string>& args) {
     m_szCmdLine = CommandLineOf(args);
     PrepareIniFolder(m_files);
-    auto* wnd = new CMainWnd(m_files, m_szCmdLine, m_openPort, m_listPorts);
+    m_session.SetBackupFolder(m_files.stateDir.empty() ? std::string() : BackupFolderIn(m_files.stateDir));
+    auto* wnd = new CMainWnd(m_session, m_files, m_szCmdLine, m_openPort, m_listPorts);
     if (!wnd->IsCreated()) {
         delete wnd;
         return false;

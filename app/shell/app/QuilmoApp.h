@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "link/ComLink.h"
+#include "link/AdapterSession.h"
 #include "link/ProgramFiles.h"
 #include "platform/ui/Messages.h"
 
@@ -18,6 +18,9 @@ public:
     // The message loop; returns the exit code. The main window is closed
     // when the loop ends, whatever ended it.
     int Run();
+
+    // The adapter session of the program's windows.
+    CAdapterSession& Session() { return m_session; }
 
     // The main window while it exists, else null.
     CMainWnd* MainWnd() const;
@@ -33,6 +36,7 @@ public:
     int m_nCmdShow = platform::SW_SHOW;
 
 private:
+    CAdapterSession m_session;
     platform::Hwnd m_hMainWnd;
     std::string m_szCmdLine;
 };

@@ -35,10 +35,10 @@ void ClickConfirmItem(int id) {
 // picture); the private call of TEL2 then gives each port its own.
 void ScreenshotTour::ShootForwarding() {
     namespace ids = res::forwarding_ids;
-    char selfAddress[2][sizeof g_anaSetting[0].m_anaGenteiTyakusinn];
+    char selfAddress[2][sizeof CAnaSetting::m_anaGenteiTyakusinn];
     for (int port = 0; port < 2; ++port) {
-        std::memcpy(selfAddress[port], g_anaSetting[port].m_anaGenteiTyakusinn, sizeof selfAddress[port]);
-        g_anaSetting[port].m_anaGenteiTyakusinn[0] = '\0';
+        std::memcpy(selfAddress[port], m_app.Session().Records()[port].m_anaGenteiTyakusinn, sizeof selfAddress[port]);
+        m_app.Session().Records()[port].m_anaGenteiTyakusinn[0] = '\0';
     }
     headless::RunSteps({
         [] {
@@ -91,7 +91,7 @@ void ScreenshotTour::ShootForwarding() {
     Click(Centre(SPOT_FORWARDING));
     MoveTo({5, 5});
     for (int port = 0; port < 2; ++port) {
-        std::memcpy(g_anaSetting[port].m_anaGenteiTyakusinn, selfAddress[port], sizeof selfAddress[port]);
-        g_anaSetting[port].m_anaPrivateCall = 0;
+        std::memcpy(m_app.Session().Records()[port].m_anaGenteiTyakusinn, selfAddress[port], sizeof selfAddress[port]);
+        m_app.Session().Records()[port].m_anaPrivateCall = 0;
     }
 }

@@ -4,8 +4,7 @@
 #include "app/common/MessageBoxes.h"
 
 #include "common/PrivateMessages.h"
-#include "link/messwnd/MessWnd.h"
-#include "model/Backups.h"
+#include "app/shell/messwnd/MessWnd.h"
 #include "platform/serial/ComPortMap.h"
 #include "platform/system/Tick.h"
 #include "platform/text/Cp932.h"
@@ -25,17 +24,16 @@ constexpr uint32_t kHoverTimerMs = 500;
 
 }  // namespace
 
-CMainWnd::CMainWnd(const ProgramFiles& files, const std::string& commandLine, PortOpener openPort,
-                   PortLister listPorts)
-    : m_szModuleDir(files.dataDir), m_szCmdLine(commandLine) {
-    g_szBackupFolder = files.stateDir.empty() ? std::string() : BackupFolderIn(files.stateDir);
+CMainWnd::CMainWnd(CAdapterSession& session, const ProgramFiles& files, const std::string& commandLine,
+                   PortOpener openPort, PortLister listPorts)
+    : m_szModuleDir(files.dataDir),
+      m_szCmdLine(commandLine),
+      m_session(session),
+      m_link(session.Link()),
+      m_pages(session) {
     ReadIniFile(files.iniPath);
 
-    g_anaSetting[1].m_nPort = 2;
-    g_anaSetting[0].m_nPort = 1;
-    m_link.SetRecords(g_anaSetting);
-    m_link.SetUi(this);
-    m_link.SetLog(this);
+    m_session.SetObserver(this);
     if (openPort) {
         m_link.SetPortOpener(std::move(openPort));
     } else {
@@ -121,8 +119,6 @@ LResult CMainWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         return 0;
     case UM_MESSWNDHIDE:
         return OnMessWndHide(wParam);
-    case UM_TACOMMAND:
-        return PackTaResult(RunTaCommand(m_link, static_cast<int>(wParam), reinterpret_cast<const char*>(lParam)));
     case UM_STARTDETECT:
         return OnStartDetect();
     case WM_GETVIRTUALCHILDREN:
@@ -147,7 +143,7 @@ LResult CMainWnd::OnCreate() {
 // window is on screen before detection blocks.
 LResult CMainWnd::OnStartDetect() {
     StartHotPlug();
-    DetectAdapter(m_link, m_szCmdLine.c_str(), *this);
+    m_session.Detect(m_szCmdLine.c_str());
     if (m_link.IsActive()) StopHotPlug();
     RefreshTopView();
     CreatePages();
@@ -219,7 +215,7 @@ void CMainWnd::OnDestroy() {
     m_wndCaption.DestroyWindow();
     KillTimer(Handle(), m_nTimerId);
     StopHotPlug();
-    m_link.SetLog(nullptr);
+    m_session.SetObserver(nullptr);
     m_link.ReleaseLink();
     WriteIniFile();
 }

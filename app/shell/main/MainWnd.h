@@ -1,16 +1,14 @@
 #pragma once
 #include <vector>
 // The main window: the 630 x 440 bitmap main screen and its two sub-screens,
-// the owner of the serial link, the back buffer, the hover balloon, the
+// the observer of the adapter session, the back buffer, the hover balloon, the
 // caption panel, the status popups and the AT command window. It lives
 // until the program ends and deletes itself when its window is gone.
 #include <memory>
 #include <string>
 
-#include "link/ComLink.h"
-#include "link/Detection.h"
+#include "link/AdapterSession.h"
 #include "link/ProgramFiles.h"
-#include "link/TaTransactions.h"
 #include "app/pages/SettingPages.h"
 #include "common/ProgramSettings.h"
 #include "platform/gfx/Font.h"
@@ -40,18 +38,15 @@ enum MessWndState { MESSWND_SHOWN = 0, MESSWND_HIDDEN = 1, MESSWND_NONE = 2 };
 // The balloon's hover states.
 enum BalloonState { BALLOON_IDLE = 0, BALLOON_ARMED = 1, BALLOON_SHOWN = 2 };
 
-class CMainWnd : public platform::Window,
-                 public CDetectionUi,
-                 public CToggleDisplay,
-                 public CLinkUi,
-                 public CReplyLog {
+class CMainWnd : public platform::Window, public CSessionObserver {
 public:
-    // files: the folder of default.apd (the program directory) and the
-    // path of Quilmo.ini; commandLine: the port and model to try first
-    // ("2 1"), owned by the caller, which outlives the window; openPort and
-    // listPorts, when given, replace the opening and the list of the COM
-    // ports that Quilmo.ini and the devices present make.
-    CMainWnd(const ProgramFiles& files, const std::string& commandLine, PortOpener openPort = {},
+    // session: the adapter session the windows read and write, which the
+    // window observes while it lives; files: the folder of default.apd (the
+    // program directory) and the path of Quilmo.ini; commandLine: the port
+    // and model to try first ("2 1"), owned by the caller, which outlives the
+    // window; openPort and listPorts, when given, replace the opening and the
+    // list of the COM ports that Quilmo.ini and the devices present make.
+    CMainWnd(CAdapterSession& session, const ProgramFiles& files, const std::string& commandLine, PortOpener openPort = {},
              PortLister listPorts = {});
     ~CMainWnd() override;
 
@@ -59,19 +54,19 @@ public:
 
     platform::LResult WindowProc(uint32_t message, platform::WParam wParam, platform::LParam lParam) override;
 
-    // Detection's popups and warning (CDetectionUi).
+    // What the session tells (CSessionObserver): detection's popups and
+    // warning,
     void ShowStatusPopup(const char* text) override;
     void CloseStatusPopup() override;
     void ShowWarning(const char* text) override;
     void RepaintMain() override;
     void Pause(unsigned ms) override;
     void FocusMain() override;
-    // The toggles' lamps (CToggleDisplay).
+    // the toggles' lamps,
     void ShowToggle(int nToggle, int nState, bool bRedrawNow) override;
-    // The link's read error (CLinkUi).
+    // the link's read error,
     void ShowReadError(const char* text) override;
-    // The link's reply lines, into the AT command window while it exists
-    // (CReplyLog).
+    // and the link's reply lines, into the AT command window while it exists.
     void AppendLogLine(const char* line) override;
 
     void CreatePages();
@@ -85,7 +80,8 @@ public:
     bool DrawBitmapPart(platform::Dc& dc, const char* name, int x, int y, int w, int h);
 
     // Read by the tests and by the pictures of the screenshots.
-    CComLink& Link() { return m_link; }
+    CAdapterSession& Session() { return m_session; }
+    CComLink& Link() { return m_session.Link(); }
     const std::string& IniPath() const { return m_settings.Path(); }
     const CProgramSettings& Settings() const { return m_settings; }
     // The screen's text aspect (dots per inch), taken at the first paint.
@@ -236,8 +232,9 @@ private:
     int m_nMottoPage = kMottoSpotCount;
     // Which spots of the sub-screen shown have loaded their page in this visit.
     int m_bLoaded[kMottoSpotCount] = {};
-    // The serial link, with its state flags and the last two reply lines.
-    CComLink m_link;
+    // The adapter session: the link and the records.
+    CAdapterSession& m_session;
+    CComLink& m_link;
     // The 19 setting pages, windows from CreatePages on.
     CSettingPages m_pages;
     // The initial setup wizard's answers, kept from one run to the next.
@@ -245,7 +242,6 @@ private:
     bool m_bFirstPaint = true;
     std::unique_ptr<platform::NewPortMonitor> m_portMonitor;
     std::vector<platform::ComPort> m_newPorts;  // appeared, not yet asked
-    bool m_bHotPlugAsking = false;
     bool m_bNoAdapterWarning = false;  // the warning that no adapter was found is up
     CSpotAccess m_spotAccess{*this};
 };

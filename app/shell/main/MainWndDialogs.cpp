@@ -22,44 +22,44 @@ namespace {
 
 // Opens a dialog that takes its owner when it runs.
 template <class Dialog>
-void RunOwnedBy(Hwnd owner) {
-    Dialog dialog;
+void RunOwnedBy(CAdapterSession& session, Hwnd owner) {
+    Dialog dialog(session);
     dialog.DoModal(owner);
 }
 
 }  // namespace
 
 void CMainWnd::OpenSetupWizard() {
-    CSetupWizard wizard(m_wizardAnswers);
+    CSetupWizard wizard(m_session, m_wizardAnswers);
     wizard.DoModal(Handle());
 }
 
 void CMainWnd::OpenForwarding() {
-    CForwardingDlg dialog(m_settings, &m_fontShared);
+    CForwardingDlg dialog(m_session, m_settings, &m_fontShared);
     dialog.DoModal(Handle());
     ShowSwitchedStates();
 }
 
 void CMainWnd::OpenSpeedDial() {
-    CTansyukuDlg dialog(Handle());
+    CTansyukuDlg dialog(m_session, Handle());
     dialog.DoModal();
 }
 
 void CMainWnd::OpenRelay() {
-    CTyuukeiDlg dialog(Handle());
+    CTyuukeiDlg dialog(m_session, Handle());
     dialog.DoModal();
     ShowSwitchedStates();
 }
 
 void CMainWnd::OpenCallBack() {
-    CCallBackDlg dialog(Handle(), std::make_unique<CBalloonWnd>(), &m_settings);
+    CCallBackDlg dialog(m_session, Handle(), std::make_unique<CBalloonWnd>(), &m_settings);
     dialog.DoModal();
     ShowSwitchedStates();
 }
 
-void CMainWnd::OpenDateTime() { RunOwnedBy<CDateTimeDlg>(Handle()); }
+void CMainWnd::OpenDateTime() { RunOwnedBy<CDateTimeDlg>(m_session, Handle()); }
 
-void CMainWnd::OpenAlarm() { RunOwnedBy<CAlarmDlg>(Handle()); }
+void CMainWnd::OpenAlarm() { RunOwnedBy<CAlarmDlg>(m_session, Handle()); }
 
 // The lamps and the screen follow what the records hold after a dialog that
 // switches forwarding, relay or callback.
@@ -72,10 +72,10 @@ void CMainWnd::ShowSwitchedStates() {
 // adapter does not answer is said first, since the list may then show
 // values the adapter does not hold.
 void CMainWnd::ShowSettingsList() {
-    const TaAnswer answer = ReadSettingsDump(m_link);
+    const TaAnswer answer = m_session.SendTaCommand(TA_READ_SETTINGS, "").answer;
     if (answer != TaAnswer::Ok && answer != TaAnswer::NoAdapter) {
         ShowMessage(Handle(), res::Msg::SettingsListReadFailed, {TaAnswerText(answer)});
     }
-    CSettingsListDlg dialog(m_szModuleDir, &m_fontShared);
+    CSettingsListDlg dialog(m_session, m_szModuleDir, &m_fontShared);
     dialog.DoModal(Handle());
 }

@@ -28,7 +28,7 @@ void CMainWnd::StopHotPlug() {
 }
 
 void CMainWnd::OnHotPlugTimer() {
-    if (!m_portMonitor || m_bHotPlugAsking) return;
+    if (!m_portMonitor || m_session.Busy()) return;
     if (m_bNoAdapterWarning) {
         TakeNewPorts();
         if (!m_newPorts.empty()) PostMessage(InnermostModalWindow(), WM_COMMAND, IDOK);
@@ -48,11 +48,9 @@ void CMainWnd::TakeNewPorts() {
 void CMainWnd::AskNewPorts() {
     if (!m_portMonitor || m_newPorts.empty()) return;
     const std::vector<ComPort> ports = std::exchange(m_newPorts, {});
-    m_bHotPlugAsking = true;
     for (const ComPort& port : ports) {
-        if (DetectAdapterOn(m_link, port, *this).bAccepted) break;
+        if (m_session.DetectOn(port).bAccepted) break;
     }
-    m_bHotPlugAsking = false;
     if (!m_link.IsActive()) return;
     StopHotPlug();
     RefreshTopView();

@@ -17,13 +17,13 @@ std::string FieldText(const char (&field)[N]) {
 
 void CMainWnd::ReadIniFile(const std::string& path) {
     m_settings.Load(path);
-    CAnaSetting& tel1 = g_anaSetting[0];
+    CAnaSetting& tel1 = m_session.Record(0);
     platform::CopyProfileValue(m_settings.DialNo(), tel1.m_anaDialNo, sizeof tel1.m_anaDialNo);
     platform::CopyProfileValue(m_settings.SubDialNo(), tel1.m_anaSubDialNo, sizeof tel1.m_anaSubDialNo);
 }
 
 void CMainWnd::WriteIniFile() {
-    const CAnaSetting& tel1 = g_anaSetting[0];
+    const CAnaSetting& tel1 = m_session.Record(0);
     m_settings.SetNumbers(FieldText(tel1.m_anaDialNo), FieldText(tel1.m_anaSubDialNo));
     m_settings.Save();
 }

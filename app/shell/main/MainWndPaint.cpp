@@ -4,7 +4,7 @@
 #include <span>
 
 #include "common/PrivateMessages.h"
-#include "link/messwnd/MessWnd.h"
+#include "app/shell/messwnd/MessWnd.h"
 #include "platform/gfx/PackedDib.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowDc.h"

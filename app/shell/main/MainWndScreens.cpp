@@ -60,7 +60,7 @@ void CMainWnd::OnSubScreenSpot(int nSpot) {
 // the adapter did not take is said once, after the last page.
 void CMainWnd::StoreVisitedPages() {
     const ScreenRow& screen = Shown();
-    CAdapterWrite visit(Handle());
+    CAdapterWrite visit(m_session, Handle());
     for (int n = 0; n < screen.Count(); ++n) {
         CSettingPage* page = (m_pages.*screen.page)(n);
         if (page && m_bLoaded[n]) SendMessage(page->Handle(), UM_PAGESTORE, 0, reinterpret_cast<LParam>(&visit));

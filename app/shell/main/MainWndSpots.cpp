@@ -91,13 +91,13 @@ void CMainWnd::OnSpotClicked(int nSpot) {
         OpenSpeedDial();
         break;
     case SPOT_TOGGLE_FORWARDING:
-        ReportToggle(ToggleForwarding(m_link, this));
+        ReportToggle(m_session.Toggle(TOGGLE_FORWARDING));
         break;
     case SPOT_TOGGLE_RELAY:
-        ReportToggle(ToggleRelay(m_link, this));
+        ReportToggle(m_session.Toggle(TOGGLE_RELAY));
         break;
     case SPOT_TOGGLE_CALLBACK:
-        ReportToggle(ToggleCallBack(m_link, this));
+        ReportToggle(m_session.Toggle(TOGGLE_CALLBACK));
         break;
     case SPOT_BALLOON_HELP:
         ToggleBalloonHelp();
@@ -128,7 +128,7 @@ void CMainWnd::DrawStatusLamps(int nRow, int nState, bool bInvalidate) {
     if (nRow < 0 || nRow > 2 || nState < 0 || nState > 3) return;
     for (int port = 0; port < 2; ++port) {
         bool lit = (nState & (1 << port)) != 0;
-        if (nRow == 0 && g_anaSetting[port].m_anaTyakusinnTennsouNo[0] == '\0') lit = false;
+        if (nRow == 0 && m_session.Records()[port].m_anaTyakusinnTennsouNo[0] == '\0') lit = false;
         const Rect& rc = kLampRect[nRow][port];
         DrawBitmapPart(m_dcBack, lit ? "TOPVIEW2" : "TOPVIEW", rc.left, rc.top, rc.Width(), rc.Height());
     }
@@ -139,8 +139,8 @@ void CMainWnd::DrawStatusLamps(int nRow, int nState, bool bInvalidate) {
 }
 
 void CMainWnd::RefreshTopView() {
-    const CAnaSetting& tel1 = g_anaSetting[0];
-    const CAnaSetting& tel2 = g_anaSetting[1];
+    const CAnaSetting& tel1 = m_session.Records()[0];
+    const CAnaSetting& tel2 = m_session.Records()[1];
     DrawStatusLamps(0, tel1.m_anaTyakusinnTennsou + 2 * tel2.m_anaTyakusinnTennsou, false);
     DrawStatusLamps(1, tel1.m_anaTyuukei + 2 * tel2.m_anaTyuukei, false);
     DrawStatusLamps(2, (tel1.m_anaCallBack != 0 ? 1 : 0) + 2 * (tel2.m_anaCallBack != 0 ? 1 : 0), false);
@@ -190,9 +190,12 @@ void CMainWnd::RunHistoryViewer() {
 }
 
 // Setting 37 tells the adapter to keep the settings; it is sent with or
-// without an adapter. With the key I held the credits roll first.
+// without an adapter, and an answer other than "OK" is said as for any
+// write. With the key I held the credits roll first.
 void CMainWnd::ExitProgram() {
-    SendSetting(m_link, g_anaSetting[0], 37);
+    CAdapterWrite keep(m_session, Handle());
+    keep.SendSetting(m_session.Record(0), 37);
+    keep.Finish();
     if ((GetKeyState(kVkI) & 0x8000) != 0) {
         if (m_credits) return;
         m_credits = CreateOwned(std::make_unique<CMiniMess2>(Handle(), ""), "");

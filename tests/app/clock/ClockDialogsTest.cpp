@@ -90,6 +90,24 @@ TEST_F(ClockTest, DateTimeShowsTheAdaptersClockAndThePcTimeOnRequest) {
     EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT&T"});  // Cancel writes nothing
 }
 
+// A clock read the adapter refuses is said before the dialog shows the
+// PC's time in its place.
+TEST_F(ClockTest, DateTimeSaysAClockReadTheAdapterRefused) {
+    Start();
+    TakeCommands();
+    engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT&T", 1));
+    std::vector<std::string> opened;
+    RunSpot(SPOT_DATE_TIME, {[&] {
+                                 opened = DateTimeTexts();
+                                 ClickItem(IDCANCEL);
+                             }});
+    ASSERT_FALSE(boxTexts.empty());
+    EXPECT_NE(boxTexts.back().find("ERROR"), std::string::npos) << boxTexts.back();
+    EXPECT_NE(boxTexts.back().find("画面の表示はＴＡの設定と違うことがあります"), std::string::npos) << boxTexts.back();
+    EXPECT_EQ(opened, (std::vector<std::string>{"26", "12", "16", "18", "14", "00"}));
+    EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT&T"});
+}
+
 TEST_F(ClockTest, DateTimeWithoutAnAnswerShowsThePcTimeAndOkStoresTheTypedTime) {
     adapterPort = 0;
     Start();
@@ -104,7 +122,7 @@ TEST_F(ClockTest, DateTimeWithoutAnAnswerShowsThePcTimeAndOkStoresTheTypedTime) 
                              }});
     EXPECT_EQ(opened, (std::vector<std::string>{"26", "12", "16", "18", "14", "00"}));
     EXPECT_FALSE(secondEnabled);
-    EXPECT_STREQ(g_anaSetting[0].m_anaSetTime, "2612160007");  // a text without digits counts as 0
+    EXPECT_STREQ(records[0].m_anaSetTime, "2612160007");  // a text without digits counts as 0
     EXPECT_TRUE(Running());
 }
 
@@ -112,8 +130,8 @@ TEST_F(ClockTest, DateTimeOkWritesTheClockSettingOfTel1Only) {
     Start();
     TakeCommands();
     RunSpot(SPOT_DATE_TIME, {[] { ClickItem(IDOK); }});
-    EXPECT_STREQ(g_anaSetting[0].m_anaSetTime, "2503040506");
-    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT&T", Command(g_anaSetting[0], 35)}));
+    EXPECT_STREQ(records[0].m_anaSetTime, "2503040506");
+    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT&T", Command(records[0], 35)}));
 }
 
 TEST_F(ClockTest, TheAlfaLcrPageOpensTheDateTimeDialog) {
@@ -135,10 +153,10 @@ TEST_F(ClockTest, TheAlfaLcrPageOpensTheDateTimeDialog) {
 
 TEST_F(ClockTest, AlarmShowsStoredTimesStepsWithTheArrowsAndWritesBothPorts) {
     Start();
-    CopyText(g_anaSetting[0].m_anaMornningCallTime, sizeof g_anaSetting[0].m_anaMornningCallTime, "0730");
-    g_anaSetting[0].m_anaMornningCall = 1;
-    g_anaSetting[1].m_anaMornningCallTime[0] = '\0';
-    g_anaSetting[1].m_anaMornningCall = 0;
+    CopyText(records[0].m_anaMornningCallTime, sizeof records[0].m_anaMornningCallTime, "0730");
+    records[0].m_anaMornningCall = 1;
+    records[1].m_anaMornningCallTime[0] = '\0';
+    records[1].m_anaMornningCall = 0;
     TakeCommands();
     std::vector<std::string> opened;
     std::string stepped, minuteAfterStep;
@@ -164,22 +182,22 @@ TEST_F(ClockTest, AlarmShowsStoredTimesStepsWithTheArrowsAndWritesBothPorts) {
     EXPECT_EQ(tel2No, 1);
     EXPECT_EQ(stepped, "8");
     EXPECT_EQ(minuteAfterStep, "30");
-    EXPECT_STREQ(g_anaSetting[0].m_anaMornningCallTime, "0830");
-    EXPECT_STREQ(g_anaSetting[1].m_anaMornningCallTime, "0000");
-    EXPECT_EQ(g_anaSetting[0].m_anaMornningCall, 1);
-    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{Command(g_anaSetting[0], 5), Command(g_anaSetting[0], 6),
-                                                         Command(g_anaSetting[1], 5), Command(g_anaSetting[1], 6)}));
+    EXPECT_STREQ(records[0].m_anaMornningCallTime, "0830");
+    EXPECT_STREQ(records[1].m_anaMornningCallTime, "0000");
+    EXPECT_EQ(records[0].m_anaMornningCall, 1);
+    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{Command(records[0], 5), Command(records[0], 6),
+                                                         Command(records[1], 5), Command(records[1], 6)}));
 }
 
 TEST_F(ClockTest, AlarmCancelWritesNothing) {
     Start();
-    CopyText(g_anaSetting[0].m_anaMornningCallTime, sizeof g_anaSetting[0].m_anaMornningCallTime, "0615");
+    CopyText(records[0].m_anaMornningCallTime, sizeof records[0].m_anaMornningCallTime, "0615");
     TakeCommands();
     RunSpot(SPOT_ALARM, {[] {
                              SetWindowText(GetDlgItem(Front(), ids::kTel1HourEdit), "11");
                              ClickItem(IDCANCEL);
                          }});
-    EXPECT_STREQ(g_anaSetting[0].m_anaMornningCallTime, "0615");
+    EXPECT_STREQ(records[0].m_anaMornningCallTime, "0615");
     EXPECT_TRUE(TakeCommands().empty());
 }
 

@@ -139,7 +139,7 @@ TEST_F(ForwardingDialog, WithContractFollowOnAndFreeControlAreOff) {
     EXPECT_EQ(sent[0], "AT\\T3");
     EXPECT_EQ(sent[1], "AT\\T1/2*20311112222#");
     EXPECT_EQ(sent[2], "AT\\T1/2*8#");
-    EXPECT_EQ(g_anaSetting[0].m_anaOkkakeTennsouNo[0], '\0');
+    EXPECT_EQ(records[0].m_anaOkkakeTennsouNo[0], '\0');
 }
 
 // No own address and no private call: both ports share TEL1's values.
@@ -178,8 +178,8 @@ TEST_F(ForwardingDialog, CommonModeMirrorsAndSwitchesBothPorts) {
               EXPECT_EQ(Text(d, ids::dialog::kIndicators[1]), "");
               ClickItem(d, IDCANCEL);
           }});
-    EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 0);
-    EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 0);
+    EXPECT_EQ(records[0].m_anaTyakusinnTennsou, 0);
+    EXPECT_EQ(records[1].m_anaTyakusinnTennsou, 0);
 }
 
 // TEL2's private call on: common mode ends, TEL2's controls come back and
@@ -196,7 +196,7 @@ TEST_F(ForwardingDialog, LeavingCommonModeGivesFourStates) {
               EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T2/2*0"});
               EXPECT_FALSE(d.CommonMode());
               EXPECT_EQ(d.CombinedPrivateCall(), 1);
-              EXPECT_EQ(g_anaSetting[1].m_anaPrivateCall, 1);
+              EXPECT_EQ(records[1].m_anaPrivateCall, 1);
               EXPECT_TRUE(Enabled(d.DestinationPage(), ids::destination::kDestinationEdits[1]));
               EXPECT_TRUE(Enabled(d.RemotePage(), ids::remote::kSetEdits[1]));
               Type(d.DestinationPage(), ids::destination::kDestinationEdits[0], "111");
@@ -208,30 +208,30 @@ TEST_F(ForwardingDialog, LeavingCommonModeGivesFourStates) {
               Type(d.DestinationPage(), ids::destination::kDestinationEdits[1], "222");
           },
           [] { ClickItem(*Dlg(), ids::dialog::kSetRelease); },
-          [] {
-              EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 1);
-              EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 0);
+          [this] {
+              EXPECT_EQ(records[0].m_anaTyakusinnTennsou, 1);
+              EXPECT_EQ(records[1].m_anaTyakusinnTennsou, 0);
               ClickItem(*Dlg(), ids::dialog::kSetRelease);
           },
-          [] {
-              EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 0);
-              EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 1);
+          [this] {
+              EXPECT_EQ(records[0].m_anaTyakusinnTennsou, 0);
+              EXPECT_EQ(records[1].m_anaTyakusinnTennsou, 1);
               EXPECT_EQ(Text(*Dlg(), ids::dialog::kIndicators[0]), "");
               EXPECT_EQ(Text(*Dlg(), ids::dialog::kIndicators[1]), "TEL2");
               ClickItem(*Dlg(), ids::dialog::kSetRelease);
           },
-          [] {
-              EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 1);
-              EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 1);
+          [this] {
+              EXPECT_EQ(records[0].m_anaTyakusinnTennsou, 1);
+              EXPECT_EQ(records[1].m_anaTyakusinnTennsou, 1);
               ClickItem(*Dlg(), ids::dialog::kSetRelease);
           },
-          [] {
-              EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 0);
-              EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 0);
+          [this] {
+              EXPECT_EQ(records[0].m_anaTyakusinnTennsou, 0);
+              EXPECT_EQ(records[1].m_anaTyakusinnTennsou, 0);
               ClickItem(*Dlg(), IDCANCEL);
           }});
-    EXPECT_STREQ(g_anaSetting[0].m_anaTyakusinnTennsouNo, "111");
-    EXPECT_STREQ(g_anaSetting[1].m_anaTyakusinnTennsouNo, "222");
+    EXPECT_STREQ(records[0].m_anaTyakusinnTennsouNo, "111");
+    EXPECT_STREQ(records[1].m_anaTyakusinnTennsouNo, "222");
 }
 
 // A port without a destination, in the record or on the page, is left off
@@ -246,8 +246,8 @@ TEST_F(ForwardingDialog, APortWithoutADestinationIsLeftOffAndNoOtherSwitched) {
     Open({[] { ClickItem(*Dlg(), ids::dialog::kSetRelease); },  // TEL1 refused
           [this] {
               CForwardingDlg& d = *Dlg();
-              EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 0);
-              EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 0);
+              EXPECT_EQ(records[0].m_anaTyakusinnTennsou, 0);
+              EXPECT_EQ(records[1].m_anaTyakusinnTennsou, 0);
               EXPECT_EQ(Text(d, ids::dialog::kIndicators[1]), "");
               EXPECT_EQ(d.CurrentPage(), 0);
               EXPECT_EQ(GetFocus(), d.DestinationPage().GetDlgItem(ids::destination::kDestinationEdits[0]));
@@ -255,20 +255,20 @@ TEST_F(ForwardingDialog, APortWithoutADestinationIsLeftOffAndNoOtherSwitched) {
               ClickItem(d, ids::dialog::kSetRelease);  // TEL2
           },
           [this] {
-              EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 0);
-              EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 1);
+              EXPECT_EQ(records[0].m_anaTyakusinnTennsou, 0);
+              EXPECT_EQ(records[1].m_anaTyakusinnTennsou, 1);
               EXPECT_EQ(Text(*Dlg(), ids::dialog::kIndicators[1]), "TEL2");
               EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T1/2*0", "AT\\T2/2*1"}));
               ClickItem(*Dlg(), ids::dialog::kSetRelease);  // both: TEL1 refused, TEL2 stays
           },
           [this] {
-              EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 0);
-              EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 1);
+              EXPECT_EQ(records[0].m_anaTyakusinnTennsou, 0);
+              EXPECT_EQ(records[1].m_anaTyakusinnTennsou, 1);
               EXPECT_TRUE(TakeCommands().empty());
               ClickItem(*Dlg(), ids::dialog::kSetRelease);  // none
           },
-          [] {
-              EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 0);
+          [this] {
+              EXPECT_EQ(records[1].m_anaTyakusinnTennsou, 0);
               Type(Dlg()->DestinationPage(), ids::destination::kDestinationEdits[0], "0451234567");
           },
           [] { ClickItem(*Dlg(), ids::dialog::kSetRelease); },  // TEL1
@@ -284,8 +284,8 @@ TEST_F(ForwardingDialog, APortWithoutADestinationIsLeftOffAndNoOtherSwitched) {
         EXPECT_EQ(boxes[n], "設定エラー");
         EXPECT_EQ(boxTexts[n], "転送先番号のないＴＥＬ１はセットできません。転送先番号を入力してください。");
     }
-    EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 1);
-    EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 1);
+    EXPECT_EQ(records[0].m_anaTyakusinnTennsou, 1);
+    EXPECT_EQ(records[1].m_anaTyakusinnTennsou, 1);
     EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T1/2*0", "AT\\T2/2*0", "AT\\T1/2*20451234567#",
                                                         "AT\\T1/2*1", "AT\\T2/2*0", "AT\\T1/2*0", "AT\\T2/2*1",
                                                         "AT\\T1/2*1", "AT\\T2/2*1"}));
@@ -309,8 +309,8 @@ TEST_F(ForwardingDialog, NoDestinationAnywhereLeavesBothPortsOff) {
     ASSERT_EQ(boxTexts.size(), 2u);
     EXPECT_EQ(boxTexts[0], "転送先番号のないＴＥＬ１はセットできません。転送先番号を入力してください。");
     EXPECT_EQ(boxTexts[1], "転送先番号のないＴＥＬ１、ＴＥＬ２はセットできません。転送先番号を入力してください。");
-    EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 0);
-    EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 0);
+    EXPECT_EQ(records[0].m_anaTyakusinnTennsou, 0);
+    EXPECT_EQ(records[1].m_anaTyakusinnTennsou, 0);
 }
 
 // Codes that may not be written keep the dialog open on the remote page
@@ -362,7 +362,7 @@ TEST_F(ForwardingDialog, RefusedCodes) {
 TEST_F(ForwardingDialog, CodeFromTheAdapterThatIsNotDigitsIsRefused) {
     SetAdapterSetting(1, 11, "12*4");
     Start();
-    ASSERT_STREQ(g_anaSetting[0].m_anaTyakusinnRemoteSetAdr, "12*4");
+    ASSERT_STREQ(records[0].m_anaTyakusinnRemoteSetAdr, "12*4");
     Open({[] { ClickItem(*Dlg(), IDOK); }, Cancel()});
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_EQ(boxTexts[0], "４桁の数字を入力してください。");
@@ -427,7 +427,7 @@ TEST_F(ForwardingBlockFailures, ARefusedSettingIsNamedAndTheAdaptersValueKept) {
     ASSERT_EQ(boxTexts.size(), 1u);
     const std::string failure = "ＴＥＬ１ " + Cp932ToUtf8(SettingNameTable[10]) + "：ERROR";
     EXPECT_NE(boxTexts[0].find(failure), std::string::npos) << boxTexts[0];
-    EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTalkie, 2);
+    EXPECT_EQ(records[0].m_anaTyakusinnTalkie, 2);
 }
 
 TEST_F(ForwardingBlockFailures, ASilentAdapterStopsTheBlockAfterTwoCommands) {
@@ -435,7 +435,7 @@ TEST_F(ForwardingBlockFailures, ASilentAdapterStopsTheBlockAfterTwoCommands) {
     EXPECT_EQ(sent, (std::vector<std::string>{"AT\\T3", "AT\\T1/2*2#", "AT\\T1/2*8#"}));
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_NE(boxTexts[0].find("15件のうち2件を送ったところで中止しました。"), std::string::npos) << boxTexts[0];
-    EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTalkie, 2);
+    EXPECT_EQ(records[0].m_anaTyakusinnTalkie, 2);
 }
 
 // A private-call switch reaches the adapter only with the block: Cancel
@@ -444,12 +444,12 @@ TEST_F(ForwardingBlockFailures, ASilentAdapterStopsTheBlockAfterTwoCommands) {
 TEST_F(ForwardingDialog, CancelTakesBackThePrivateCallSwitches) {
     Start();
     Open({[] { ClickItem(*Dlg(), ids::dialog::kTel2Private[1]); },
-          [] {
-              EXPECT_EQ(g_anaSetting[1].m_anaPrivateCall, 1);
+          [this] {
+              EXPECT_EQ(records[1].m_anaPrivateCall, 1);
               ClickItem(*Dlg(), IDCANCEL);
           }});
-    EXPECT_EQ(g_anaSetting[0].m_anaPrivateCall, 0);
-    EXPECT_EQ(g_anaSetting[1].m_anaPrivateCall, 0);
+    EXPECT_EQ(records[0].m_anaPrivateCall, 0);
+    EXPECT_EQ(records[1].m_anaPrivateCall, 0);
 }
 
 // The backup before the block is what the adapter held as the dialog
@@ -464,8 +464,8 @@ TEST_F(ForwardingDialog, TheBackupBeforeTheBlockIsWhatTheAdapterHeld) {
     const std::vector<std::string> sent = TakeCommands();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "AT\\T"), 0) << "no read for the backup";
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "AT\\T1"), 0) << "no read for the backup";
-    EXPECT_EQ(g_anaSetting[1].m_anaPrivateCall, 1);
-    const std::vector<BackupEntry> backups = ListBackups(g_szBackupFolder);
+    EXPECT_EQ(records[1].m_anaPrivateCall, 1);
+    const std::vector<BackupEntry> backups = ListBackups(app.Session().BackupFolder());
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(backups[0].speedDialPath, "") << "the speed-dial lists were not read";
     const std::string held = testsupport::ReadFile(backups[0].settingsPath);
@@ -530,9 +530,9 @@ TEST_F(ForwardingDialog, ProhibitingFreeForwardingStoresZero) {
               EXPECT_EQ(Confirm()->Template()->id, res::IDD_FORWARDING_CONFIRM_BOTH);
               ClickItem(*Confirm(), IDOK);
           }});
-    EXPECT_EQ(g_anaSetting[0].m_anaFreeTensou, 0);
-    EXPECT_EQ(g_anaSetting[1].m_anaFreeTensou, 0);
-    EXPECT_EQ(g_anaSetting[0].m_anaPrivateCall, 1);
+    EXPECT_EQ(records[0].m_anaFreeTensou, 0);
+    EXPECT_EQ(records[1].m_anaFreeTensou, 0);
+    EXPECT_EQ(records[0].m_anaPrivateCall, 1);
 }
 
 TEST_F(ForwardingDialog, CancelKeepsWhatSetReleaseSwitchedAndTheLampsShowIt) {
@@ -540,8 +540,8 @@ TEST_F(ForwardingDialog, CancelKeepsWhatSetReleaseSwitchedAndTheLampsShowIt) {
     Open({[] { Type(Dlg()->DestinationPage(), ids::destination::kDestinationEdits[0], "0987"); },
           [] { ClickItem(*Dlg(), ids::dialog::kSetRelease); },
           Cancel()});
-    EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 1);
-    EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 1);
+    EXPECT_EQ(records[0].m_anaTyakusinnTennsou, 1);
+    EXPECT_EQ(records[1].m_anaTyakusinnTennsou, 1);
     EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW2"), CMainWnd::kLampRect[0][0]));
     EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW2"), CMainWnd::kLampRect[0][1]));
 }
@@ -562,8 +562,8 @@ TEST_F(ForwardingDialog, TalkiePatternIsStoredAsIndexPlusOne) {
               ClickItem(*Dlg(), IDOK);
           },
           [] { ClickItem(*Confirm(), IDOK); }});
-    EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTalkie, 4);
-    EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTalkie, 4);
+    EXPECT_EQ(records[0].m_anaTyakusinnTalkie, 4);
+    EXPECT_EQ(records[1].m_anaTyakusinnTalkie, 4);
 }
 
 CCaptionWnd* CaptionOf(Hwnd dialog) {

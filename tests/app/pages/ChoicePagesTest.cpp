@@ -140,12 +140,12 @@ TEST_P(ChoicePagesTest, ClickedRowsAreStoredAndWrittenToTheAdapter) {
 
     EXPECT_EQ(Store(*page),
               (std::vector<std::string>{Command(1, spec, spec.tel1Clicked), Command(2, spec, spec.tel2Clicked)}));
-    EXPECT_EQ(*g_anaSetting[0].FieldOf(spec.setting).number, std::stoi(spec.tel1Clicked));
-    EXPECT_EQ(*g_anaSetting[1].FieldOf(spec.setting).number, std::stoi(spec.tel2Clicked));
+    EXPECT_EQ(*records[0].FieldOf(spec.setting).number, std::stoi(spec.tel1Clicked));
+    EXPECT_EQ(*records[1].FieldOf(spec.setting).number, std::stoi(spec.tel2Clicked));
     // The adapter took them: a new dump reads them back.
     ReadSettingsDump(link);
-    EXPECT_EQ(*g_anaSetting[0].FieldOf(spec.setting).number, std::stoi(spec.tel1Clicked));
-    EXPECT_EQ(*g_anaSetting[1].FieldOf(spec.setting).number, std::stoi(spec.tel2Clicked));
+    EXPECT_EQ(*records[0].FieldOf(spec.setting).number, std::stoi(spec.tel1Clicked));
+    EXPECT_EQ(*records[1].FieldOf(spec.setting).number, std::stoi(spec.tel2Clicked));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ChoicePagesTest, ::testing::ValuesIn(Pages()),
@@ -156,8 +156,8 @@ TEST_F(PageTest, HookValueOutsideTheRowsKeepsTheRowOfTheLastLoad) {
     Connect();
     CPortChoicePage page(kHookPage);
     CreateAndLoad(page);
-    g_anaSetting[0].m_anaHook = 3;
-    g_anaSetting[1].m_anaHook = 2;
+    records[0].m_anaHook = 3;
+    records[1].m_anaHook = 2;
     Load(page);
     EXPECT_EQ(CheckedRow(page, ids::hook::kTel1Rows), 2);  // factory value 1, "有効"
     EXPECT_EQ(CheckedRow(page, ids::hook::kTel2Rows), 1);
@@ -170,7 +170,7 @@ constexpr auto kFaxTel2 = ids::fax_mukodou::kTel2Rows;
 TEST_F(PageTest, FaxRowsThreeAndFourAreOffOnModelOne) {
     state.ports[0].values[23] = "3";
     Connect();
-    g_anaSetting[0].m_nModel = 1;
+    records[0].m_nModel = 1;
     CFaxMukodouPage page;
     CreateAndLoad(page);
     for (const auto& rows : {kFaxTel1, kFaxTel2}) {
@@ -223,7 +223,7 @@ TEST_F(PageTest, PrivateCallValueOutsideTheRowsLeavesTheButtonAsItWas) {
     CPrivateCallPage page;
     CreateAndLoad(page);
     ASSERT_FALSE(Enabled(page, kTel1Numbers));
-    g_anaSetting[0].m_anaPrivateCall = 5;
+    records[0].m_anaPrivateCall = 5;
     Load(page);
     EXPECT_FALSE(Enabled(page, kTel1Numbers));
     EXPECT_EQ(CheckedRow(page, kPrivateTel1), -1);

@@ -18,7 +18,7 @@ std::vector<int> IdsOf(const std::vector<CSettingPage*>& pages) {
 
 TEST_F(PageTest, CreatePagesMakesEveryPageAHiddenChildAtThePanel) {
     Connect();
-    CSettingPages pages;
+    CSettingPages pages(session);
     pages.CreatePages(Host());
     auto created = pages.PagesInCreationOrder();
     EXPECT_EQ(IdsOf({created.begin(), created.end()}),
@@ -40,7 +40,7 @@ TEST_F(PageTest, CreatePagesMakesEveryPageAHiddenChildAtThePanel) {
 }
 
 TEST_F(PageTest, SpotsShowThePagesOfTheirSubScreen) {
-    CSettingPages pages;
+    CSettingPages pages(session);
     std::vector<CSettingPage*> motto, sarani;
     for (int spot = -1; spot <= 12; ++spot) motto.push_back(pages.MottoPage(spot));
     for (int spot = -1; spot <= 9; ++spot) sarani.push_back(pages.SaraniPage(spot));
@@ -50,7 +50,7 @@ TEST_F(PageTest, SpotsShowThePagesOfTheirSubScreen) {
 
 TEST_F(PageTest, EveryPageFitsThePanelWithItsControlsInside) {
     Connect();
-    CSettingPages pages;
+    CSettingPages pages(session);
     pages.CreatePages(Host());
     for (CSettingPage* page : pages.PagesInCreationOrder()) {
         SCOPED_TRACE(page->TemplateId());
@@ -93,7 +93,7 @@ TEST_F(PageTest, BothColumnsOfRadioButtonsLineUpWithTheRowTexts) {
         {179, ids::bell_frequence::kTel1Rows, ids::bell_frequence::kTel2Rows},
     };
     Connect();
-    CSettingPages pages;
+    CSettingPages pages(session);
     pages.CreatePages(Host());
     for (const Columns& c : columns) {
         CSettingPage* page = nullptr;
@@ -115,9 +115,9 @@ TEST_F(PageTest, BothColumnsOfRadioButtonsLineUpWithTheRowTexts) {
 TEST_F(PageTest, LargeFontDisplayCreatesEveryPageWithTheSevenPointFont) {
     platform::headless::SetDpi(120);
     Connect();
-    CSettingPages large;
+    CSettingPages large(session);
     large.CreatePages(Host(), 120);
-    CSettingPages normal;
+    CSettingPages normal(session);
     normal.CreatePages(Host());
     auto largePages = large.PagesInCreationOrder();
     auto normalPages = normal.PagesInCreationOrder();

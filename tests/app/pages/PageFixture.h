@@ -1,6 +1,6 @@
 #pragma once
-// Pages in a small host window that answers UM_TACOMMAND as the main window
-// does, over a link to the simulated adapter in-process. The records are
+// Pages in a small host window, writing through an adapter session over a
+// link to the simulated adapter in-process. The records are
 // filled from the adapter's settings dump; tests then look at the exact
 // command lines the adapter received, and at the message boxes shown (each
 // answered with Enter).
@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "common/PrivateMessages.h"
-#include "link/ComLink.h"
-#include "link/TaTransactions.h"
+#include "link/AdapterSession.h"
 #include "app/pages/SettingPage.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialog/HeadlessDriver.h"
@@ -29,8 +28,6 @@
 
 class PageHost : public platform::Window {
 public:
-    explicit PageHost(CComLink& link) : m_link(link) {}
-
     bool CreateHost() {
         platform::CreateParams p;
         p.windowClass = {"QuilmoPageHost", 0, platform::Rgb(192, 192, 192)};
@@ -43,21 +40,16 @@ public:
         p.height = r.Height();
         return Create(p);
     }
+};
 
-    platform::LResult WindowProc(uint32_t message, platform::WParam wParam, platform::LParam lParam) override {
-        if (message == UM_TACOMMAND) {
-            const char* text = reinterpret_cast<const char*>(lParam);
-            requested.emplace_back(text ? text : "");
-            return PackTaResult(RunTaCommand(m_link, static_cast<int>(wParam), text));
-        }
-        return Window::WindowProc(message, wParam, lParam);
+// The session of the pages, noting every command text they ask it to send.
+class RecordingSession : public CAdapterSession {
+public:
+    TaResult SendTaCommand(int nTransaction, const char* text) override {
+        requested.emplace_back(text ? text : "");
+        return CAdapterSession::SendTaCommand(nTransaction, text);
     }
-
-    // Every command text the pages asked the main window to send.
     std::vector<std::string> requested;
-
-private:
-    CComLink& m_link;
 };
 
 class PageTest : public ::testing::Test {
@@ -65,7 +57,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(platform::headless::Start());
         ResetRecords();
-        g_szBackupFolder = BackupFolderIn(m_stateFolder.Path() + "/");
+        session.SetBackupFolder(BackupFolderIn(m_stateFolder.Path() + "/"));
         boxTexts.clear();
         m_boxAnswers = std::make_unique<platform::headless::MessageBoxAnswers>(
             [](platform::Hwnd box) { boxTexts.push_back(platform::headless::ReadMessageBox(box).text); });
@@ -73,15 +65,15 @@ protected:
 
     void ResetRecords() {
         for (int port = 0; port < 2; ++port) {
-            g_anaSetting[port] = CAnaSetting();
-            g_anaSetting[port].m_nPort = port + 1;
-            g_anaSetting[port].m_nModel = 2;
+            records[port] = CAnaSetting();
+            records[port].m_nPort = port + 1;
+            records[port].m_nModel = 2;
         }
         state = tasim::AdapterState::Factory();
     }
 
     void TearDown() override {
-        g_szBackupFolder.clear();
+        session.SetBackupFolder({});
         m_boxAnswers.reset();
         m_host.reset();
         platform::headless::Stop();
@@ -101,7 +93,7 @@ protected:
         link.SetActive(true);
         ReadSettingsDump(link);
         received.clear();
-        m_host = std::make_unique<PageHost>(link);
+        m_host = std::make_unique<PageHost>();
         ASSERT_TRUE(m_host->CreateHost());
     }
 
@@ -120,10 +112,12 @@ protected:
     const tasim::AdapterState& AdapterNow() const { return m_engine->State(); }
 
     platform::Hwnd Host() const { return m_host->Handle(); }
-    std::vector<std::string>& Requested() { return m_host->requested; }
+    // Every command text the pages asked the session to send.
+    std::vector<std::string>& Requested() { return session.requested; }
 
     // Creates the page in the host at the pages' place and shows it.
     void Create(CSettingPage& page) {
+        page.SetSession(session);
         ASSERT_TRUE(page.CreatePage(Host()));
         platform::SetWindowPos(page.Handle(), platform::kNoWindow, 328, 58, 0, 0,
                                platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_SHOWWINDOW);
@@ -168,7 +162,10 @@ protected:
     }
 
     tasim::AdapterState state;
-    CComLink link;
+    RecordingSession session;
+    CComLink& link = session.Link();
+    // The session's records: TEL1 at [0], TEL2 at [1].
+    CAnaSetting (&records)[2] = session.Records();
     std::vector<std::string> received;
     // Message boxes, answered with Enter; their texts in UTF-8.
     static inline std::vector<std::string> boxTexts;

@@ -52,8 +52,8 @@ TEST_F(StoreFailures, EachAnswerButOkIsSaidAndTheAdaptersValueShown) {
                                    c.answer),
                   std::string::npos)
             << boxTexts[0];
-        EXPECT_EQ(g_anaSetting[0].m_anaInlineBell, 0);
-        EXPECT_EQ(g_anaSetting[1].m_anaInlineBell, 1);
+        EXPECT_EQ(records[0].m_anaInlineBell, 0);
+        EXPECT_EQ(records[1].m_anaInlineBell, 1);
         Load(page);
         EXPECT_TRUE(Checked(page, ids::inline_bell::kTel1Rows[0]));
         EXPECT_TRUE(Checked(page, ids::inline_bell::kTel2Rows[1]));
@@ -69,7 +69,7 @@ TEST_F(StoreFailures, ATakenSettingKeepsItsNewValue) {
     CPortChoicePage page(kInlineBellPage);
     StoreChangedTel1(page);
     EXPECT_EQ(boxTexts.size(), 1u);
-    EXPECT_EQ(g_anaSetting[0].m_anaInlineBell, 1);
+    EXPECT_EQ(records[0].m_anaInlineBell, 1);
     EXPECT_EQ(AdapterNow().ports[0].values[28], "1");
 }
 
@@ -82,7 +82,7 @@ TEST_F(StoreFailures, OfflineTheRecordsChangeAndNothingIsSaid) {
     // The first command finds no adapter; the rest of the store is not sent.
     EXPECT_EQ(Requested(), (Commands{"AT\\T1/9*31"}));
     EXPECT_TRUE(boxTexts.empty());
-    EXPECT_EQ(g_anaSetting[0].m_anaInlineBell, 1);
+    EXPECT_EQ(records[0].m_anaInlineBell, 1);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(PageTest, SubAddressModesLoadFromTheRecordTextAndStoreBack) {
             EXPECT_EQ(CheckedRow(page, kTel2Modes), 1);
             EXPECT_EQ(page.GetDlgItemText(kTel2Edit), "99");
             EXPECT_EQ(Store(page), (Commands{c.command, "AT\\T2/6**99#"}));
-            EXPECT_STREQ(g_anaSetting[0].m_anaGenteiSubAddress, c.adapterValue);
+            EXPECT_STREQ(records[0].m_anaGenteiSubAddress, c.adapterValue);
         }
         Disconnect();
     }
@@ -75,8 +75,8 @@ TEST_F(PageTest, SubAddressTypedAndChosenIsWrittenToTheAdapter) {
     platform::headless::RunUntilIdle();
     EXPECT_EQ(Store(page), (Commands{"AT\\T1/6**4711#", "AT\\T2/6*42#"}));
     ReadSettingsDump(link);
-    EXPECT_STREQ(g_anaSetting[0].m_anaGenteiSubAddress, "*4711");
-    EXPECT_STREQ(g_anaSetting[1].m_anaGenteiSubAddress, "42");
+    EXPECT_STREQ(records[0].m_anaGenteiSubAddress, "*4711");
+    EXPECT_STREQ(records[1].m_anaGenteiSubAddress, "42");
 }
 
 TEST_F(PageTest, SubAddressOnlyModeWithAnEmptyEditLoadsNextTimeAsNoSubAddressOnly) {
@@ -129,7 +129,7 @@ TEST_F(PageTest, SubAddressEditTakesOnlyWhatFitsWithABeep) {
     EXPECT_EQ(page.GetDlgItemText(kTel1Edit), "123456789012345678");
     EXPECT_EQ(platform::headless::BeepCount() - before, 2);
     EXPECT_EQ(Store(page)[0], "AT\\T1/6**123456789012345678#");
-    EXPECT_STREQ(g_anaSetting[0].m_anaGenteiSubAddress, "*123456789012345678");
+    EXPECT_STREQ(records[0].m_anaGenteiSubAddress, "*123456789012345678");
 }
 
 // Text that did not come through the keyboard (a record read from a file)
@@ -143,7 +143,7 @@ TEST_F(PageTest, SubAddressUnsafeTextIsNotStored) {
     Click(page, kTel2Modes[1]);
     page.SetDlgItemText(kTel2Edit, "#9;AT");
     EXPECT_EQ(Store(page)[1], "AT\\T2/6*123#");
-    EXPECT_STREQ(g_anaSetting[1].m_anaGenteiSubAddress, "123");
+    EXPECT_STREQ(records[1].m_anaGenteiSubAddress, "123");
 }
 
 struct SplitCase {

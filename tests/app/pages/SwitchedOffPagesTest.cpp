@@ -43,8 +43,8 @@ TEST(LineNumber, NineOrTenDigitsFromTheAreaCodeOrNothing) {
 
 TEST_F(PageTest, AlfaLcrShowsTel1AndWritesBothRecords) {
     Connect();
-    g_anaSetting[0].m_anaAlfaLcr = 1;
-    CopyText(g_anaSetting[0].m_anaAlfaLcrNo, 20, "0312345678");
+    records[0].m_anaAlfaLcr = 1;
+    CopyText(records[0].m_anaAlfaLcrNo, 20, "0312345678");
     CAlfaLcrPage page;
     CreateAndLoad(page);
     EXPECT_TRUE(Checked(page, ids::alfa_lcr::kRows[1]));  // "はい"
@@ -53,7 +53,7 @@ TEST_F(PageTest, AlfaLcrShowsTel1AndWritesBothRecords) {
     EXPECT_EQ(page.m_nAlfaLcr, 0);  // a click takes the controls at once
     Store(page);
     EXPECT_EQ(Requested(), (Commands{"", "", "", ""}));
-    for (const CAnaSetting& record : g_anaSetting) {
+    for (const CAnaSetting& record : records) {
         EXPECT_EQ(record.m_anaAlfaLcr, 0);
         EXPECT_STREQ(record.m_anaAlfaLcrNo, "0312345678");
     }
@@ -97,18 +97,18 @@ TEST_F(PageTest, LcdLightRowsRunFromBrightToOffAndOnlyTel1IsWritten) {
         SCOPED_TRACE(c.value);
         Connect();
         {
-            g_anaSetting[0].m_anaLcdLight = c.value;
-            g_anaSetting[1].m_anaLcdLight = 7;
+            records[0].m_anaLcdLight = c.value;
+            records[1].m_anaLcdLight = 7;
             CLcdLightPage page;
             CreateAndLoad(page);
             EXPECT_EQ(CheckedRow(page, ids::lcd_light::kRows), c.row);
             Store(page);
             EXPECT_EQ(Requested(), (Commands{""}));
-            EXPECT_EQ(g_anaSetting[0].m_anaLcdLight, c.stored);
-            EXPECT_EQ(g_anaSetting[1].m_anaLcdLight, 7);
+            EXPECT_EQ(records[0].m_anaLcdLight, c.stored);
+            EXPECT_EQ(records[1].m_anaLcdLight, 7);
             Click(page, ids::lcd_light::kRows[0]);
             Store(page);
-            EXPECT_EQ(g_anaSetting[0].m_anaLcdLight, 2);
+            EXPECT_EQ(records[0].m_anaLcdLight, 2);
         }
         Disconnect();
     }
@@ -124,12 +124,12 @@ int Selection(CSettingPage& page, int id) {
 
 TEST_F(PageTest, HookTimesSelectTheItemOfTheValueAndStoreTheSelection) {
     Connect();
-    g_anaSetting[0].m_anaHookValidTime = 0;
-    g_anaSetting[1].m_anaHookValidTime = 9;
-    g_anaSetting[0].m_anaOnHookTime = 3;
-    g_anaSetting[1].m_anaOnHookTime = 10;
-    g_anaSetting[0].m_anaHookFinishTime = 5;
-    g_anaSetting[1].m_anaHookFinishTime = -2;
+    records[0].m_anaHookValidTime = 0;
+    records[1].m_anaHookValidTime = 9;
+    records[0].m_anaOnHookTime = 3;
+    records[1].m_anaOnHookTime = 10;
+    records[0].m_anaHookFinishTime = 5;
+    records[1].m_anaHookFinishTime = -2;
     CHookTimePage page;
     CreateAndLoad(page);
     for (int id : kHookTimeBoxes) {
@@ -149,17 +149,17 @@ TEST_F(PageTest, HookTimesSelectTheItemOfTheValueAndStoreTheSelection) {
     platform::headless::RunUntilIdle();
     Store(page);
     EXPECT_EQ(Requested(), Commands(6, ""));
-    EXPECT_EQ(g_anaSetting[0].m_anaOnHookTime, 4);
-    EXPECT_EQ(g_anaSetting[1].m_anaOnHookTime, -1);
-    EXPECT_EQ(g_anaSetting[1].m_anaHookFinishTime, -1);
-    EXPECT_EQ(g_anaSetting[1].m_anaHookValidTime, 9);
+    EXPECT_EQ(records[0].m_anaOnHookTime, 4);
+    EXPECT_EQ(records[1].m_anaOnHookTime, -1);
+    EXPECT_EQ(records[1].m_anaHookFinishTime, -1);
+    EXPECT_EQ(records[1].m_anaHookValidTime, 9);
 }
 
 // A value beyond the items on a later load takes the earlier selection away,
 // so the store writes -1 for it.
 TEST_F(PageTest, HookTimeOutOfRangeOnReloadLeavesNoSelectionAndStoresMinusOne) {
     Connect();
-    for (CAnaSetting& record : g_anaSetting) {
+    for (CAnaSetting& record : records) {
         record.m_anaHookValidTime = 3;
         record.m_anaOnHookTime = 3;
         record.m_anaHookFinishTime = 3;
@@ -168,9 +168,9 @@ TEST_F(PageTest, HookTimeOutOfRangeOnReloadLeavesNoSelectionAndStoresMinusOne) {
     CreateAndLoad(page);
     for (int id : kHookTimeBoxes) ASSERT_EQ(Selection(page, id), 3) << id;
 
-    g_anaSetting[0].m_anaHookValidTime = 10;
-    g_anaSetting[1].m_anaOnHookTime = -1;
-    g_anaSetting[0].m_anaHookFinishTime = 1000;
+    records[0].m_anaHookValidTime = 10;
+    records[1].m_anaOnHookTime = -1;
+    records[0].m_anaHookFinishTime = 1000;
     Load(page);
     EXPECT_EQ(Selection(page, ht::kValidTimeBoxes[0]), -1);
     EXPECT_EQ(Selection(page, ht::kOnHookTimeBoxes[1]), -1);
@@ -179,12 +179,12 @@ TEST_F(PageTest, HookTimeOutOfRangeOnReloadLeavesNoSelectionAndStoresMinusOne) {
     for (int id : {ht::kValidTimeBoxes[1], ht::kOnHookTimeBoxes[0], ht::kFinishTimeBoxes[1]}) EXPECT_EQ(Selection(page, id), 3) << id;
 
     Store(page);
-    EXPECT_EQ(g_anaSetting[0].m_anaHookValidTime, -1);
-    EXPECT_EQ(g_anaSetting[1].m_anaOnHookTime, -1);
-    EXPECT_EQ(g_anaSetting[0].m_anaHookFinishTime, -1);
-    EXPECT_EQ(g_anaSetting[1].m_anaHookValidTime, 3);
-    EXPECT_EQ(g_anaSetting[0].m_anaOnHookTime, 3);
-    EXPECT_EQ(g_anaSetting[1].m_anaHookFinishTime, 3);
+    EXPECT_EQ(records[0].m_anaHookValidTime, -1);
+    EXPECT_EQ(records[1].m_anaOnHookTime, -1);
+    EXPECT_EQ(records[0].m_anaHookFinishTime, -1);
+    EXPECT_EQ(records[1].m_anaHookValidTime, 3);
+    EXPECT_EQ(records[0].m_anaOnHookTime, 3);
+    EXPECT_EQ(records[1].m_anaHookFinishTime, 3);
 }
 
 namespace ft = ids::free_tensou;

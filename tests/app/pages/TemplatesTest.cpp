@@ -229,12 +229,12 @@ const std::vector<Misfit> kKnownMisfits = {
 
 TEST_F(PageTest, EveryTextFitsItsControlAtTheNormalAndTheLargeFontSize) {
     Connect();
-    CSettingPages normal;
+    CSettingPages normal(session);
     normal.CreatePages(Host());
     EXPECT_EQ(MisfitsOf(normal), kKnownMisfits);
 
     platform::headless::SetDpi(120);
-    CSettingPages large;
+    CSettingPages large(session);
     large.CreatePages(Host(), 120);
     ASSERT_EQ(large.m_pageInlineBell.DialogFont()->Log().height, -platform::PointsToPixels(kLargeFontPointSize, 120));
     EXPECT_EQ(MisfitsOf(large), kKnownMisfits);

@@ -93,8 +93,8 @@ TEST_F(PageTest, DialTimerMovedWithTheKeysIsWrittenToTheAdapter) {
     PressKeyIn(page, ids::dial_finish_timer::kTel2Track, platform::VK_HOME);  // the top end: 0 seconds
     EXPECT_EQ(Store(page), (Commands{"AT\\T1/8*9", "AT\\T2/8*0"}));
     ReadSettingsDump(link);
-    EXPECT_EQ(g_anaSetting[0].m_anaDialFinishTimer, 9);
-    EXPECT_EQ(g_anaSetting[1].m_anaDialFinishTimer, 0);
+    EXPECT_EQ(records[0].m_anaDialFinishTimer, 9);
+    EXPECT_EQ(records[1].m_anaDialFinishTimer, 0);
 }
 
 TEST_F(PageTest, TalkVolumeTakesThePositionsWhenCreatedAndAgainOnLoad) {
@@ -103,7 +103,7 @@ TEST_F(PageTest, TalkVolumeTakesThePositionsWhenCreatedAndAgainOnLoad) {
     CPortTrackbarPage page(kTalkVolumePage);
     Create(page);
     EXPECT_EQ(TrackPos(page, ids::talk_volume::kTel1Track), 1);
-    g_anaSetting[0].m_anaTalkVolume = 3;
+    records[0].m_anaTalkVolume = 3;
     Load(page);
     EXPECT_EQ(TrackPos(page, ids::talk_volume::kTel1Track), 3);
     PressKeyIn(page, ids::talk_volume::kTel2Track, platform::VK_RIGHT);  // factory 2, one step louder
@@ -143,7 +143,7 @@ TEST_F(PageTest, HistoryValueOutsideTheBitsKeepsTheBoxesOfTheLastLoad) {
     CreateAndLoad(page);
     Click(page, ids::history::kTel2Incoming);
     EXPECT_EQ(Store(page), (Commands{"AT\\T1/1*43", "AT\\T2/1*41"}));
-    g_anaSetting[1].m_anaHistory = 9;
+    records[1].m_anaHistory = 9;
     Click(page, ids::history::kTel2Outgoing);
     Load(page);
     EXPECT_TRUE(Checked(page, ids::history::kTel2Outgoing));
@@ -158,8 +158,8 @@ TEST_F(PageTest, HistoryUncheckingTheIncomingBoxStoresOutgoingOnly) {
     Click(page, ids::history::kTel2Outgoing);
     EXPECT_EQ(Store(page), (Commands{"AT\\T1/1*41", "AT\\T2/1*42"}));
     ReadSettingsDump(link);
-    EXPECT_EQ(g_anaSetting[0].m_anaHistory, 1);
-    EXPECT_EQ(g_anaSetting[1].m_anaHistory, 2);
+    EXPECT_EQ(records[0].m_anaHistory, 1);
+    EXPECT_EQ(records[1].m_anaHistory, 2);
 }
 
 TEST_F(PageTest, PseudoRingDistinctionIsTheCheckStateOfEachPort) {
@@ -201,7 +201,7 @@ TEST_F(PageTest, PseudoRingDistinctionPageIsOffOnModelOne) {
     for (int model : {1, 2}) {
         SCOPED_TRACE(model);
         Connect();
-        g_anaSetting[0].m_nModel = model;
+        records[0].m_nModel = model;
         {
             CGijiNariwakePage page;
             CreateAndLoad(page);

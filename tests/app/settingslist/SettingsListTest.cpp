@@ -12,7 +12,6 @@
 #include "model/Backups.h"
 #include "model/SettingsFiles.h"
 #include "platform/profile/PrivateProfile.h"
-#include "app/common/MainWindowSender.h"
 #include "app/common/BackupBeforeWrite.h"
 #include "app/settingslist/SettingsFileActions.h"
 #include "tests/app/settingslist/SettingsListFixture.h"
@@ -51,9 +50,9 @@ std::vector<std::string> SpeedDialCommands(const CAnaSetting (&records)[2]) {
 }
 
 // The bytes the model writes for both records.
-std::string WrittenByModel(const std::string& path, bool speedDial) {
-    if (speedDial) SaveSpeedDialFile(g_anaSetting, path);
-    else SaveSettingsFile(g_anaSetting, path);
+std::string WrittenByModel(const CAnaSetting (&records)[2], const std::string& path, bool speedDial) {
+    if (speedDial) SaveSpeedDialFile(records, path);
+    else SaveSettingsFile(records, path);
     return ReadFile(path);
 }
 
@@ -114,8 +113,8 @@ TEST_F(SettingsListTest, ShowsBothPortsScrolledToTheirEndWithNothingSelected) {
     EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
     EXPECT_EQ(tel1.size(), 28u);
     EXPECT_EQ(tel2.size(), 28u);
-    EXPECT_EQ(tel1, ExpectedLines(g_anaSetting[0]));
-    EXPECT_EQ(tel2, ExpectedLines(g_anaSetting[1]));
+    EXPECT_EQ(tel1, ExpectedLines(records[0]));
+    EXPECT_EQ(tel2, ExpectedLines(records[1]));
     EXPECT_TRUE(Contains(tel1, "*0312345678"));
     EXPECT_TRUE(Contains(tel2, "*42"));
     EXPECT_NE(tel1, tel2);
@@ -133,15 +132,15 @@ TEST_F(SettingsListTest, SavedSettingsAreTheModelsBytesAndLoadBackOntoTheAdapter
     Start();
     const std::string saved = files + "/keep.apd";
     WithList({[] { ClickButton(ids::kSaveSettings); }, [&] { ChooseFile(files + "/keep"); }});
-    EXPECT_EQ(ReadFile(saved), WrittenByModel(files + "/reference.apd", false));
+    EXPECT_EQ(ReadFile(saved), WrittenByModel(records, files + "/reference.apd", false));
     EXPECT_NE(ReadFile(saved).find(Sj("自己アドレス=*0312345678")), std::string::npos);
 
     // The adapter changes after the save.
-    CAnaSetting changed = g_anaSetting[0];
+    CAnaSetting changed = records[0];
     SetText(changed.m_anaTyakusinnTennsouNo, "0399998888");
     char command[kTextBufferSize];
     changed.FormatCommand(8, command);
-    SendMessage(main, UM_TACOMMAND, 0, reinterpret_cast<LParam>(command));
+    app.Session().SendTaCommand(TA_SEND, command);
     ASSERT_EQ(engine->State().ports[0].values[8], "0399998888");
     TakeCommands();
 
@@ -151,21 +150,21 @@ TEST_F(SettingsListTest, SavedSettingsAreTheModelsBytesAndLoadBackOntoTheAdapter
                   ClickButton(ids::kLoadSettings);
               },
               [&] { ChooseFile(saved); }, [&] { after = Lines(ids::kTel1List); }});
-    const std::vector<std::string> sent = SettingCommands(g_anaSetting);
+    const std::vector<std::string> sent = SettingCommands(records);
     EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), sent));
     EXPECT_EQ(sent.size(), 56u);
     EXPECT_EQ(engine->State().ports[0].values[8], "0311112222");
     EXPECT_EQ(engine->State().ports[0].values[18], "*0312345678");
     EXPECT_TRUE(Contains(before, "0399998888"));
     EXPECT_TRUE(Contains(after, "0311112222"));
-    EXPECT_EQ(after, ExpectedLines(g_anaSetting[0]));
+    EXPECT_EQ(after, ExpectedLines(records[0]));
     EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(SettingsListTest, FactoryValuesComeFromDefaultApdBesideTheProgram) {
     SetAdapterSetting(2, 8, "0611112222");
     Start();
-    CAnaSetting factory[2] = {g_anaSetting[0], g_anaSetting[1]};
+    CAnaSetting factory[2] = {records[0], records[1]};
     for (CAnaSetting& record : factory) {
         SetText(record.m_anaTyakusinnTennsouNo, "");
         record.m_anaTyakusinnCallCnt = 5;
@@ -211,11 +210,11 @@ TEST_F(SettingsListTest, SpeedDialNumbersAreReadBeforeSavingAndLoadSlotBySlot) {
     WithList({[] { ClickButton(ids::kSaveSpeedDial); }, [&] { ChooseFile(files + "/numbers"); }});
     EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T", "AT\\T1", "AT\\T2"}));
     const std::string saved = ReadFile(files + "/numbers.apn");
-    EXPECT_EQ(saved, WrittenByModel(files + "/reference.apn", true));
+    EXPECT_EQ(saved, WrittenByModel(records, files + "/reference.apn", true));
     EXPECT_NE(saved.find("No03=0312345678\r\n"), std::string::npos);
     EXPECT_NE(saved.find("No04=\r\n"), std::string::npos);
 
-    CAnaSetting other[2] = {g_anaSetting[0], g_anaSetting[1]};
+    CAnaSetting other[2] = {records[0], records[1]};
     CopyText(other[0].m_anaTansyukuNo[3], sizeof other[0].m_anaTansyukuNo[3], "");
     CopyText(other[1].m_anaTansyukuNo[5], sizeof other[1].m_anaTansyukuNo[5], "0612345678");
     SaveSpeedDialFile(other, files + "/other.APN");
@@ -232,8 +231,8 @@ TEST_F(SettingsListTest, SpeedDialNumbersAreReadBeforeSavingAndLoadSlotBySlot) {
 TEST_F(SettingsListTest, CancelInAnyFileDialogChangesNothing) {
     Start();
     TakeCommands();
-    const std::vector<std::string> tel1 = ExpectedLines(g_anaSetting[0]);
-    const std::vector<std::string> tel2 = ExpectedLines(g_anaSetting[1]);
+    const std::vector<std::string> tel1 = ExpectedLines(records[0]);
+    const std::vector<std::string> tel2 = ExpectedLines(records[1]);
     const struct {
         int button;
         const char* caption;
@@ -258,8 +257,8 @@ TEST_F(SettingsListTest, CancelInAnyFileDialogChangesNothing) {
         EXPECT_EQ(after, tel1);
         EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
     }
-    EXPECT_EQ(ExpectedLines(g_anaSetting[0]), tel1);
-    EXPECT_EQ(ExpectedLines(g_anaSetting[1]), tel2);
+    EXPECT_EQ(ExpectedLines(records[0]), tel1);
+    EXPECT_EQ(ExpectedLines(records[1]), tel2);
     EXPECT_TRUE(std::filesystem::is_empty(files));
     EXPECT_TRUE(boxes.empty());
 }
@@ -307,12 +306,12 @@ TEST_F(SettingsListTest, AFileOfAnotherKindIsRefusedAndNothingSent) {
 
 TEST_F(SettingsListTest, ValuesThatAreNotTakenAreReported) {
     Start();
-    const int count = g_anaSetting[0].m_anaTyakusinnCallCnt;
+    const int count = records[0].m_anaTyakusinnCallCnt;
     const std::string path = files + "/odd.apd";
     WriteFile(path, "[TEL1]\r\n" + Sj("着信転送呼出回数") + "=abc\r\n" + Sj("着信転送先") + "=0312345678\r\n");
     WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(path); }});
-    EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnCallCnt, count);
-    EXPECT_STREQ(g_anaSetting[0].m_anaTyakusinnTennsouNo, "0312345678");
+    EXPECT_EQ(records[0].m_anaTyakusinnCallCnt, count);
+    EXPECT_STREQ(records[0].m_anaTyakusinnTennsouNo, "0312345678");
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_NE(boxTexts[0].find("送らずにＴＡの値のままにしました。\nTEL1 / 着信転送呼出回数（整数でない値）\n"),
               std::string::npos)
@@ -344,11 +343,11 @@ TEST_F(SettingsListTest, JapaneseFileNamesAreUtf8OnDiskAndShownInTheDialogs) {
               }});
     const std::string onDisk = files + "/設定の控え.apd";  // UTF-8, as the desktop names files
     ASSERT_TRUE(std::filesystem::exists(onDisk));
-    EXPECT_EQ(ReadFile(onDisk), WrittenByModel(files + "/reference.txt", false));
+    EXPECT_EQ(ReadFile(onDisk), WrittenByModel(records, files + "/reference.txt", false));
 
     // A name that has no CP932 form still opens: here a file written with
     // another value, chosen from the list.
-    CAnaSetting other[2] = {g_anaSetting[0], g_anaSetting[1]};
+    CAnaSetting other[2] = {records[0], records[1]};
     SetText(other[0].m_anaTyakusinnTennsouNo, "0355556666");
     const std::string odd = files + "/\xF0\x9F\x93\x9E.apd";  // a telephone receiver emoji
     SaveSettingsFile(other, odd);
@@ -377,7 +376,7 @@ TEST_F(SettingsListTest, JapaneseFileNamesAreUtf8OnDiskAndShownInTheDialogs) {
 TEST_F(SettingsListTest, ALoadTheAdapterRefusesIsReportedOnceAndTheListShowsTheAdapter) {
     SetAdapterSetting(1, 8, "0311112222");
     Start();
-    CAnaSetting wanted[2] = {g_anaSetting[0], g_anaSetting[1]};
+    CAnaSetting wanted[2] = {records[0], records[1]};
     SetText(wanted[0].m_anaTyakusinnTennsouNo, "0399998888");
     wanted[1].m_anaTalkVolume = 4;
     SaveSettingsFile(wanted, files + "/wanted.apd");
@@ -414,7 +413,7 @@ TEST_F(SettingsListTest, ASpeedDialNumberNotTakenKeepsTheAdaptersNumber) {
     WithList({[] { ClickButton(ids::kLoadSpeedDial); }, [&] { ChooseFile(files + "/odd.apn"); }});
     EXPECT_EQ(TakeCommands(), Joined(Joined({"AT\\T"}, kBackupReads), {"AT\\T2/0*06177#"}));
     EXPECT_EQ(engine->State().ports[1].speedDial[5], "0312345678");
-    EXPECT_STREQ(g_anaSetting[1].m_anaTansyukuNo[5], "0312345678");
+    EXPECT_STREQ(records[1].m_anaTansyukuNo[5], "0312345678");
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_NE(boxTexts[0].find("TEL2 / No05"), std::string::npos);
 }
@@ -447,7 +446,7 @@ TEST_F(SettingsListTest, AReadOnlyFileIsNotReplaced) {
 TEST_F(SettingsListTest, ALoadKeepsABackupThatTheOpenDialogOffers) {
     SetAdapterSetting(1, 8, "0311112222");
     Start();
-    CAnaSetting other[2] = {g_anaSetting[0], g_anaSetting[1]};
+    CAnaSetting other[2] = {records[0], records[1]};
     SetText(other[0].m_anaTyakusinnTennsouNo, "0399998888");
     SaveSettingsFile(other, files + "/other.apd");
     WithList({[] { ClickButton(ids::kLoadSettings); }, [&] { ChooseFile(files + "/other.apd"); }});
@@ -481,15 +480,14 @@ TEST_F(SettingsListTest, ABackupBeforeADialogsWriteKeepsTheHeldRecordsWithoutRea
     SetAdapterSetting(1, 8, "0311112222");
     Start();
     TakeCommands();
-    CopyText(g_anaSetting[1].m_anaTansyukuNo[4], sizeof g_anaSetting[1].m_anaTansyukuNo[4], "117");
-    CMainWindowSender sender(main);
-    EXPECT_TRUE(BackUpBeforeWriting(main, sender, BackupHalves::SettingsOnly));
+    CopyText(records[1].m_anaTansyukuNo[4], sizeof records[1].m_anaTansyukuNo[4], "117");
+    EXPECT_TRUE(BackUpBeforeWriting(main, app.Session(), BackupHalves::SettingsOnly));
     std::vector<BackupEntry> backups = ListBackups(BackupFolderIn(folder + "/"));
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_NE(ReadFile(backups[0].settingsPath).find("=0311112222\r\n"), std::string::npos);
     EXPECT_EQ(backups[0].speedDialPath, "");
 
-    EXPECT_TRUE(BackUpBeforeWriting(main, sender, BackupHalves::Both));
+    EXPECT_TRUE(BackUpBeforeWriting(main, app.Session(), BackupHalves::Both));
     backups = ListBackups(BackupFolderIn(folder + "/"));
     ASSERT_EQ(backups.size(), 2u);
     EXPECT_NE(ReadFile(backups[0].speedDialPath).find("No04=117\r\n"), std::string::npos);
@@ -497,7 +495,7 @@ TEST_F(SettingsListTest, ABackupBeforeADialogsWriteKeepsTheHeldRecordsWithoutRea
     EXPECT_TRUE(boxes.empty());
 
     // The same state again: no new backup.
-    EXPECT_TRUE(BackUpBeforeWriting(main, sender, BackupHalves::Both));
+    EXPECT_TRUE(BackUpBeforeWriting(main, app.Session(), BackupHalves::Both));
     EXPECT_EQ(ListBackups(BackupFolderIn(folder + "/")).size(), 2u);
 }
 
@@ -505,8 +503,7 @@ TEST_F(SettingsListTest, NoBackupWithoutAnAdapter) {
     adapterPort = 0;
     Start();
     const size_t boxesAtStart = boxes.size();  // the adapter not found
-    CMainWindowSender sender(main);
-    EXPECT_TRUE(BackUpBeforeWriting(main, sender, BackupHalves::Both));
+    EXPECT_TRUE(BackUpBeforeWriting(main, app.Session(), BackupHalves::Both));
     EXPECT_TRUE(ListBackups(BackupFolderIn(folder + "/")).empty());
     EXPECT_EQ(boxes.size(), boxesAtStart);
 }
@@ -517,7 +514,7 @@ TEST_F(SettingsListTest, TheOldestBackupLoadsAndStays) {
     SetAdapterSetting(1, 8, "0311112222");
     Start();
     const std::string backupFolder = BackupFolderIn(folder + "/");
-    CAnaSetting state[2] = {g_anaSetting[0], g_anaSetting[1]};
+    CAnaSetting state[2] = {records[0], records[1]};
     SetText(state[0].m_anaTyakusinnTennsouNo, "0399998888");
     ASSERT_TRUE(SaveBackup(state, BackupHalves::Both, backupFolder).Written());
     for (int n = 1; n < static_cast<int>(kBackupsKept); ++n) {
@@ -538,7 +535,7 @@ TEST_F(SettingsListTest, TheOldestBackupLoadsAndStays) {
 // asked again.
 TEST_F(SettingsListTest, ALoadStopsWhenTheAdapterGoesAway) {
     Start();
-    SaveSettingsFile(g_anaSetting, files + "/same.apd");
+    SaveSettingsFile(records, files + "/same.apd");
     tasim::Fault hangUp = tasim::Fault::Make(tasim::FaultKind::HangUp);
     hangUp.value = 1 + 3 + 10;  // the list's read, the backup's reads and ten commands
     engine->AddFault(hangUp);
@@ -559,8 +556,8 @@ TEST_F(SettingsListTest, ALoadStopsWhenTheAdapterGoesAway) {
 TEST_F(SettingsListTest, HostileFilesAreToldAndSendOnlyWhatTheyHold) {
     SetAdapterSetting(2, 8, "0311112222");
     Start();
-    const std::string settings = WrittenByModel(files + "/good.apd", false);
-    const std::string speedDial = WrittenByModel(files + "/good.apn", true);
+    const std::string settings = WrittenByModel(records, files + "/good.apd", false);
+    const std::string speedDial = WrittenByModel(records, files + "/good.apn", true);
     WriteFile(files + "/utf8.apd", "\xEF\xBB\xBF" + Cp932ToUtf8(settings));
     WriteFile(files + "/tel1.apd", settings.substr(0, settings.find("[TEL2]")));
     std::string large = settings;

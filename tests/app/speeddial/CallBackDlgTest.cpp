@@ -48,10 +48,10 @@ TEST_F(CallBackTest, ConditionDialogShowsTel1sConditionAndStoresTheOnValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_anaSetting[0].m_anaCallBack = c.tel1CallBack;
-        g_anaSetting[1].m_anaCallBack = 0;
-        for (CAnaSetting& record : g_anaSetting) record.m_nCallBackOnValue = c.onValueBefore;
-        CCallBackDlg dialog(Host());
+        records[0].m_anaCallBack = c.tel1CallBack;
+        records[1].m_anaCallBack = 0;
+        for (CAnaSetting& record : records) record.m_nCallBackOnValue = c.onValueBefore;
+        CCallBackDlg dialog(session, Host());
         int shown = -1;
         const Commands sent = RunModal(dialog, [&] {
             WhenShown(Host(), [&] {
@@ -71,14 +71,14 @@ TEST_F(CallBackTest, ConditionDialogShowsTel1sConditionAndStoresTheOnValue) {
         });
         EXPECT_EQ(shown, c.shownRow);
         EXPECT_EQ(sent, (Commands{"AT\\T1", "AT\\T2"}));
-        EXPECT_EQ(g_anaSetting[0].m_nCallBackOnValue, c.onValueAfter);
-        EXPECT_EQ(g_anaSetting[1].m_nCallBackOnValue, c.onValueAfter);
-        EXPECT_EQ(g_anaSetting[0].m_anaCallBack, c.tel1CallBack) << "no port's callback changes";
+        EXPECT_EQ(records[0].m_nCallBackOnValue, c.onValueAfter);
+        EXPECT_EQ(records[1].m_nCallBackOnValue, c.onValueAfter);
+        EXPECT_EQ(records[0].m_anaCallBack, c.tel1CallBack) << "no port's callback changes";
     }
 }
 
 TEST_F(CallBackTest, AfterChoosingNoSwitchingTel1OnSendsTheValue2) {
-    CCallBackDlg dialog(Host());
+    CCallBackDlg dialog(session, Host());
     const Commands sent = RunModal(dialog, [&] {
         WhenShown(Host(), [&] {
             platform::Hwnd condition = platform::GetActiveWindow();
@@ -109,7 +109,7 @@ bool ShowsFrame(platform::Hwnd control, int nFrame) {
 }
 
 TEST_F(CallBackTest, TheFilmFollowsTheFrameTableEvery500Ms) {
-    CCallBackDlg dialog(Host());
+    CCallBackDlg dialog(session, Host());
     RunModal(dialog, [&] {
         const platform::Hwnd film = dialog.GetDlgItem(ids::kAnimation);
         int step = 0;
@@ -128,7 +128,7 @@ TEST_F(CallBackTest, TheFilmFollowsTheFrameTableEvery500Ms) {
 }
 
 TEST_F(CallBackTest, TheFilmDrawsNothingWhileHiddenAndItsCurrentStepWhenShownAgain) {
-    CCallBackDlg dialog(Host());
+    CCallBackDlg dialog(session, Host());
     RunModal(dialog, [&] {
         const platform::Hwnd film = dialog.GetDlgItem(ids::kAnimation);
         EXPECT_TRUE(ShowsFrame(film, 8));
@@ -168,7 +168,7 @@ TEST_F(CallBackTest, TheBalloonShowsOnceOnEnteringTheFilmAndHidesOnLeavingIt) {
         int updates = 0;
         auto owned = std::make_unique<CountingBalloon>(&updates);
         CountingBalloon& balloon = *owned;
-        CCallBackDlg dialog(Host(), std::move(owned), &settings);
+        CCallBackDlg dialog(session, Host(), std::move(owned), &settings);
         RunModal(dialog, [&] {
             const platform::Hwnd film = dialog.GetDlgItem(ids::kAnimation);
             const platform::Rect hot = platform::MapWindowRect(film, dialog.Handle(), platform::GetClientRect(film));
@@ -210,7 +210,7 @@ TEST_F(CallBackTest, EachDialogShowsItsBalloonOnEnteringTheFilm) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         int updates = 0;
-        CCallBackDlg dialog(Host(), std::make_unique<CountingBalloon>(&updates), &settings);
+        CCallBackDlg dialog(session, Host(), std::make_unique<CountingBalloon>(&updates), &settings);
         RunModal(dialog, [&] {
             const platform::Hwnd film = dialog.GetDlgItem(ids::kAnimation);
             const platform::Rect hot = platform::MapWindowRect(film, dialog.Handle(), platform::GetClientRect(film));

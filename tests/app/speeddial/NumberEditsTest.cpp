@@ -50,10 +50,10 @@ TEST_F(NumberEdits, ElevenDigitsShowWholeInEveryDialog) {
         std::function<std::unique_ptr<platform::Dialog>(platform::Hwnd)> make;
     };
     const Case cases[] = {
-        {"speed dial", 80, [](platform::Hwnd host) { return std::make_unique<CTansyukuDlg>(host); }},
-        {"relay", 40, [](platform::Hwnd host) { return std::make_unique<CTyuukeiDlg>(host); }},
-        {"callback", 40, [](platform::Hwnd host) { return std::make_unique<CCallBackDlg>(host); }},
-        {"private call", 10, [](platform::Hwnd host) { return std::make_unique<CPrivateCallNoDlg>(host); }},
+        {"speed dial", 80, [this](platform::Hwnd host) { return std::make_unique<CTansyukuDlg>(session, host); }},
+        {"relay", 40, [this](platform::Hwnd host) { return std::make_unique<CTyuukeiDlg>(session, host); }},
+        {"callback", 40, [this](platform::Hwnd host) { return std::make_unique<CCallBackDlg>(session, host); }},
+        {"private call", 10, [this](platform::Hwnd host) { return std::make_unique<CPrivateCallNoDlg>(session, host); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

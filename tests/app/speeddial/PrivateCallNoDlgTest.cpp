@@ -31,7 +31,7 @@ protected:
 TEST_F(PrivateCallNoTest, EditsSlots00To09OfTheChosenPortOnly) {
     for (int port = 0; port < 2; ++port) {
         SCOPED_TRACE(port);
-        CPrivateCallNoDlg dialog(Host());
+        CPrivateCallNoDlg dialog(session, Host());
         dialog.m_nPortIndex = port;
         const Commands sent = RunModal(dialog, [&] {
             for (int slot = 0; slot < 10; ++slot) {
@@ -50,7 +50,7 @@ TEST_F(PrivateCallNoTest, EditsSlots00To09OfTheChosenPortOnly) {
 
 TEST_F(PrivateCallNoTest, OkWithoutChangesAndCancelSendNothing) {
     for (bool ok : {true, false}) {
-        CPrivateCallNoDlg dialog(Host());
+        CPrivateCallNoDlg dialog(session, Host());
         dialog.m_nPortIndex = 1;
         EXPECT_EQ(RunModal(dialog,
                            [&] {

@@ -60,10 +60,10 @@ protected:
     struct Blocks {
         int callBack, forwarding;
     };
-    static void Set(int port, int relay, int callBack, int forwarding) {
-        g_anaSetting[port].m_anaTyuukei = relay;
-        g_anaSetting[port].m_anaCallBack = callBack;
-        g_anaSetting[port].m_anaTyakusinnTennsou = forwarding;
+    void Set(int port, int relay, int callBack, int forwarding) {
+        records[port].m_anaTyuukei = relay;
+        records[port].m_anaCallBack = callBack;
+        records[port].m_anaTyakusinnTennsou = forwarding;
     }
     static std::string Labels(platform::Hwnd dialog) {
         return TextOf(platform::GetDlgItem(dialog, ids::kTel1State)) + "|" +
@@ -98,15 +98,15 @@ TEST_F(SetReleaseTest, RelayOverEveryCombinationOfCallBackAndForwarding) {
                 Set(1, (s >> 1) & 1, b2.callBack, b2.forwarding);
                 const int t = RelayTableNext(s, b1.callBack == 0 && b1.forwarding == 0,
                                              b2.callBack == 0 && b2.forwarding == 0);
-                CTyuukeiDlg dialog(Host());
+                CTyuukeiDlg dialog(session, Host());
                 std::vector<std::string> labels;
                 const Commands sent = Press(dialog, 1, &labels);
                 EXPECT_EQ(labels, (std::vector<std::string>{LabelsOf(s), LabelsOf(t)}));
                 EXPECT_EQ(sent, (Commands{"AT\\T1", "AT\\T2", "AT\\T1/1*3" + Bit(t & 1), "AT\\T2/1*3" + Bit(t & 2)}));
-                EXPECT_EQ(g_anaSetting[0].m_anaTyuukei, t & 1);
-                EXPECT_EQ(g_anaSetting[1].m_anaTyuukei, (t >> 1) & 1);
-                EXPECT_EQ(g_anaSetting[0].m_anaCallBack, b1.callBack);
-                EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, b2.forwarding);
+                EXPECT_EQ(records[0].m_anaTyuukei, t & 1);
+                EXPECT_EQ(records[1].m_anaTyuukei, (t >> 1) & 1);
+                EXPECT_EQ(records[0].m_anaCallBack, b1.callBack);
+                EXPECT_EQ(records[1].m_anaTyakusinnTennsou, b2.forwarding);
             }
         }
     }
@@ -115,7 +115,7 @@ TEST_F(SetReleaseTest, RelayOverEveryCombinationOfCallBackAndForwarding) {
 TEST_F(SetReleaseTest, RelayWithBothPortsFreeCyclesNoneTel1Tel2BothNone) {
     Set(0, 0, 0, 0);
     Set(1, 0, 0, 0);
-    CTyuukeiDlg dialog(Host());
+    CTyuukeiDlg dialog(session, Host());
     std::vector<std::string> labels;
     const Commands sent = Press(dialog, 4, &labels);
     EXPECT_EQ(labels, (std::vector<std::string>{"|", "TEL1|", "|TEL2", "TEL1|TEL2", "|"}));
@@ -132,17 +132,17 @@ TEST_F(SetReleaseTest, CallBackOverEveryStateWithRelayAndForwardingSet) {
             const int t = (s + 1) % 4;
             Set(0, blocked, (s & 1) ? 2 : 0, blocked);
             Set(1, blocked, (s & 2) ? 1 : 0, blocked);
-            g_anaSetting[0].m_nCallBackOnValue = 2;
-            g_anaSetting[1].m_nCallBackOnValue = 1;
-            CCallBackDlg dialog(Host());
+            records[0].m_nCallBackOnValue = 2;
+            records[1].m_nCallBackOnValue = 1;
+            CCallBackDlg dialog(session, Host());
             std::vector<std::string> labels;
             const Commands sent = Press(dialog, 1, &labels);
             EXPECT_EQ(labels, (std::vector<std::string>{LabelsOf(s), LabelsOf(t)}));
             EXPECT_EQ(sent, (Commands{"AT\\T1", "AT\\T2", std::string("AT\\T1/1*") + ((t & 1) ? "2" : "0"),
                                       std::string("AT\\T2/1*") + ((t & 2) ? "1" : "0")}));
-            EXPECT_EQ(g_anaSetting[0].m_anaCallBack, (t & 1) ? 2 : 0);
-            EXPECT_EQ(g_anaSetting[1].m_anaCallBack, (t & 2) ? 1 : 0);
-            EXPECT_EQ(g_anaSetting[0].m_anaTyuukei, blocked) << "relay is left alone";
+            EXPECT_EQ(records[0].m_anaCallBack, (t & 1) ? 2 : 0);
+            EXPECT_EQ(records[1].m_anaCallBack, (t & 2) ? 1 : 0);
+            EXPECT_EQ(records[0].m_anaTyuukei, blocked) << "relay is left alone";
         }
     }
 }
@@ -179,8 +179,8 @@ TEST_F(SlotPairTest, RelayAndCallBackRegisterTheSameSlots20To39OfBothPorts) {
     };
     for (bool callBack : {false, true}) {
         SCOPED_TRACE(callBack ? "callback" : "relay");
-        CTyuukeiDlg relay(Host());
-        CCallBackDlg callBackDialog(Host());
+        CTyuukeiDlg relay(session, Host());
+        CCallBackDlg callBackDialog(session, Host());
         CSlotPairDlg& dialog = callBack ? static_cast<CSlotPairDlg&>(callBackDialog) : relay;
         const Commands sent = RunModal(dialog, [&] {
             for (int i = 0; i < 20; ++i) {
@@ -199,14 +199,14 @@ TEST_F(SlotPairTest, RelayAndCallBackRegisterTheSameSlots20To39OfBothPorts) {
 }
 
 TEST_F(SlotPairTest, CancelKeepsTheSetReleaseChangeAndDropsTheEdits) {
-    CTyuukeiDlg dialog(Host());
+    CTyuukeiDlg dialog(session, Host());
     const Commands sent = RunModal(dialog, [&] {
         TypeInto(dialog.GetDlgItem(ids::kTel1SlotEdit), "5");
         ClickControl(dialog.GetDlgItem(ids::kSetRelease));
         ClickControl(dialog.GetDlgItem(platform::IDCANCEL));
     });
     EXPECT_EQ(sent, (Commands{"AT\\T1", "AT\\T2", "AT\\T1/1*31", "AT\\T2/1*30"}));
-    EXPECT_EQ(g_anaSetting[0].m_anaTyuukei, 1);
+    EXPECT_EQ(records[0].m_anaTyuukei, 1);
 }
 
 }  // namespace
@@ -230,7 +230,7 @@ TEST_F(SetReleaseTest, PastedNumbersLoseTheirSeparatorsAndTakeFullWidthDigits) {
     int slot = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pasted);
-        CTyuukeiDlg dialog(Host());
+        CTyuukeiDlg dialog(session, Host());
         int beeps = 0;
         ++slot;  // an empty slot each time
         const Commands sent = RunModal(dialog, [&] {

@@ -34,7 +34,7 @@ public:
     // Opens the dialog, runs the steps, and returns the commands after the
     // two reads of the opening (which it checks).
     Commands Run(std::function<void()> steps) {
-        CTansyukuDlg dialog(Host());
+        CTansyukuDlg dialog(session, Host());
         m_dialog = &dialog;
         Commands all = RunModal(dialog, std::move(steps));
         m_dialog = nullptr;
@@ -132,7 +132,7 @@ TEST_F(TansyukuTest, ANumberWrittenAtOkShowsAtTheNextOpening) {
         TypeInto(Edit(0, 0), "0120");
         ClickOk();
     });
-    EXPECT_STREQ(g_anaSetting[0].m_anaTansyukuNo[0], "") << "the dialog itself leaves the records alone";
+    EXPECT_STREQ(records[0].m_anaTansyukuNo[0], "") << "the dialog itself leaves the records alone";
     Run([&] {
         EXPECT_EQ(TextOf(Edit(0, 0)), "0120");
         ClickOk();

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(WriteFailures, ARefusedSlotIsNamedAndTheListsAreReadBack) {
     AddFault(tasim::FaultKind::Error, "AT\\T1/0*07");
-    CTansyukuDlg dialog(Host());
+    CTansyukuDlg dialog(session, Host());
     const Commands sent = RunModal(dialog, [&] {
         TypeInto(dialog.Page(0).GetDlgItem(ids::kSlotEdit + 7), "0311112222");
         TypeInto(dialog.Page(0).GetDlgItem(ids::kSlotEdit + 3), "0459998888");
@@ -38,8 +38,8 @@ TEST_F(WriteFailures, ARefusedSlotIsNamedAndTheListsAreReadBack) {
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_TRUE(Has(boxTexts[0], "ＴＥＬ１ 短縮番号07：ERROR")) << boxTexts[0];
     EXPECT_FALSE(platform::IsWindow(dialog.Handle()));
-    EXPECT_STREQ(g_anaSetting[0].m_anaTansyukuNo[7], "0312345678");
-    EXPECT_STREQ(g_anaSetting[0].m_anaTansyukuNo[3], "0459998888");
+    EXPECT_STREQ(records[0].m_anaTansyukuNo[7], "0312345678");
+    EXPECT_STREQ(records[0].m_anaTansyukuNo[3], "0459998888");
 }
 
 // Two commands in a row without an answer end the write at once; the
@@ -47,7 +47,7 @@ TEST_F(WriteFailures, ARefusedSlotIsNamedAndTheListsAreReadBack) {
 // (not that a read back failed: none was tried).
 TEST_F(WriteFailures, ASilentAdapterStopsTheWriteAfterTwoCommands) {
     AddFault(tasim::FaultKind::Silence, "AT\\T1/0*");
-    CTansyukuDlg dialog(Host());
+    CTansyukuDlg dialog(session, Host());
     const Commands sent = RunModal(dialog, [&] {
         for (int slot : {1, 2, 3}) TypeInto(dialog.Page(0).GetDlgItem(ids::kSlotEdit + slot), "11" + std::to_string(slot));
         ClickControl(dialog.GetDlgItem(platform::IDOK));
@@ -63,7 +63,7 @@ TEST_F(WriteFailures, ASilentAdapterStopsTheWriteAfterTwoCommands) {
 // A device that goes away ends the write at once and is named as the answer.
 TEST_F(WriteFailures, AVanishedDeviceEndsTheWriteAtOnce) {
     AddFault(tasim::FaultKind::HangUp, "AT\\T1/0*");
-    CTansyukuDlg dialog(Host());
+    CTansyukuDlg dialog(session, Host());
     const Commands sent = RunModal(dialog, [&] {
         for (int slot : {1, 2, 3}) TypeInto(dialog.Page(0).GetDlgItem(ids::kSlotEdit + slot), "11" + std::to_string(slot));
         ClickControl(dialog.GetDlgItem(platform::IDOK));
@@ -78,7 +78,7 @@ TEST_F(WriteFailures, AVanishedDeviceEndsTheWriteAtOnce) {
 // never shown, so the box goes over the window that opened it.
 TEST_F(WriteFailures, AFailedReadAtOpeningIsSaidOverTheOpenerAndTheDialogCloses) {
     AddFault(tasim::FaultKind::Error, "AT\\T2", 1);
-    CTansyukuDlg dialog(Host());
+    CTansyukuDlg dialog(session, Host());
     received.clear();
     platform::Hwnd owner;
     bool ownerShows = false;
@@ -102,8 +102,8 @@ TEST_F(WriteFailures, ARefusedSwitchKeepsThePortsOldStateAndLabel) {
         SCOPED_TRACE(callBack ? "callback" : "relay");
         boxTexts.clear();
         AddFault(tasim::FaultKind::Error, callBack ? "AT\\T1/1*1" : "AT\\T1/1*31", 1);
-        CTyuukeiDlg relay(Host());
-        CCallBackDlg callBackDialog(Host());
+        CTyuukeiDlg relay(session, Host());
+        CCallBackDlg callBackDialog(session, Host());
         CSlotPairDlg& dialog = callBack ? static_cast<CSlotPairDlg&>(callBackDialog) : relay;
         std::string labels;
         const Commands sent = RunModal(dialog, [&] {
@@ -115,8 +115,8 @@ TEST_F(WriteFailures, ARefusedSwitchKeepsThePortsOldStateAndLabel) {
         EXPECT_EQ(sent.back(), "AT\\T");
         ASSERT_EQ(boxTexts.size(), 1u);
         EXPECT_TRUE(Has(boxTexts[0], "：ERROR")) << boxTexts[0];
-        EXPECT_EQ(g_anaSetting[0].m_anaTyuukei, 0);
-        EXPECT_EQ(g_anaSetting[0].m_anaCallBack, 0);
+        EXPECT_EQ(records[0].m_anaTyuukei, 0);
+        EXPECT_EQ(records[0].m_anaCallBack, 0);
     }
 }
 
@@ -135,8 +135,8 @@ TEST_F(WriteFailures, SlotPairOkSaysWhatTheAdapterDidNotTake) {
         SCOPED_TRACE(c.said);
         boxTexts.clear();
         AddFault(c.fault, "AT\\T2/0*2", 2);
-        CTyuukeiDlg relay(Host());
-        CCallBackDlg callBackDialog(Host());
+        CTyuukeiDlg relay(session, Host());
+        CCallBackDlg callBackDialog(session, Host());
         CSlotPairDlg& dialog = c.callBack ? static_cast<CSlotPairDlg&>(callBackDialog) : relay;
         RunModal(dialog, [&] {
             TypeInto(dialog.GetDlgItem(ids::kTel2SlotEdit + 5), "55");

@@ -143,7 +143,7 @@ TEST_F(WizardEdgeCases, RingingTel1AloneRulesOutTwoCatchChoices) {
 // stay as they were.
 TEST_F(WizardEdgeCases, CancelAtAnyStepSendsNothing) {
     Start();
-    const CAnaSetting tel1 = g_anaSetting[0], tel2 = g_anaSetting[1];
+    const CAnaSetting tel1 = records[0], tel2 = records[1];
     const struct {
         const char* name;
         std::function<void(CSetupWizard&)> close;
@@ -185,8 +185,8 @@ TEST_F(WizardEdgeCases, CancelAtAnyStepSendsNothing) {
                 }));
                 EXPECT_EQ(reached, path[stop].first);
                 EXPECT_TRUE(TakeCommands().empty());
-                EXPECT_TRUE(SameWizardFields(g_anaSetting[0], tel1));
-                EXPECT_TRUE(SameWizardFields(g_anaSetting[1], tel2));
+                EXPECT_TRUE(SameWizardFields(records[0], tel1));
+                EXPECT_TRUE(SameWizardFields(records[1], tel2));
             }
         }
     }
@@ -240,7 +240,7 @@ TEST_F(WizardEdgeCases, ANumberThatDoesNotFitIsRefusedAtTheFinish) {
     EXPECT_EQ(boxTexts, std::vector<std::string>{"ＴＥＬ２の番号は、１８桁までの数字で入力してください。"});
     EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T1/5**#", "AT\\T2/5*0399998888#", "AT\\T1/3*1",
                                                         "AT\\T2/3*3"}));
-    EXPECT_STREQ(g_anaSetting[1].m_anaSubDialNo, "0399998888");
+    EXPECT_STREQ(records[1].m_anaSubDialNo, "0399998888");
 }
 
 }  // namespace

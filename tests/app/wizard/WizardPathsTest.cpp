@@ -184,11 +184,11 @@ TEST_P(WizardPathTable, EndsWithItsCommandsAndValues) {
     EXPECT_EQ(TakeCommands(), c.commands);
     for (const Held& h : c.after) {
         SCOPED_TRACE("TEL" + std::to_string(h.port + 1) + " setting " + std::to_string(h.setting));
-        EXPECT_EQ(HeldValue(g_anaSetting[h.port], h.setting), h.value);
+        EXPECT_EQ(HeldValue(records[h.port], h.setting), h.value);
         EXPECT_EQ(engine->State().ports[h.port].values[h.setting], h.value);
     }
     if (c.dialNumbers[0]) {
-        for (const CAnaSetting& record : g_anaSetting) {
+        for (const CAnaSetting& record : records) {
             EXPECT_STREQ(record.m_anaDialNo, c.dialNumbers[0]);
             EXPECT_STREQ(record.m_anaSubDialNo, c.dialNumbers[1]);
         }

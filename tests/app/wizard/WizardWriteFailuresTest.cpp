@@ -38,8 +38,8 @@ TEST_F(WizardWriteFailures, ASilentAdapterStopsAfterTwoCommandsAndSaysSo) {
     ASSERT_EQ(boxTexts.size(), 1u);
     EXPECT_NE(boxTexts[0].find("5件のうち2件を送ったところで中止しました。"), std::string::npos) << boxTexts[0];
     EXPECT_EQ(boxes[0], "Quilmo");
-    EXPECT_EQ(g_anaSetting[0].m_anaTyakusinn, 1);
-    EXPECT_EQ(g_anaSetting[1].m_anaTyakusinn, 3);
+    EXPECT_EQ(records[0].m_anaTyakusinn, 1);
+    EXPECT_EQ(records[1].m_anaTyakusinn, 3);
 }
 
 TEST_F(WizardWriteFailures, ARefusedTypeIsNamedAndTheAdaptersTypeKept) {
@@ -54,7 +54,7 @@ TEST_F(WizardWriteFailures, ARefusedTypeIsNamedAndTheAdaptersTypeKept) {
     ASSERT_EQ(boxTexts.size(), 1u);
     const std::string failure = "ＴＥＬ２ " + platform::Cp932ToUtf8(SettingNameTable[15]) + "：ERROR";
     EXPECT_NE(boxTexts[0].find(failure), std::string::npos) << boxTexts[0];
-    EXPECT_EQ(g_anaSetting[1].m_anaTyakusinn, 1);
+    EXPECT_EQ(records[1].m_anaTyakusinn, 1);
 }
 
 // Own addresses that are a lone "*" hold no number: without an adapter the
@@ -62,8 +62,8 @@ TEST_F(WizardWriteFailures, ARefusedTypeIsNamedAndTheAdaptersTypeKept) {
 TEST_F(WizardWriteFailures, ALoneMarkerIsNoNumberAndTheWizardFinishesOffline) {
     adapterPort = 0;
     Start();
-    CopyText(g_anaSetting[0].m_anaGenteiTyakusinn, 20, "*");
-    CopyText(g_anaSetting[1].m_anaGenteiTyakusinn, 20, "*");
+    CopyText(records[0].m_anaGenteiTyakusinn, 20, "*");
+    CopyText(records[1].m_anaGenteiTyakusinn, 20, "*");
     boxTexts.clear();  // the start-up's word that no adapter was found
     std::string number1 = "?", number2 = "?";
     ASSERT_TRUE(RunWizard([&](CSetupWizard& w) {
@@ -76,8 +76,8 @@ TEST_F(WizardWriteFailures, ALoneMarkerIsNoNumberAndTheWizardFinishesOffline) {
     EXPECT_EQ(number1, "");
     EXPECT_EQ(number2, "");
     EXPECT_TRUE(boxTexts.empty());
-    EXPECT_STREQ(g_anaSetting[0].m_anaSubDialNo, "");
-    EXPECT_STREQ(g_anaSetting[0].m_anaGenteiTyakusinn, "*");
+    EXPECT_STREQ(records[0].m_anaSubDialNo, "");
+    EXPECT_STREQ(records[0].m_anaGenteiTyakusinn, "*");
 }
 
 }  // namespace

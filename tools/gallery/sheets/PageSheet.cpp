@@ -19,9 +19,9 @@ namespace {
 constexpr int kPanel = 244;
 
 // Values that check a row in every group and show text in every edit.
-void SampleRecords() {
+void SampleRecords(CAdapterSession& session) {
     for (int port = 0; port < 2; ++port) {
-        CAnaSetting& r = g_anaSetting[port];
+        CAnaSetting& r = session.Record(port);
         r = CAnaSetting();
         r.m_nPort = port + 1;
         r.m_nModel = 2;
@@ -50,12 +50,12 @@ void SampleRecords() {
     }
 }
 
-void SnapPages(SheetContext& context, int screenAspectX, const char* suffix) {
+void SnapPages(SheetContext& context, CAdapterSession& session, int screenAspectX, const char* suffix) {
     auto window = std::make_unique<GalleryWindow>(
         "Setting pages", [](Dc& dc, const Rect& client) { dc.FillRect(client, Rgb(192, 192, 192)); });
     window->CreateTop(20, 20, kPanel, kPanel);
     ShowWindow(window->Handle(), SW_SHOW);
-    auto pages = std::make_unique<CSettingPages>();
+    auto pages = std::make_unique<CSettingPages>(session);
     for (CSettingPage* page : pages->PagesInCreationOrder()) {
         page->SetScreenAspectX(screenAspectX);
         page->CreatePage(window->Handle());
@@ -72,10 +72,11 @@ void SnapPages(SheetContext& context, int screenAspectX, const char* suffix) {
 }
 
 void PageSheet(SheetContext& context) {
-    SampleRecords();
-    SnapPages(context, 96, "");
+    CAdapterSession session;
+    SampleRecords(session);
+    SnapPages(context, session, 96, "");
     headless::SetDpi(120);
-    SnapPages(context, 120, "-large");
+    SnapPages(context, session, 120, "-large");
     headless::SetDpi(96);
 }
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "common/PrivateMessages.h"
-#include "link/messwnd/MessWnd.h"
+#include "app/shell/messwnd/MessWnd.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowApi.h"
 #include "app/shell/popups/MiniMess.h"

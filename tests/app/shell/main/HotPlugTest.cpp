@@ -46,7 +46,7 @@ TEST_F(HotPlug, AnAdapterPluggedInLaterIsAskedAloneReadAndShown) {
     EXPECT_EQ(TakeCommands(), expected);
     EXPECT_TRUE(Wnd().Link().IsActive());
     EXPECT_EQ(Wnd().Link().ComPort(), 6);
-    EXPECT_EQ(g_anaSetting[0].m_nModel, 1);
+    EXPECT_EQ(records[0].m_nModel, 1);
     EXPECT_EQ(Wnd().StatusPopup(), nullptr);
     EXPECT_EQ(boxes.size(), 1u) << "no further message box";
 

@@ -16,7 +16,7 @@ TEST_F(IniFile, DefaultsWithoutAFileAndWrittenAtTheCloseBox) {
     adapterPort = 0;
     Start();
     EXPECT_TRUE(Wnd().Settings().BalloonHelp());
-    EXPECT_STREQ(g_anaSetting[0].m_anaDialNo, "");
+    EXPECT_STREQ(records[0].m_anaDialNo, "");
     headless::ClickCloseBox(main);
     headless::RunUntilIdle();
     EXPECT_FALSE(Running());
@@ -44,8 +44,8 @@ TEST_F(IniFile, ValuesReadAndWrittenBack) {
         adapterPort = 0;
         Start();
         EXPECT_EQ(Wnd().Settings().BalloonHelp(), c.balloonHelp);
-        EXPECT_EQ(g_anaSetting[0].m_anaDialNo, c.dialNo);
-        EXPECT_STREQ(g_anaSetting[1].m_anaDialNo, "") << "only TEL1 takes the numbers";
+        EXPECT_EQ(records[0].m_anaDialNo, c.dialNo);
+        EXPECT_STREQ(records[1].m_anaDialNo, "") << "only TEL1 takes the numbers";
         PostMessage(main, WM_CLOSE);
         headless::RunUntilIdle();
         ASSERT_FALSE(Running());
@@ -93,6 +93,20 @@ TEST_F(Exit, ExitSpotSendsSetting37ThenCloses) {
         EXPECT_NE(ReadIni().find("BalloonHelp=1"), std::string::npos);
         std::remove(IniPath().c_str());
     }
+}
+
+// A refused setting 37 is said as any refused write is, and the program
+// still closes.
+TEST_F(Exit, ARefusedSetting37IsSaidBeforeClosing) {
+    Start();
+    TakeCommands();
+    const size_t boxesAtStart = boxTexts.size();
+    engine->AddFault(tasim::Fault::Make(tasim::FaultKind::Error, "AT\\T1/9*", 1));
+    ClickSpot(SPOT_EXIT);
+    EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T1/9*#", "AT\\T"}));
+    ASSERT_EQ(boxTexts.size(), boxesAtStart + 1);
+    EXPECT_NE(boxTexts.back().find("ERROR"), std::string::npos) << boxTexts.back();
+    EXPECT_FALSE(Running());
 }
 
 TEST_F(Exit, CreditsWithTheKeyIHeldCloseAfterSeventeenTicks) {

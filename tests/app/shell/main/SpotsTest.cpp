@@ -71,7 +71,7 @@ TEST_F(Spots, DoubleClickOnAToggleActsTwice) {
     headless::Click(main, Centre(SPOT_TOGGLE_CALLBACK));
     headless::RunUntilIdle();
     EXPECT_EQ(TakeCommands(), (std::vector<std::string>{"AT\\T1/1*1", "AT\\T2/1*0", "AT\\T1/1*0", "AT\\T2/1*1"}));
-    EXPECT_EQ(g_anaSetting[1].m_anaCallBack, 1);
+    EXPECT_EQ(records[1].m_anaCallBack, 1);
 }
 
 TEST_F(Spots, TogglesWriteBothPortsAndLightTheLamps) {
@@ -107,8 +107,8 @@ TEST_F(Spots, ForwardingWithoutAnyDestinationIsRefusedWithTheDialogsWords) {
         EXPECT_EQ(boxes[0], "設定エラー");
         EXPECT_EQ(boxTexts[0], "転送先番号のないＴＥＬ１、ＴＥＬ２はセットできません。転送先番号を入力してください。");
         EXPECT_TRUE(TakeCommands().empty());
-        EXPECT_EQ(g_anaSetting[0].m_anaTyakusinnTennsou, 0);
-        EXPECT_EQ(g_anaSetting[1].m_anaTyakusinnTennsou, 0);
+        EXPECT_EQ(records[0].m_anaTyakusinnTennsou, 0);
+        EXPECT_EQ(records[1].m_anaTyakusinnTennsou, 0);
     }
     EXPECT_EQ(engine->State().ports[0].values[7], "0");
     EXPECT_EQ(engine->State().ports[1].values[7], "0");
@@ -138,7 +138,7 @@ TEST_F(Spots, ATogglesFailureIsSaidAndTheLampsShowTheAdapter) {
         EXPECT_EQ(boxes[0], "Quilmo");
         EXPECT_EQ(boxTexts[0], "次の切り替えはＴＡが受け付けませんでした。もう一度押して切り替えてください。\nＴＥＬ１ " +
                                    Cp932ToUtf8(SettingNameTable[1]) + "：" + c.answer);
-        EXPECT_EQ(g_anaSetting[0].m_anaTyuukei, 0);
+        EXPECT_EQ(records[0].m_anaTyuukei, 0);
         EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW"), CMainWnd::kLampRect[1][0]));
     }
 }
@@ -149,7 +149,7 @@ TEST_F(Spots, OfflineATogglesLampsChangeAndNothingIsSaid) {
     boxTexts.clear();
     ClickSpot(SPOT_TOGGLE_RELAY);
     EXPECT_TRUE(boxTexts.empty());
-    EXPECT_EQ(g_anaSetting[0].m_anaTyuukei, 1);
+    EXPECT_EQ(records[0].m_anaTyuukei, 1);
     EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW2"), CMainWnd::kLampRect[1][0]));
 }
 
@@ -214,7 +214,7 @@ TEST_F(Spots, SettingsListReadsTheAdapterAgain) {
     headless::WhenIdle([] { headless::PressKey(VK_ESCAPE); });  // the list that opens after the read
     ClickSpot(SPOT_SETTINGS_LIST);
     EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T"});
-    EXPECT_EQ(g_anaSetting[1].m_anaDialFinishTimer, 9);
+    EXPECT_EQ(records[1].m_anaDialFinishTimer, 9);
 }
 
 // A read the adapter refuses is said before the list opens.

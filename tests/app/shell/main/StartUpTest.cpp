@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "common/PrivateMessages.h"
-#include "link/messwnd/MessWnd.h"
+#include "app/shell/messwnd/MessWnd.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/text/Cp932.h"
@@ -32,9 +32,9 @@ TEST_F(StartUp, ScanFindsTheAdapterAndReadsBothPorts) {
     EXPECT_EQ(Wnd().StatusPopup(), nullptr) << "the popup closes after the pause";
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(Wnd().Link().IsActive());
-    EXPECT_EQ(g_anaSetting[0].m_nModel, 1);
-    EXPECT_EQ(g_anaSetting[0].m_anaDialFinishTimer, 7);
-    EXPECT_EQ(g_anaSetting[1].m_anaTyakusinn, 5);
+    EXPECT_EQ(records[0].m_nModel, 1);
+    EXPECT_EQ(records[0].m_anaDialFinishTimer, 7);
+    EXPECT_EQ(records[1].m_anaTyakusinn, 5);
     EXPECT_EQ(Wnd().MessWndState(), MESSWND_HIDDEN);
     ASSERT_NE(Wnd().MessWnd(), nullptr);
     EXPECT_FALSE(IsWindowVisible(Wnd().MessWnd()->Handle()));
@@ -82,7 +82,7 @@ TEST_F(StartUp, WithoutAdapterWarnsThenTheScreenWorks) {
 
     // The toggles still switch the records and the lamps.
     ClickSpot(SPOT_TOGGLE_RELAY);
-    EXPECT_EQ(g_anaSetting[0].m_anaTyuukei, 1);
+    EXPECT_EQ(records[0].m_anaTyuukei, 1);
     EXPECT_TRUE(AreaEquals(Client(), Picture("TOPVIEW2"), CMainWnd::kLampRect[1][0]));
     Click(Centre(SPOT_MOTTO));
     EXPECT_EQ(Wnd().Screen(), SCREEN_MOTTO);
@@ -207,11 +207,10 @@ TEST(CommandLine, ArgumentsJoinedWhileTheyFitTheBuffer) {
     }
 }
 
-TEST_F(StartUp, AdapterTransactionsThroughThePrivateMessage) {
+TEST_F(StartUp, AdapterTransactionsThroughTheProgramsSession) {
     Start();
     TakeCommands();
-    EXPECT_EQ(UnpackTaResult(SendMessage(main, UM_TACOMMAND, 0, reinterpret_cast<LParam>("AT\\T1/1*31"))).answer,
-              TaAnswer::Ok);
+    EXPECT_EQ(app.Session().SendTaCommand(TA_SEND, "AT\\T1/1*31").answer, TaAnswer::Ok);
     EXPECT_EQ(TakeCommands(), std::vector<std::string>{"AT\\T1/1*31"});
     EXPECT_EQ(engine->State().ports[0].values[1], "1");
 }

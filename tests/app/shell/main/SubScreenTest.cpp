@@ -314,7 +314,7 @@ TEST_F(SubScreens, AVisitSaysOnceWhatTheAdapterDidNotTake) {
         Back();
         ASSERT_EQ(boxTexts.size(), 1u);
         for (const std::string& part : c.said) EXPECT_NE(boxTexts[0].find(part), std::string::npos) << boxTexts[0];
-        EXPECT_EQ(g_anaSetting[0].m_anaInlineBell, 0);
+        EXPECT_EQ(records[0].m_anaInlineBell, 0);
         EXPECT_EQ(Wnd().Screen(), SCREEN_TOP);
     }
 }
@@ -333,7 +333,7 @@ TEST_F(SubScreens, AnHlcOfZeroVisitedAndLeftShowsNoRefusal) {
     Back();
     EXPECT_EQ(TakeCommands(), (Commands{"AT\\T1/7*0", "AT\\T2/7*2"}));
     EXPECT_TRUE(boxTexts.empty()) << boxTexts[0];
-    EXPECT_EQ(g_anaSetting[0].m_anaKisyu, 0);
+    EXPECT_EQ(records[0].m_anaKisyu, 0);
     EXPECT_EQ(Wnd().Screen(), SCREEN_TOP);
 }
 

@@ -1,4 +1,4 @@
-#include "link/messwnd/MessWnd.h"
+#include "app/shell/messwnd/MessWnd.h"
 
 #include "common/PrivateMessages.h"
 #include "platform/controls/Controls.h"

@@ -6,14 +6,13 @@
 // from then on. The user cannot close it; minimizing hides it and posts
 // UM_MESSWNDHIDE 0 to the owner. Made with platform::CreateOwned: the object
 // goes with its window.
-#include "link/ComLink.h"
 #include "model/AnaSetting.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/gfx/Font.h"
 #include "platform/ui/Window.h"
 #include "res/dialogs/LinkControlIds.h"
 
-class CMessWnd : public platform::Window, public CReplyLog {
+class CMessWnd : public platform::Window {
 public:
     // tabFont, when given, for the tab control.
     explicit CMessWnd(platform::Hwnd hwndOwner, const platform::Font* tabFont = nullptr)
@@ -23,7 +22,7 @@ public:
     bool Create();
 
     // Appends a line to the AT log, keeping it in view.
-    void AppendLogLine(const char* line) override;
+    void AppendLogLine(const char* line);
     // Appends the member values of both records to the value lists: every
     // setting number 0 to 39 that has a member name (all but 25, 26, 27 and
     // 37). The lists are not emptied first.

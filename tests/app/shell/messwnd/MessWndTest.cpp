@@ -6,7 +6,8 @@
 #include <string>
 
 #include "common/PrivateMessages.h"
-#include "link/messwnd/MessWnd.h"
+#include "app/shell/messwnd/MessWnd.h"
+#include "link/ComLink.h"
 #include "platform/gfx/PackedDib.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/WindowRef.h"
@@ -103,8 +104,14 @@ TEST_F(MessWndTest, HasTheLogPageShownAndTheValuePageHiddenInsideItsTabs) {
 }
 
 TEST_F(MessWndTest, LogsWhileHiddenAndKeepsTheLastLineInView) {
+    // The main window passes the link's lines on so.
+    struct PassLines : CSessionObserver {
+        CMessWnd* wnd;
+        explicit PassLines(CMessWnd* to) : wnd(to) {}
+        void AppendLogLine(const char* line) override { wnd->AppendLogLine(line); }
+    } log(wnd);
     CComLink link;
-    link.SetLog(wnd);
+    link.SetObserver(&log);
     link.OnReplyLine("ATI3\r");
     link.OnReplyLine("\r");
     link.OnReplyLine("OK");

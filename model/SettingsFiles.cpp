@@ -178,21 +178,6 @@ FileCheck ReadLoadFile(const std::string& path, FileKind kind, ProfileDocument* 
     return check;
 }
 
-FileCheck ExamineLoadFile(const std::string& path, FileKind kind) {
-    ProfileDocument doc;
-    return ReadLoadFile(path, kind, &doc);
-}
-
-bool CAnaSetting::ParseFileValue(int nSetting, std::string_view text) {
-    if (!IsStoredSetting(nSetting)) return false;
-    Field field = FieldOf(nSetting);
-    int number = 0;
-    if (FileValueRefusal(nSetting, text, &number) != ValueRefusal::None) return false;
-    if (field.number) *field.number = number;
-    if (field.text) CopyText(field.text, field.size, std::string(text).c_str());
-    return true;
-}
-
 FileLoadResult LoadSettingsFile(CAnaSetting (&records)[2], const std::string& path, CBulkWrite& write) {
     return LoadFile(records, path, FileKind::Settings, write);
 }
