@@ -102,13 +102,24 @@ public:
     CSettingPages& Pages() { return m_pages; }
     // What a click on a main-screen spot runs, also for the spots that the
     // spot rows keep off (tests and the screenshot tour reach them so).
-    void RunTopSpotAction(int nSpot) { OnSpotClicked(nSpot); }
+    void RunTopSpotAction(int nSpot);
 
     static const platform::Rect kLampRect[3][2];
     static constexpr uintptr_t kHotPlugTimer = 2;
     static constexpr uint32_t kHotPlugTimerMs = 500;
 
 private:
+    friend const ScreenRow& ScreenOf(int nScreen);
+    // The rows of the three screens (Spots.cpp).
+    static const SpotRow kTopSpots[];
+    static const SpotRow kMottoSpots[];
+    static const SpotRow kSaraniSpots[];
+    // A spot action that does not need the spot's number.
+    template <void (CMainWnd::*Action)()>
+    void AnySpot(int) {
+        (this->*Action)();
+    }
+
     // Window and lifecycle.
     bool CreateMainWindow();
     void PlaceWindow();
@@ -144,7 +155,12 @@ private:
     // Spots.
     void OnPress(platform::Point pt);
     void OnRelease(platform::Point pt);
-    void OnSpotClicked(int nSpot);
+    void RunSpotAction(const ScreenRow& screen, int nSpot);
+    void EnterMotto();
+    void EnterSarani();
+    void SwitchForwarding();
+    void SwitchRelay();
+    void SwitchCallBack();
     void ReportToggle(const ToggleResult& result);
     void ToggleBalloonHelp();
     void RunHistoryViewer();
@@ -164,6 +180,8 @@ private:
     // Sub-screens.
     void EnterSubScreen(int nScreen);
     void OnSubScreenSpot(int nSpot);
+    void ShowSpotPage(int nSpot);
+    void LeaveSubScreen();
     void StoreVisitedPages();
     void ShowPage(CSettingPage* page, int& bLoaded);
     void HideSubScreenPages(int nScreen);
