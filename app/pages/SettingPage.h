@@ -9,6 +9,9 @@
 // The host passes the visit's CAdapterWrite as lParam of UM_PAGESTORE, so
 // that the stores of one visit end in one message; a store sent without one
 // writes and reports on its own.
+//
+// Tab and Esc in a page belong to the window that shows it, whose keyboard
+// goes round its own spots and the shown page's controls in one ring.
 #include <functional>
 
 #include "app/common/AdapterWrite.h"
@@ -21,6 +24,8 @@ public:
     explicit CSettingPage(int nTemplateId);
 
     int TemplateId() const { return m_nTemplateId; }
+
+    bool PreTranslateMessage(platform::Message& message) override;
 
 protected:
     // Displays with large fonts (g_nScreenAspectX above 96) get the page

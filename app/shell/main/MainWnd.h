@@ -56,6 +56,7 @@ public:
     bool IsCreated() const { return static_cast<bool>(Handle()); }
 
     platform::LResult WindowProc(uint32_t message, platform::WParam wParam, platform::LParam lParam) override;
+    bool PreTranslateMessage(platform::Message& message) override;
 
     // Detection's popups and warning (CDetectionUi).
     void ShowStatusPopup(const char* text) override;
@@ -196,8 +197,20 @@ private:
     void HideBalloon();
 
     // Keyboard (MainWndKeys.cpp).
+    // A place of the keyboard's ring: a spot, or a control of the page shown.
+    struct KeyStop {
+        int spot = -1;
+        platform::Hwnd control;
+    };
     bool OnKeyDown(int vk);
+    bool OnPageKey(const platform::Message& message);
     std::vector<int> KeySpotOrder() const;
+    std::vector<KeyStop> KeyRing();
+    // The spot of the sub-screen whose page is shown, -1 for none.
+    int ShownPageSpot();
+    // The spot whose page holds the control, -1 when none does.
+    int PageSpotHolding(platform::Hwnd control);
+    void MoveInRing(bool back);
     void MoveKeyMark(bool back);
     void SetKeyMark(int nSpot);
     void PressSpotByKey(int nSpot);
@@ -232,6 +245,9 @@ private:
     int m_nPressedSpot = kTopSpotCount;
     int m_nKeySpot = -1;  // the spot with the keyboard's mark, -1 before the keyboard is used
     int m_nKeyScreen = SCREEN_TOP;
+    // The page's control that had the keyboard at the last key or click; it
+    // gets it back when a dialog it opened closes.
+    platform::Hwnd m_pageFocus;
     // Which spots of the sub-screen shown have loaded their page in this visit.
     int m_bLoaded[kMottoSpotCount] = {};
     // The serial link, with its state flags and the last two reply lines.

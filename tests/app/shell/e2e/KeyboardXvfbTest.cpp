@@ -75,6 +75,29 @@ TEST_P(KeyboardXvfb, TheMainScreensSpotsArePressedFromTheKeyboard) {
     EXPECT_TRUE(WaitForKeyboard(main));
 }
 
+// A setting page from the keyboard alone: もっと設定, the 内線呼出音 page, Tab
+// on from the spots into the page, an arrow in TEL1's column, Escape back to
+// the page's spot and Escape again for 戻る, which writes the change.
+TEST_P(KeyboardXvfb, ASettingPageIsChangedFromTheKeyboard) {
+    const std::string main = StartProgram();
+    ASSERT_FALSE(main.empty());
+    ASSERT_TRUE(WaitForKeyboard(main));
+    const size_t logged = Log().size();
+    const std::string top = Picture(main);
+    Keys("Tab Tab Tab Tab Tab Tab Return");  // もっと設定
+    std::string motto;
+    ASSERT_TRUE(WaitUntil([&] { return (motto = Picture(main)) != top; })) << "no sub-screen";
+    Keys("Tab Tab Return");  // 内線呼出音, second in reading order after サブアドレス's row
+    std::string page;
+    ASSERT_TRUE(WaitUntil([&] { return (page = Picture(main)) != motto; })) << "no page";
+    Keys("Tab Tab Tab Tab Tab Tab Tab Tab");  // over the other spots to TEL1's column
+    ASSERT_TRUE(WaitUntil([&] { return Picture(main) != page; }));
+    Keys("Down Escape Escape");
+    const std::vector<std::string> want = {"AT\\T1/9*31", "AT\\T2/9*30"};
+    EXPECT_TRUE(WaitUntil([&] { return LoggedSince(logged) == want; })) << Log().substr(logged);
+    EXPECT_TRUE(WaitForKeyboard(main));
+}
+
 // The wizard from the keyboard alone, each path from the adapter's factory
 // state. It opens with the focus on ｷｬﾝｾﾙ; its ring is ｷｬﾝｾﾙ, 次へ, 戻る, then
 // the shown page's controls. Enter on a page control presses 次へ, and the
