@@ -24,7 +24,11 @@ void WizardTest::SetUp() {
     g_szWizNumber2[0] = '\0';
 }
 
-bool WizardTest::RunWizard(const std::function<void(CSetupWizard&)>& script) {
+bool WizardTest::RunWizard(const std::function<void(CSetupWizard&)>& script, bool byKey) {
+    if (byKey) {
+        SetFocus(main);
+        for (int i = 0; i < 20 && Wnd().KeySpot() != SPOT_INITIAL_SETUP; ++i) Key(VK_TAB);
+    }
     Hwnd opened;
     headless::WhenShown(main, [&] {
         auto* wizard = headless::TopLevelOf<CSetupWizard>();
@@ -32,7 +36,11 @@ bool WizardTest::RunWizard(const std::function<void(CSetupWizard&)>& script) {
         opened = wizard->Handle();
         script(*wizard);
     });
-    ClickSpot(SPOT_INITIAL_SETUP);
+    if (byKey) {
+        Key(VK_RETURN);
+    } else {
+        ClickSpot(SPOT_INITIAL_SETUP);
+    }
     // A wizard the script left open ends with its loop running dry, which
     // the headless backend reports as the end of the program.
     return opened && !IsWindow(opened) && !headless::QuitSeen();

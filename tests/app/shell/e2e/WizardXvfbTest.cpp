@@ -53,4 +53,24 @@ TEST_F(WizardXvfb, OnePortPathReachesTheAdapter) {
     EXPECT_TRUE(WaitUntil([&] { return Windows("はじめの設定").empty(); }));
 }
 
+// The wizard opens with the keyboard in its first page and 次へ as the
+// default button: Enter at once goes on to the next step, it does not
+// cancel.
+TEST_F(WizardXvfb, EnterAtOnceGoesToTheNextStep) {
+    const std::string main = StartProgram();
+    ASSERT_FALSE(main.empty());
+    const size_t logged = ReadFile(m_log).size();
+    ClickIn(main, {144, 96});  // はじめの設定
+    ASSERT_TRUE(WaitUntil([&] { return Windows("はじめの設定").size() == 1; })) << "the wizard did not open";
+    const std::string wizard = Windows("はじめの設定").front();
+    ASSERT_TRUE(WaitForKeyboard(wizard));
+    const std::string first = Picture(wizard);
+    Keys("Return");
+    EXPECT_TRUE(WaitUntil([&] { return Picture(wizard) != first; })) << "Enter did nothing";
+    EXPECT_EQ(Windows("はじめの設定").size(), 1u) << "Enter closed the wizard";
+    Keys("Escape");
+    EXPECT_TRUE(WaitUntil([&] { return Windows("はじめの設定").empty(); }));
+    EXPECT_EQ(ReadFile(m_log).substr(logged), "");
+}
+
 }  // namespace
