@@ -9,6 +9,12 @@
 CSettingPage::CSettingPage(int nTemplateId)
     : PageDialog(res::PageDialogTemplate(nTemplateId)), m_nTemplateId(nTemplateId) {}
 
+bool CSettingPage::PreTranslateMessage(platform::Message& message) {
+    const int vk = static_cast<int>(message.wParam);
+    if (message.message == platform::WM_KEYDOWN && (vk == platform::VK_TAB || vk == platform::VK_ESCAPE)) return false;
+    return PageDialog::PreTranslateMessage(message);
+}
+
 int CSettingPage::PagePointSize() const { return m_nScreenAspectX > 96 ? kLargeFontPointSize : 0; }
 
 TaAnswer CSettingPage::SendSetting(CAnaSetting& record, int nSetting) {

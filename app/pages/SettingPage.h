@@ -9,6 +9,9 @@
 // The host passes the visit's CAdapterWrite as lParam of UM_PAGESTORE, so
 // that the stores of one visit end in one message; a store sent without one
 // writes and reports on its own.
+//
+// Tab and Esc in a page belong to the window that shows it, whose keyboard
+// goes round its own spots and the shown page's controls in one ring.
 #include <functional>
 
 #include "app/common/AdapterWrite.h"
@@ -29,6 +32,8 @@ public:
     // The adapter session whose records the page shows and writes; set
     // before the page is created.
     void SetSession(CAdapterSession& session) { m_pSession = &session; }
+
+    bool PreTranslateMessage(platform::Message& message) override;
 
 protected:
     int PagePointSize() const override;

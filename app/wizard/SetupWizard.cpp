@@ -58,6 +58,13 @@ bool CSetupWizard::OnInitDialog() {
     CreatePages();
     LoadPages();
     ShowStep();
+    // The keyboard starts on the first page, as in any wizard, so that
+    // Enter goes on to the next step rather than pressing ｷｬﾝｾﾙ, the
+    // first button of the template.
+    if (const platform::Hwnd first = PageOfStep(m_nStep).GetNextDlgTabItem(platform::kNoWindow)) {
+        GotoDlgCtrl(first);
+        return false;
+    }
     return result;
 }
 

@@ -95,6 +95,13 @@ void MainWindowTest::Click(Point pt) {
 
 void MainWindowTest::ClickSpot(int spot) { Click(Centre(spot)); }
 
+void MainWindowTest::Key(int vk, bool shift) {
+    if (shift) headless::KeyDown(VK_SHIFT);
+    headless::PressKey(vk);
+    if (shift) headless::KeyUp(VK_SHIFT);
+    headless::RunUntilIdle();
+}
+
 void MainWindowTest::MoveTo(Point pt) {
     headless::MouseMove(main, pt);
     headless::RunUntilIdle();

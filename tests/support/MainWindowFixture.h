@@ -37,6 +37,9 @@ protected:
     platform::Surface Client() { return platform::headless::ClientImage(main); }
     void Click(platform::Point pt);
     void ClickSpot(int spot);
+    // A key pressed and released, with Shift held when shift, and the loop
+    // run until it waits again.
+    static void Key(int vk, bool shift = false);
     // The pointer moved to pt, and the main screen's 500 ms timer run for
     // some ticks on the virtual clock.
     void MoveTo(platform::Point pt);

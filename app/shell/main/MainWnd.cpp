@@ -91,6 +91,8 @@ LResult CMainWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+        // The wood takes the keyboard back from a page's control.
+        if (GetFocus() != Handle() && IsChild(Handle(), GetFocus())) SetFocus(Handle());
         SetKeyMark(-1);
         OnPress(PointFromLParam(lParam));
         break;
@@ -99,6 +101,12 @@ LResult CMainWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         break;
     case WM_LBUTTONUP:
         OnRelease(PointFromLParam(lParam));
+        break;
+    case WM_ACTIVATE:
+        if (LoWord(wParam) != WA_INACTIVE && PageSpotHolding(m_pageFocus) >= 0 && IsWindowEnabled(m_pageFocus)) {
+            SetFocus(m_pageFocus);
+            return 0;
+        }
         break;
     case WM_MOUSEMOVE:
         OnMouseMove(PointFromLParam(lParam));
@@ -130,6 +138,25 @@ LResult CMainWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         break;
     }
     return Window::WindowProc(message, wParam, lParam);
+}
+
+// A press on a page's control takes the mark off the spots: the control
+// shows its own. Where the keyboard was at each key and click is noted:
+// a dialog that opens disables this window, which loses the focus before
+// it is told.
+bool CMainWnd::PreTranslateMessage(Message& message) {
+    switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+        m_pageFocus = PageSpotHolding(GetFocus()) >= 0 ? GetFocus() : kNoWindow;
+        break;
+    default:
+        break;
+    }
+    if (message.message == WM_LBUTTONDOWN && PageSpotHolding(message.hwnd) >= 0) SetKeyMark(-1);
+    return message.message == WM_KEYDOWN && OnPageKey(message);
 }
 
 LResult CMainWnd::OnCreate() {

@@ -53,6 +53,7 @@ public:
     bool IsCreated() const { return static_cast<bool>(Handle()); }
 
     platform::LResult WindowProc(uint32_t message, platform::WParam wParam, platform::LParam lParam) override;
+    bool PreTranslateMessage(platform::Message& message) override;
 
     // What the session tells (CSessionObserver): detection's popups and
     // warning,
@@ -108,7 +109,7 @@ public:
     CSettingPages& Pages() { return m_pages; }
     // What a click on a main-screen spot runs, also for the spots that the
     // spot rows keep off (tests and the screenshot tour reach them so).
-    void RunTopSpotAction(int nSpot) { OnSpotClicked(nSpot); }
+    void RunTopSpotAction(int nSpot);
     // The same for the spots of the sub-screen shown.
     void RunSubScreenSpotAction(int nSpot) { OnSubScreenSpot(nSpot); }
 
@@ -117,6 +118,17 @@ public:
     static constexpr uint32_t kHotPlugTimerMs = 500;
 
 private:
+    friend const ScreenRow& ScreenOf(int nScreen);
+    // The rows of the three screens (Spots.cpp).
+    static const SpotRow kTopSpots[];
+    static const SpotRow kMottoSpots[];
+    static const SpotRow kSaraniSpots[];
+    // A spot action that does not need the spot's number.
+    template <void (CMainWnd::*Action)()>
+    void AnySpot(int) {
+        (this->*Action)();
+    }
+
     // Window and lifecycle.
     bool CreateMainWindow();
     void PlaceWindow();
@@ -152,7 +164,12 @@ private:
     // Spots.
     void OnPress(platform::Point pt);
     void OnRelease(platform::Point pt);
-    void OnSpotClicked(int nSpot);
+    void RunSpotAction(const ScreenRow& screen, int nSpot);
+    void EnterMotto();
+    void EnterSarani();
+    void SwitchForwarding();
+    void SwitchRelay();
+    void SwitchCallBack();
     void ReportToggle(const ToggleResult& result);
     void ToggleBalloonHelp();
     void RunHistoryViewer();
@@ -172,6 +189,8 @@ private:
     // Sub-screens.
     void EnterSubScreen(int nScreen);
     void OnSubScreenSpot(int nSpot);
+    void ShowSpotPage(int nSpot);
+    void LeaveSubScreen();
     void StoreVisitedPages();
     void ShowPage(CSettingPage* page, int& bLoaded);
     void HideSubScreenPages(int nScreen);
@@ -186,8 +205,20 @@ private:
     void HideBalloon();
 
     // Keyboard (MainWndKeys.cpp).
+    // A place of the keyboard's ring: a spot, or a control of the page shown.
+    struct KeyStop {
+        int spot = -1;
+        platform::Hwnd control;
+    };
     bool OnKeyDown(int vk);
+    bool OnPageKey(const platform::Message& message);
     std::vector<int> KeySpotOrder() const;
+    std::vector<KeyStop> KeyRing();
+    // The spot of the sub-screen whose page is shown, -1 for none.
+    int ShownPageSpot();
+    // The spot whose page holds the control, -1 when none does.
+    int PageSpotHolding(platform::Hwnd control);
+    void MoveInRing(bool back);
     void MoveKeyMark(bool back);
     void SetKeyMark(int nSpot);
     void PressSpotByKey(int nSpot);
@@ -230,6 +261,9 @@ private:
     int m_nKeyScreen = SCREEN_TOP;
     // The α-LCR page's line number is checked when the spot after it is clicked.
     int m_nMottoPage = kMottoSpotCount;
+    // The page's control that had the keyboard at the last key or click; it
+    // gets it back when a dialog it opened closes.
+    platform::Hwnd m_pageFocus;
     // Which spots of the sub-screen shown have loaded their page in this visit.
     int m_bLoaded[kMottoSpotCount] = {};
     // The adapter session: the link and the records.

@@ -38,7 +38,7 @@ void CMainWnd::OnMouseLeave() {
 void CMainWnd::ShowBalloonFor(int nSpot) {
     const ScreenRow& top = ScreenOf(SCREEN_TOP);
     m_wndBalloon.SetAnchor(top.spots[nSpot].rect);
-    m_wndBalloon.SetLines(top.help[nSpot]);
+    m_wndBalloon.SetLines(top.spots[nSpot].help.Text());
     m_nBalloonState = BALLOON_ARMED;
 }
 

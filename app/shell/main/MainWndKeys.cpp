@@ -3,6 +3,11 @@
 // Enter or Space presses the marked spot as a click would; Escape on a
 // sub-screen is 戻る. The mark shows only once the keyboard is used, and a
 // mouse press takes it away again.
+//
+// On a sub-screen with a page shown, Tab goes round one ring as in a dialog
+// with pages: the spots, the page's controls in their tab order, 戻る. While
+// a control has the keyboard the spots show no mark; Escape there gives the
+// keyboard back to the page's spot.
 #include <algorithm>
 #include <vector>
 
@@ -40,6 +45,8 @@ bool CMainWnd::OnKeyDown(int vk) {
     const bool back = vk == VK_LEFT || vk == VK_UP || (vk == VK_TAB && (GetKeyState(VK_SHIFT) & 0x8000));
     switch (vk) {
     case VK_TAB:
+        MoveInRing(back);
+        return true;
     case VK_LEFT:
     case VK_RIGHT:
     case VK_UP:
@@ -54,6 +61,94 @@ bool CMainWnd::OnKeyDown(int vk) {
     case VK_ESCAPE:
         if (m_nScreen == SCREEN_TOP) return false;
         PressSpotByKey(Shown().Count() - 1);  // 戻る
+        return true;
+    default:
+        return false;
+    }
+}
+
+int CMainWnd::PageSpotHolding(Hwnd control) {
+    const ScreenRow& screen = Shown();
+    if (!screen.page || !control) return -1;
+    for (int n = 0; n < screen.Count(); ++n) {
+        const CSettingPage* page = (m_pages.*screen.page)(n);
+        if (page && IsWindowVisible(page->Handle()) && IsChild(page->Handle(), control)) return n;
+    }
+    return -1;
+}
+
+int CMainWnd::ShownPageSpot() {
+    const ScreenRow& screen = Shown();
+    if (!screen.page) return -1;
+    for (int n = 0; n < screen.Count(); ++n) {
+        const CSettingPage* page = (m_pages.*screen.page)(n);
+        if (page && IsWindowVisible(page->Handle())) return n;
+    }
+    return -1;
+}
+
+std::vector<CMainWnd::KeyStop> CMainWnd::KeyRing() {
+    std::vector<KeyStop> ring;
+    for (int n : KeySpotOrder()) ring.push_back({n, kNoWindow});
+    const int spot = ShownPageSpot();
+    if (spot < 0) return ring;
+    const CSettingPage& page = *(m_pages.*Shown().page)(spot);
+    std::vector<KeyStop> controls;
+    for (Hwnd c = page.GetNextDlgTabItem(kNoWindow); c; c = page.GetNextDlgTabItem(c)) {
+        if (std::any_of(controls.begin(), controls.end(), [&](const KeyStop& s) { return s.control == c; })) break;
+        controls.push_back({-1, c});
+    }
+    // 戻る, the last spot of a sub-screen, comes after the page.
+    const int back = Shown().Count() - 1;
+    const auto at = std::find_if(ring.begin(), ring.end(), [&](const KeyStop& s) { return s.spot == back; });
+    ring.insert(at, controls.begin(), controls.end());
+    return ring;
+}
+
+// A radio button the focus reached without checking it stands where its
+// group's checked button stands in the ring.
+void CMainWnd::MoveInRing(bool back) {
+    const std::vector<KeyStop> ring = KeyRing();
+    if (ring.empty()) return;
+    const Hwnd focus = GetFocus();
+    auto at = ring.end();
+    if (const int spot = PageSpotHolding(focus); spot >= 0) {
+        const CSettingPage& page = *(m_pages.*Shown().page)(spot);
+        Hwnd member = focus;
+        do {
+            at = std::find_if(ring.begin(), ring.end(), [&](const KeyStop& s) { return s.control == member; });
+            member = page.GetNextDlgGroupItem(member);
+        } while (at == ring.end() && member && member != focus);
+    } else if (m_nKeySpot >= 0 && m_nKeyScreen == m_nScreen) {
+        at = std::find_if(ring.begin(), ring.end(), [&](const KeyStop& s) { return !s.control && s.spot == m_nKeySpot; });
+    }
+    size_t next = back ? ring.size() - 1 : 0;
+    if (at != ring.end()) {
+        const size_t i = static_cast<size_t>(at - ring.begin());
+        next = back ? (i + ring.size() - 1) % ring.size() : (i + 1) % ring.size();
+    }
+    const KeyStop& stop = ring[next];
+    if (stop.control) {
+        SetKeyMark(-1);
+        (m_pages.*Shown().page)(PageSpotHolding(stop.control))->GotoDlgCtrl(stop.control);
+        return;
+    }
+    if (GetFocus() != Handle()) SetFocus(Handle());
+    if (m_nHoverSpot != kTopSpotCount) HideBalloon();
+    SetKeyMark(stop.spot);
+}
+
+// Tab and Escape of a control on the page shown; the page leaves them here.
+bool CMainWnd::OnPageKey(const Message& message) {
+    const int spot = PageSpotHolding(message.hwnd);
+    if (spot < 0) return false;
+    switch (static_cast<int>(message.wParam)) {
+    case VK_TAB:
+        MoveInRing((GetKeyState(VK_SHIFT) & 0x8000) != 0);
+        return true;
+    case VK_ESCAPE:
+        SetFocus(Handle());
+        SetKeyMark(spot);
         return true;
     default:
         return false;

@@ -37,19 +37,23 @@ void CMainWnd::EnterSubScreen(int nScreen) {
 }
 
 // The α-LCR page's line number is checked when the spot after it is
-// clicked. 戻る writes the pages of the visit and returns to the main screen.
+// clicked.
 void CMainWnd::OnSubScreenSpot(int nSpot) {
     if (m_nScreen == SCREEN_MOTTO) {
         if (m_nMottoPage == kMottoAlfaLcr && !m_pages.m_pageAlfaLcr.CheckLineNumber(Handle())) return;
         m_nMottoPage = nSpot;
     }
-    const ScreenRow& screen = Shown();
-    if (nSpot == screen.Count() - 1) {
-        StoreVisitedPages();
-        ReturnToTopView();
-        return;
-    }
-    CSettingPage* page = (m_pages.*screen.page)(nSpot);
+    RunSpotAction(Shown(), nSpot);
+}
+
+// 戻る writes the pages of the visit and returns to the main screen.
+void CMainWnd::LeaveSubScreen() {
+    StoreVisitedPages();
+    ReturnToTopView();
+}
+
+void CMainWnd::ShowSpotPage(int nSpot) {
+    CSettingPage* page = (m_pages.*Shown().page)(nSpot);
     if (!page) return;
     HideSubScreenPages(m_nScreen);
     ShowPage(page, m_bLoaded[nSpot]);
@@ -101,6 +105,6 @@ void CMainWnd::ReturnToTopView() {
 // The caption of a sub-screen spot covers the caption area of the screen.
 void CMainWnd::ShowCaptionOf(int nSpot) {
     m_wndCaption.SetAnchor(kCaptionAnchor);
-    m_wndCaption.SetLines(Shown().help[nSpot]);
+    m_wndCaption.SetLines(Shown().spots[nSpot].help.Text());
     m_wndCaption.PostUpdate();
 }

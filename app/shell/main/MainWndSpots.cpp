@@ -60,67 +60,29 @@ void CMainWnd::OnRelease(Point pt) {
     // when the pointer moves onto a spot again.
     HideBalloon();
     if (m_nScreen == SCREEN_TOP) {
-        OnSpotClicked(pressed);
+        RunTopSpotAction(pressed);
     } else {
         OnSubScreenSpot(pressed);
     }
 }
 
+void CMainWnd::RunTopSpotAction(int nSpot) { RunSpotAction(ScreenOf(SCREEN_TOP), nSpot); }
+
 // The dialogs the spots open are in MainWndDialogs.cpp.
-void CMainWnd::OnSpotClicked(int nSpot) {
-    switch (nSpot) {
-    case SPOT_INITIAL_SETUP:
-        OpenSetupWizard();
-        break;
-    case SPOT_MOTTO:
-        EnterSubScreen(SCREEN_MOTTO);
-        break;
-    case SPOT_SARANI:
-        EnterSubScreen(SCREEN_SARANI);
-        break;
-    case SPOT_FORWARDING:
-        OpenForwarding();
-        break;
-    case SPOT_RELAY:
-        OpenRelay();
-        break;
-    case SPOT_CALLBACK:
-        OpenCallBack();
-        break;
-    case SPOT_SPEED_DIAL:
-        OpenSpeedDial();
-        break;
-    case SPOT_TOGGLE_FORWARDING:
-        ReportToggle(m_session.Toggle(TOGGLE_FORWARDING));
-        break;
-    case SPOT_TOGGLE_RELAY:
-        ReportToggle(m_session.Toggle(TOGGLE_RELAY));
-        break;
-    case SPOT_TOGGLE_CALLBACK:
-        ReportToggle(m_session.Toggle(TOGGLE_CALLBACK));
-        break;
-    case SPOT_BALLOON_HELP:
-        ToggleBalloonHelp();
-        break;
-    case SPOT_HISTORY_VIEWER:
-        RunHistoryViewer();
-        break;
-    case SPOT_DATE_TIME:
-        OpenDateTime();
-        break;
-    case SPOT_ALARM:
-        OpenAlarm();
-        break;
-    case SPOT_SETTINGS_LIST:
-        ShowSettingsList();
-        break;
-    case SPOT_EXIT:
-        ExitProgram();
-        break;
-    default:
-        break;
-    }
+void CMainWnd::RunSpotAction(const ScreenRow& screen, int nSpot) {
+    if (nSpot < 0 || nSpot >= screen.Count()) return;
+    if (const SpotAction action = screen.spots[nSpot].action) (this->*action)(nSpot);
 }
+
+void CMainWnd::EnterMotto() { EnterSubScreen(SCREEN_MOTTO); }
+
+void CMainWnd::EnterSarani() { EnterSubScreen(SCREEN_SARANI); }
+
+void CMainWnd::SwitchForwarding() { ReportToggle(m_session.Toggle(TOGGLE_FORWARDING)); }
+
+void CMainWnd::SwitchRelay() { ReportToggle(m_session.Toggle(TOGGLE_RELAY)); }
+
+void CMainWnd::SwitchCallBack() { ReportToggle(m_session.Toggle(TOGGLE_CALLBACK)); }
 
 // A lamp of the forwarding row is lit only when its port also has a
 // forwarding destination.

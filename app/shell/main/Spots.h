@@ -1,9 +1,9 @@
 #pragma once
-// The spots of the three screens, one row each: where the spot lies on the
-// screen's picture and whether it answers the mouse and the keyboard. A
-// spot's number is its row; its help text (the balloon on the main screen,
-// the caption on a sub-screen) is the entry of that number in the screen's
-// help table, and a sub-screen spot opens the setting page of that number.
+// The spots of the three screens, one row each, in screen order: where the
+// spot lies on the screen's picture, whether it answers the mouse and the
+// keyboard, its help text (the balloon on the main screen, the caption on a
+// sub-screen) and what a click on it does. A sub-screen spot shows the
+// setting page of its number.
 #include <span>
 
 #include "app/help/BalloonTexts.h"
@@ -33,19 +33,26 @@ enum TopSpot {
     SPOT_UNUSED = 16,
 };
 
+class CMainWnd;
+
+// What a click on a spot runs, given the spot's number; null for a spot
+// that does nothing.
+using SpotAction = void (CMainWnd::*)(int nSpot);
+
 struct SpotRow {
     platform::Rect rect;
     bool enabled;
+    HelpRef help;
+    SpotAction action;
 };
 
-// A screen: its picture, the picture of its pressed spots, its spots, the
-// help they show and, on a sub-screen, the setting page each spot shows
-// (null past the last page). The last spot of a sub-screen is 戻る.
+// A screen: its picture, the picture of its pressed spots, its spots and,
+// on a sub-screen, the setting page each spot shows (null past the last
+// page). The last spot of a sub-screen is 戻る.
 struct ScreenRow {
     const char* base;
     const char* pressed;
     std::span<const SpotRow> spots;
-    const CHelpTextTable& help;
     CSettingPage* (CSettingPages::*page)(int nSpot);
 
     int Count() const { return static_cast<int>(spots.size()); }

@@ -12,7 +12,11 @@
 
 using namespace platform;
 
-bool WizardTest::RunWizard(const std::function<void(CSetupWizard&)>& script) {
+bool WizardTest::RunWizard(const std::function<void(CSetupWizard&)>& script, bool byKey) {
+    if (byKey) {
+        SetFocus(main);
+        for (int i = 0; i < 20 && Wnd().KeySpot() != SPOT_INITIAL_SETUP; ++i) Key(VK_TAB);
+    }
     Hwnd opened;
     headless::WhenShown(main, [&] {
         auto* wizard = headless::TopLevelOf<CSetupWizard>();
@@ -20,7 +24,11 @@ bool WizardTest::RunWizard(const std::function<void(CSetupWizard&)>& script) {
         opened = wizard->Handle();
         script(*wizard);
     });
-    ClickSpot(SPOT_INITIAL_SETUP);
+    if (byKey) {
+        Key(VK_RETURN);
+    } else {
+        ClickSpot(SPOT_INITIAL_SETUP);
+    }
     // A wizard the script left open ends with its loop running dry, which
     // the headless backend reports as the end of the program.
     return opened && !IsWindow(opened) && !headless::QuitSeen();

@@ -16,9 +16,10 @@ using platform::headless::TypeInto;
 
 class WizardTest : public MainWindowTest {
 protected:
-    // Opens the wizard and runs script in it; the script must close it.
-    // Returns whether the wizard came up and the script closed it.
-    bool RunWizard(const std::function<void(CSetupWizard&)>& script);
+    // Opens the wizard (with a click on its spot, or byKey with Tab and
+    // Enter) and runs script in it; the script must close it. Returns
+    // whether the wizard came up and the script closed it.
+    bool RunWizard(const std::function<void(CSetupWizard&)>& script, bool byKey = false);
 
 public:
     // What the user does besides the driver's clicks and typing: the

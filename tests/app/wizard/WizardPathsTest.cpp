@@ -210,6 +210,44 @@ TEST_F(WizardPaths, EscapeFromInsideAPageCancels) {
     EXPECT_TRUE(TakeCommands().empty());
 }
 
+bool IsDefaultButton(CSetupWizard& w, int id) {
+    return (platform::GetWindowStyle(w.GetDlgItem(id)) & platform::BS_TYPEMASK) == platform::BS_DEFPUSHBUTTON;
+}
+
+// The wizard opens, by the mouse or by the keyboard, with the keyboard in
+// its first page and 次へ as the default button: Enter at once goes on to
+// the next step. Back on the first page, 次へ stays the default while an
+// edit has the focus.
+TEST_F(WizardPaths, OpensInItsFirstPageWithNextAsTheDefault) {
+    Start();
+    TakeCommands();
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "opened by key" : "opened by click");
+        bool inFirstPage = false, nextDefault = false, cancelDefault = true, editNextDefault = false;
+        int stepAfterEnter = 0;
+        EXPECT_TRUE(RunWizard(
+            [&](CSetupWizard& w) {
+                const platform::Hwnd page = w.m_pageDialIn.Handle();
+                inFirstPage = platform::GetParent(platform::GetFocus()) == page;
+                nextDefault = IsDefaultButton(w, ids::kNextButton);
+                cancelDefault = IsDefaultButton(w, platform::IDCANCEL);
+                Press(platform::VK_RETURN);
+                stepAfterEnter = w.m_nStep;
+                Back(w);
+                ClickDialogItem(page, ids::dial_in::kRows[1]);
+                editNextDefault = TabTo(page, ids::dial_in::kNumber1Edit) && IsDefaultButton(w, ids::kNextButton);
+                Cancel(w);
+            },
+            byKey));
+        EXPECT_TRUE(inFirstPage);
+        EXPECT_TRUE(nextDefault);
+        EXPECT_FALSE(cancelDefault);
+        EXPECT_NE(stepAfterEnter, CSetupWizard::STEP_DIAL_IN);
+        EXPECT_TRUE(editNextDefault);
+    }
+    EXPECT_TRUE(TakeCommands().empty());
+}
+
 // The buttons under the pages at each step of the longest path, and back.
 TEST_F(WizardPaths, ButtonsFollowTheStep) {
     Start();

@@ -75,9 +75,32 @@ TEST_P(KeyboardXvfb, TheMainScreensSpotsArePressedFromTheKeyboard) {
     EXPECT_TRUE(WaitForKeyboard(main));
 }
 
+// A setting page from the keyboard alone: もっと設定, the 内線呼出音 page, Tab
+// on from the spots into the page, an arrow in TEL1's column, Escape back to
+// the page's spot and Escape again for 戻る, which writes the change.
+TEST_P(KeyboardXvfb, ASettingPageIsChangedFromTheKeyboard) {
+    const std::string main = StartProgram();
+    ASSERT_FALSE(main.empty());
+    ASSERT_TRUE(WaitForKeyboard(main));
+    const size_t logged = Log().size();
+    const std::string top = Picture(main);
+    Keys("Tab Tab Tab Tab Tab Tab Return");  // もっと設定
+    std::string motto;
+    ASSERT_TRUE(WaitUntil([&] { return (motto = Picture(main)) != top; })) << "no sub-screen";
+    Keys("Tab Tab Return");  // 内線呼出音, second in reading order after サブアドレス's row
+    std::string page;
+    ASSERT_TRUE(WaitUntil([&] { return (page = Picture(main)) != motto; })) << "no page";
+    Keys("Tab Tab Tab Tab Tab Tab Tab Tab");  // over the other spots to TEL1's column
+    ASSERT_TRUE(WaitUntil([&] { return Picture(main) != page; }));
+    Keys("Down Escape Escape");
+    const std::vector<std::string> want = {"AT\\T1/9*31", "AT\\T2/9*30"};
+    EXPECT_TRUE(WaitUntil([&] { return LoggedSince(logged) == want; })) << Log().substr(logged);
+    EXPECT_TRUE(WaitForKeyboard(main));
+}
+
 // The wizard from the keyboard alone, each path from the adapter's factory
-// state. It opens with the focus on ｷｬﾝｾﾙ; its ring is ｷｬﾝｾﾙ, 次へ, 戻る, then
-// the shown page's controls. Enter on a page control presses 次へ, and the
+// state. It opens with the focus on its first page's first control; its ring
+// is ｷｬﾝｾﾙ, 次へ, 戻る, then the shown page's controls. Enter on a page control presses 次へ, and the
 // keyboard then waits on 次へ of the next step.
 TEST_P(KeyboardXvfb, TheWizardIsFinishedFromTheKeyboardOnEachPath) {
     struct Case {
@@ -86,13 +109,13 @@ TEST_P(KeyboardXvfb, TheWizardIsFinishedFromTheKeyboardOnEachPath) {
         std::vector<std::string> written;
     } cases[] = {
         {"no dial-in, TEL2 only, call waiting (as the mouse test clicks it)",
-         {"Tab Tab", "Return", "Tab Tab Up", "Return", "Tab Tab Down", "Return"},
+         {"Return", "Tab Tab Up", "Return", "Tab Tab Down", "Return"},
          {"AT\\T1/5*#", "AT\\T2/5*#", "AT\\T1/3*0", "AT\\T2/3*5"}},
         {"no dial-in, both ports, TEL2 rings after 3, no call waiting",
-         {"Tab Tab", "Return", "Return", "Tab Tab Down Down Tab Right Right Right", "Return", "Return"},
+         {"Return", "Return", "Tab Tab Down Down Tab Right Right Right", "Return", "Return"},
          {"AT\\T1/5*#", "AT\\T2/5*#", "AT\\T1/3*1", "AT\\T2/3*3", "AT\\T2/9*13"}},
         {"dial-in, each number its own port, call waiting on TEL2",
-         {"Tab Tab Down Tab Tab", "type:0312345678", "Tab", "type:0312345679", "Return", "Return", "Tab Tab Down Down",
+         {"Down Tab Tab", "type:0312345678", "Tab", "type:0312345679", "Return", "Return", "Tab Tab Down Down",
           "Return"},
          {"AT\\T1/5**0312345678#", "AT\\T2/5**0312345679#", "AT\\T1/3*1", "AT\\T2/3*5"}},
     };
@@ -171,9 +194,9 @@ TEST_P(KeyboardXvfb, EscapeInsideAnyPageCancelsItsDialog) {
         const char* keys;
         const char* text;       // typed after the keys
     } cases[] = {
-        {"wizard, TEL1 number", 144, 96, "はじめの設定", "", "Tab Tab Tab", "0312345678"},
-        {"wizard, dial-in radio", 144, 96, "はじめの設定", "", "Tab Tab Down", ""},
-        {"wizard, ports radio of the next step", 144, 96, "はじめの設定", "", "Tab Tab Return Tab Tab Up", ""},
+        {"wizard, TEL1 number", 144, 96, "はじめの設定", "", "Tab", "0312345678"},
+        {"wizard, dial-in radio", 144, 96, "はじめの設定", "", "Down", ""},
+        {"wizard, ports radio of the next step", 144, 96, "はじめの設定", "", "Return Tab Tab Up", ""},
         {"forwarding, destination", 371, 71, "着信転送／フリー転送", "AT\\T3", "Tab Tab Tab Tab Tab Tab", "0398765432"},
         {"forwarding, remote code", 371, 71, "着信転送／フリー転送", "AT\\T3", "Tab Tab Right Right Tab Tab Tab Tab",
          "1234"},

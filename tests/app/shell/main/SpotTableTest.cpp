@@ -35,18 +35,22 @@ TEST(SpotTable, EverySpotLiesOnThePictureAndEveryEnabledOneHasItsHelp) {
     for (const ScreenCase& c : kScreens) {
         SCOPED_TRACE(c.name);
         const ScreenRow& screen = ScreenOf(c.screen);
-        EXPECT_EQ(screen.help.Count(), screen.Count());
+        const CHelpTextTable* table = screen.spots[0].help.table;
         const bool subScreen = c.screen != SCREEN_TOP;
         const int back = screen.Count() - 1;
         for (int n = 0; n < screen.Count(); ++n) {
             SCOPED_TRACE(n);
             const Rect& rc = screen.spots[n].rect;
+            // Each spot names an entry of its screen's one help table.
+            EXPECT_EQ(screen.spots[n].help.table, table);
+            EXPECT_GE(screen.spots[n].help.entry, 0);
+            EXPECT_LT(screen.spots[n].help.entry, table->Count());
             EXPECT_FALSE(rc.IsEmpty());
             EXPECT_EQ(rc.Intersect({0, 0, kClientWidth, kClientHeight}), rc);
             // 戻る has no caption; every other spot that answers shows one.
             const bool isBack = subScreen && n == back;
             if (screen.spots[n].enabled && !isBack) {
-                EXPECT_TRUE(HasText(screen.help[n]));
+                EXPECT_TRUE(HasText(screen.spots[n].help.Text()));
             }
             if (isBack) {
                 EXPECT_TRUE(screen.spots[n].enabled);

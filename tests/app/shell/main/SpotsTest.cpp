@@ -228,17 +228,6 @@ TEST_F(Spots, SettingsListSaysWhenTheReadFailed) {
     EXPECT_EQ(boxTexts[0], "ＴＡから設定を読み込めませんでした（ERROR）。\n一覧の表示はＴＡの設定と違うことがあります。");
 }
 
-}  // namespace
-
-namespace {
-
-void Key(int vk, bool shift = false) {
-    if (shift) headless::KeyDown(VK_SHIFT);
-    headless::PressKey(vk);
-    if (shift) headless::KeyUp(VK_SHIFT);
-    headless::RunUntilIdle();
-}
-
 // The screens from the keyboard: no mark until a key is used, Tab in
 // reading order over the enabled spots, Enter presses, Escape is 戻る, and
 // a mouse press takes the mark away.

@@ -507,4 +507,177 @@ TEST_F(SubScreens, APressOnASharedEdgePressesTheFirstSpotOnly) {
     EXPECT_TRUE(AreaEquals(Client(), Picture("MOTTO"), Wnd().MottoSpot(6)));
 }
 
+// Where the keyboard is: the marked spot while the main window has the
+// focus, else the control that has it.
+struct KeyPlace {
+    int spot = -1;
+    Hwnd control;
+    bool operator==(const KeyPlace&) const = default;
+};
+
+class SubScreenKeys : public SubScreens {
+protected:
+    KeyPlace Place() {
+        const Hwnd focus = GetFocus();
+        return focus == main ? KeyPlace{Wnd().KeySpot(), kNoWindow} : KeyPlace{-1, focus};
+    }
+    // The places Tab (or Shift+Tab) goes to until it comes back to the first.
+    std::vector<KeyPlace> Round(bool back) {
+        std::vector<KeyPlace> places;
+        for (int i = 0; i < 100; ++i) {
+            Key(VK_TAB, back);
+            const KeyPlace place = Place();
+            if (!places.empty() && place == places.front()) break;
+            places.push_back(place);
+        }
+        return places;
+    }
+    // Tab until the keyboard is at place; false when it never gets there.
+    bool TabTo(const KeyPlace& place) {
+        for (int i = 0; i < 100 && Place() != place; ++i) Key(VK_TAB);
+        return Place() == place;
+    }
+};
+
+// On each page the ring goes over the spots, the page's controls from its
+// first tab stop on, and 戻る, both ways round. While a control has the
+// keyboard no spot is marked; Escape gives the keyboard to the page's spot,
+// and a press on the wood takes it back to the main window.
+TEST_F(SubScreenKeys, TabGoesRoundTheSpotsThePageAndBack) {
+    Start();
+    const struct {
+        int screen;
+        std::vector<int> spots;
+    } screens[] = {
+        {SCREEN_MOTTO, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {SCREEN_SARANI, {0, 1, 2, 3, 4}},
+    };
+    for (const auto& s : screens) {
+        const int back = (s.screen == SCREEN_MOTTO ? kMottoSpotCount : kSaraniSpotCount) - 1;
+        for (int spot : s.spots) {
+            SCOPED_TRACE(testing::Message() << "screen " << s.screen << " spot " << spot);
+            Enter(s.screen);
+            SetFocus(main);
+            const std::vector<KeyPlace> spots = Round(false);
+            ASSERT_FALSE(spots.empty());
+            ASSERT_EQ(spots.back().spot, back);
+            ClickButton(spot);
+            CSettingPage& page = *PageOf(s.screen, spot);
+
+            const std::vector<KeyPlace> ring = Round(false);
+            // A page whose controls this adapter does not offer is all disabled.
+            if (!page.GetNextDlgTabItem(kNoWindow)) {
+                EXPECT_EQ(ring, spots);
+                Back();
+                continue;
+            }
+            ASSERT_GT(ring.size(), spots.size());
+            const size_t controls = ring.size() - spots.size();
+            EXPECT_TRUE(std::equal(spots.begin(), spots.end() - 1, ring.begin()));
+            EXPECT_EQ(ring.back().spot, back);
+            EXPECT_EQ(ring[spots.size() - 1].control, page.GetNextDlgTabItem(kNoWindow));
+            for (size_t i = spots.size() - 1; i < spots.size() - 1 + controls; ++i) {
+                EXPECT_TRUE(IsChild(page.Handle(), ring[i].control)) << i;
+            }
+
+            // Shift+Tab from the first spot: 戻る, the page's last control ...
+            std::vector<KeyPlace> reverse = Round(true);
+            std::reverse(reverse.begin(), reverse.end());
+            EXPECT_EQ(reverse, ring);
+
+            Key(VK_TAB, true);
+            ASSERT_TRUE(IsChild(page.Handle(), GetFocus()));
+            EXPECT_EQ(Wnd().KeySpot(), -1);
+            Key(VK_ESCAPE);
+            EXPECT_EQ(Place(), (KeyPlace{spot, kNoWindow}));
+            EXPECT_EQ(ShownPages(), std::vector<CSettingPage*>{&page});
+
+            ASSERT_TRUE(TabTo(ring[spots.size() - 1]));
+            Click(kNowhere);
+            EXPECT_EQ(Place(), (KeyPlace{-1, kNoWindow}));
+            Back();
+        }
+    }
+}
+
+// One mark at a time: a control that takes the keyboard, by Tab or by the
+// mouse, takes the dashes off the spot that had them.
+TEST_F(SubScreenKeys, OnlyOneMarkShows) {
+    Start();
+    Enter(SCREEN_MOTTO);
+    ClickButton(1);
+    CSettingPage& page = *Wnd().Pages().MottoPage(1);
+    // The spot before the page's controls in the ring.
+    const Rect rc = Wnd().MottoSpot(5);
+    SetFocus(main);
+    ASSERT_TRUE(TabTo({5, kNoWindow}));
+    EXPECT_FALSE(AreaEquals(Client(), Picture("MOTTO"), rc)) << "the mark shows";
+    Key(VK_TAB);
+    EXPECT_TRUE(IsChild(page.Handle(), GetFocus()));
+    EXPECT_EQ(Wnd().KeySpot(), -1);
+    EXPECT_TRUE(AreaEquals(Client(), Picture("MOTTO"), rc));
+
+    Key(VK_ESCAPE);
+    ASSERT_TRUE(TabTo({5, kNoWindow}));
+    ClickControl(page, inline_bell::kTel2Rows[1]);
+    EXPECT_EQ(GetFocus(), page.GetDlgItem(inline_bell::kTel2Rows[1]));
+    EXPECT_EQ(Wnd().KeySpot(), -1);
+    EXPECT_TRUE(AreaEquals(Client(), Picture("MOTTO"), rc));
+}
+
+// From the keyboard alone: to もっと設定, to the page, a radio button changed
+// with the arrows, Escape to the spot and Escape again for 戻る, which writes
+// the change.
+TEST_F(SubScreenKeys, AValueChangedFromTheKeyboardAloneReachesTheAdapter) {
+    SetAdapterSetting(1, 28, "0");
+    SetAdapterSetting(2, 28, "0");
+    Start();
+    TakeCommands();
+    SetFocus(main);
+    ASSERT_TRUE(TabTo({SPOT_MOTTO, kNoWindow}));
+    Key(VK_RETURN);
+    ASSERT_EQ(Wnd().Screen(), SCREEN_MOTTO);
+    ASSERT_TRUE(TabTo({1, kNoWindow}));
+    Key(VK_RETURN);
+    CSettingPage& page = *Wnd().Pages().MottoPage(1);
+    ASSERT_EQ(ShownPages(), std::vector<CSettingPage*>{&page});
+    ASSERT_TRUE(TabTo({-1, page.GetDlgItem(inline_bell::kTel1Rows[0])}));
+    Key(VK_DOWN);
+    EXPECT_EQ(CheckedRow(page, Ids(inline_bell::kTel1Rows)), 1);
+    EXPECT_TRUE(TakeCommands().empty());
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Place(), (KeyPlace{1, kNoWindow}));
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Wnd().Screen(), SCREEN_TOP);
+    EXPECT_EQ(TakeCommands(), (Commands{"AT\\T1/9*31", "AT\\T2/9*30"}));
+    EXPECT_EQ(engine->State().ports[0].values[28], "1");
+    EXPECT_EQ(engine->State().ports[1].values[28], "0");
+}
+
+// A page's button opens its dialog from the keyboard, and the keyboard comes
+// back to the button when the dialog closes.
+TEST_F(SubScreenKeys, APageButtonOpensItsDialogByKeyAndGetsTheFocusBack) {
+    SetAdapterSetting(1, 2, "1");
+    Start();
+    Enter(SCREEN_MOTTO);
+    ClickButton(7);
+    CSettingPage& page = *Wnd().Pages().MottoPage(7);
+    const Hwnd button = page.GetDlgItem(private_call::kNumbersButtons[0]);
+    SetFocus(main);
+    for (int key : {VK_RETURN, VK_SPACE}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(TabTo({-1, button}));
+        std::string caption;
+        headless::WhenIdle([&] {
+            caption = Cp932ToUtf8(GetWindowText(GetActiveWindow()));
+            headless::PressKey(VK_ESCAPE);
+        });
+        Key(key);
+        EXPECT_EQ(caption, "短縮番号の登録");
+        EXPECT_EQ(GetFocus(), button);
+        EXPECT_EQ(Wnd().KeySpot(), -1);
+        EXPECT_EQ(ShownPages(), std::vector<CSettingPage*>{&page});
+    }
+}
+
 }  // namespace
