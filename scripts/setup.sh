@@ -10,6 +10,7 @@ set -euo pipefail
 build_packages=(
   cmake ninja-build g++ dpkg-dev
   libfreetype-dev libfontconfig-dev libx11-dev libpng-dev
+  libatk1.0-dev libatk-bridge2.0-dev
   fonts-ipafont-gothic
 )
 # The tests, benchmarks, clang (with its sanitizer and fuzzer runtimes) and

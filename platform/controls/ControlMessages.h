@@ -124,6 +124,9 @@ inline constexpr uint32_t EM_SETALLOWEDCHARS = WM_USER + 0xF0;
 // with allowed characters, the full-width forms of ASCII characters, the
 // ideographic space and the dashes count as their ASCII characters.
 inline constexpr uint32_t EM_SETSKIPPEDCHARS = WM_USER + 0xF1;
+// This platform's own: the caret's byte offset (the moving end of the
+// selection, which EM_GETSEL does not tell).
+inline constexpr uint32_t EM_GETCARETPOS = WM_USER + 0xF2;
 enum : int {
     EN_SETFOCUS = 0x0100,
     EN_KILLFOCUS = 0x0200,

@@ -104,6 +104,7 @@ LResult Edit::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         return 0;
     case EM_GETSEL:
         return GetSel(reinterpret_cast<int*>(wParam), reinterpret_cast<int*>(lParam));
+    case EM_GETCARETPOS: return static_cast<LResult>(m_caret);
     case EM_SETSEL:
         SetSel(static_cast<int>(wParam), static_cast<int>(lParam));
         return 0;

@@ -9,6 +9,7 @@
 #include "platform/gfx/Surface.h"
 #include "platform/ui/Hwnd.h"
 #include "platform/ui/Script.h"
+#include "platform/ui/WaitSource.h"
 #include "platform/ui/WindowApi.h"
 
 namespace platform {
@@ -53,6 +54,12 @@ public:
     // The program is blocked inside a handler (waiting for a device, say)
     // for longer than a moment (true), or back in its loop (false).
     virtual void ShowBusy(bool busy) {}
+
+    // A source to serve within Wait (null: none). A backend without a
+    // display has nothing to serve it with.
+    virtual void SetWaitSource(WaitSource* source) {}
+    // Display pixels per program pixel, each way.
+    virtual int PixelScale() const { return 1; }
 
     // Turns pending native events into window-system input; never waits.
     virtual void PollEvents() {}

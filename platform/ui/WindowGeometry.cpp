@@ -1,6 +1,7 @@
 // Window positions, visibility, enabling and z-order.
 #include <algorithm>
 
+#include "platform/ui/AccessHooks.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowSystem.h"
 
@@ -125,6 +126,7 @@ bool WindowSystem::ShowWindow(Window& w, int command) {
     if (!Lookup(self)) return wasVisible;
     if (show) {
         w.m_style |= WS_VISIBLE;
+        NotifyWindowEvent(WindowEvent::Shown, self);
         w.m_frameDirty = true;
         Rect all = Rect::FromSize(0, 0, ClientSize(w).cx, ClientSize(w).cy);
         InvalidateTree(w, all, true, true);
@@ -136,6 +138,7 @@ bool WindowSystem::ShowWindow(Window& w, int command) {
     } else {
         if (w.m_parent) InvalidateUnder(w);
         w.m_style &= ~WS_VISIBLE;
+        NotifyWindowEvent(WindowEvent::Hidden, self);
         bool hadFocus = HoldsFocus(w);
         // Keys must neither vanish nor reach a window nobody sees: a hidden
         // child hands the focus to its nearest visible ancestor, a hidden

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/system/Tick.h"
+#include "platform/ui/AccessHooks.h"
 #include "platform/ui/WindowApi.h"
 #include "platform/ui/WindowSystem.h"
 
@@ -164,6 +165,7 @@ Hwnd WindowSystem::SetFocus(Window* w) {
     m_focus = next;
     if (Window* o = Lookup(old)) Call(*o, WM_KILLFOCUS, WParamOf(next), 0);
     if (Window* n = Lookup(next); n && m_focus == next) Call(*n, WM_SETFOCUS, WParamOf(old), 0);
+    if (next && m_focus == next) NotifyWindowEvent(WindowEvent::Focus, next);
     return old;
 }
 
@@ -174,12 +176,14 @@ Hwnd WindowSystem::SetActive(Window* top, bool byClick) {
     m_active = next;
     if (Window* o = Lookup(old)) {
         Call(*o, WM_ACTIVATE, WA_INACTIVE, static_cast<LParam>(next.value));
+        if (m_active == next) NotifyWindowEvent(WindowEvent::Deactivate, old);
         Window* focus = Lookup(m_focus);
         if (focus && TopLevelOf(focus) == o) SetFocus(nullptr);
     }
     if (Window* n = Lookup(next); n && m_active == next) {
         RaiseTopLevel(*n);
         if (next != m_nativelyActive) m_backend->ActivateTopLevel(next);
+        NotifyWindowEvent(WindowEvent::Activate, next);
         Call(*n, WM_ACTIVATE, byClick ? WA_CLICKACTIVE : WA_ACTIVE, static_cast<LParam>(old.value));
     }
     return old;

@@ -7,6 +7,7 @@
 #include "platform/gfx/Dc.h"
 #include "platform/system/Tick.h"
 #include "platform/text/Cp932.h"
+#include "platform/ui/AccessHooks.h"
 #include "platform/ui/WindowApi.h"
 
 namespace platform {
@@ -51,6 +52,7 @@ Window* WindowSystem::Lookup(Hwnd h) const {
 LResult WindowSystem::Call(Window& w, uint32_t message, WParam wParam, LParam lParam) {
     ++w.m_callDepth;
     LResult result = w.WindowProc(message, wParam, lParam);
+    if (HasWindowEventListener() && w.m_hwnd && !w.m_destroying) NotifyWindowEvent(WindowEvent::Handled, w.m_hwnd);
     if (--w.m_callDepth == 0 && w.m_pendingPostNcDestroy) {
         w.m_pendingPostNcDestroy = false;
         w.PostNcDestroy();
@@ -159,6 +161,7 @@ void WindowSystem::NcDestroyTree(Window& w) {
     while (!w.m_children.empty()) NcDestroyTree(*w.m_children.front());
     Detach(w);
     Call(w, WM_NCDESTROY, 0, 0);
+    NotifyWindowEvent(WindowEvent::Destroyed, w.m_hwnd);
     m_windows.erase(w.m_hwnd.value);
     w.m_hwnd = kNoWindow;
     w.m_parent = nullptr;

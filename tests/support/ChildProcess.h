@@ -57,6 +57,9 @@ public:
         // The programs under test never see this machine's own serial
         // devices (a test that wants devices names its own folder).
         envStrings.push_back("QUILMO_DEVICE_ROOT=/nonexistent/quilmo-devices");
+        // Nor the desktop's accessibility bus (a test about it passes
+        // NO_AT_BRIDGE=0 in its env, which comes first).
+        envStrings.push_back("NO_AT_BRIDGE=1");
         for (char** e = environ; *e; ++e) envStrings.push_back(*e);
         std::vector<char*> envp;
         for (std::string& e : envStrings) envp.push_back(e.data());

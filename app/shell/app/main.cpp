@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "link/Detection.h"
+#include "platform/access/atk/AtkBridge.h"
 #include "platform/profile/PrivateProfile.h"
 #include "platform/ui/Platform.h"
 #include "res/AppIcon.h"
@@ -94,14 +95,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quilmo: %s\n", error.c_str());
         return 1;
     }
+    platform::StartAccessibility("Quilmo");
     CQuilmoApp app;
     if (!app.InitInstance(args)) {
         std::fprintf(stderr, "quilmo: the main window could not be created\n");
+        platform::StopAccessibility();
         platform::StopUi();
         return 1;
     }
     const int code = app.Run();
     const bool displayLost = platform::IsDisplayLost();
+    platform::StopAccessibility();
     platform::StopUi();
     if (displayLost) {
         // Whether Quilmo.ini could be written was said when it was tried.

@@ -124,6 +124,11 @@ LResult CMainWnd::WindowProc(uint32_t message, WParam wParam, LParam lParam) {
         return PackTaResult(RunTaCommand(m_link, static_cast<int>(wParam), reinterpret_cast<const char*>(lParam)));
     case UM_STARTDETECT:
         return OnStartDetect();
+    case WM_GETVIRTUALCHILDREN:
+        return reinterpret_cast<LResult>(static_cast<VirtualChildren*>(&m_spotAccess));
+    case UM_PRESSSPOT:
+        OnAccessPress(static_cast<int>(wParam), static_cast<int>(lParam));
+        return 0;
     default:
         break;
     }

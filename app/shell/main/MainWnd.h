@@ -20,6 +20,7 @@
 #include "platform/ui/WindowRef.h"
 #include "app/help/BalloonWnd.h"
 #include "app/help/CaptionWnd.h"
+#include "app/shell/main/MainWndAccessible.h"
 #include "app/shell/main/PictureCache.h"
 #include "app/shell/main/Spots.h"
 
@@ -183,6 +184,8 @@ private:
     void MoveKeyMark(bool back);
     void SetKeyMark(int nSpot);
     void PressSpotByKey(int nSpot);
+    // An assistive technology pressed a spot (MainWndAccessible.cpp).
+    void OnAccessPress(int nSpot, int nScreen);
     void DrawKeyMark(platform::Dc& dc) const;
 
     // INI file.
@@ -225,4 +228,5 @@ private:
     std::vector<platform::ComPort> m_newPorts;  // appeared, not yet asked
     bool m_bHotPlugAsking = false;
     bool m_bNoAdapterWarning = false;  // the warning that no adapter was found is up
+    CSpotAccess m_spotAccess{*this};
 };

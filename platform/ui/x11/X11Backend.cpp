@@ -259,22 +259,30 @@ public:
         XFlush(m_dpy);
         if (m_lost) return false;
         if (XPending(m_dpy) > 0) return true;
-        pollfd fd{ConnectionNumber(m_dpy), POLLIN, 0};
         int timeout = timeoutMs < 0 ? -1 : static_cast<int>(std::min<int64_t>(timeoutMs, 1 << 30));
         // Virtual time does not pass while waiting: a scripted session that
         // waits for anything but the display waits in vain.
         if (m_script) timeout = kScriptedWaitMs;
-        int r = poll(&fd, 1, timeout);
+        m_pollFds.assign(1, pollfd{ConnectionNumber(m_dpy), POLLIN, 0});
+        int sourceTimeout = -1;
+        if (m_waitSource) m_waitSource->Prepare(m_pollFds, &sourceTimeout);
+        const bool sourceDue = sourceTimeout >= 0 && (timeout < 0 || sourceTimeout < timeout);
+        int r = poll(m_pollFds.data(), m_pollFds.size(), sourceDue ? sourceTimeout : timeout);
+        if (m_waitSource) m_waitSource->Dispatch(m_pollFds.data() + 1, m_pollFds.size() - 1);
+        const pollfd& fd = m_pollFds.front();
         if (r > 0 && (fd.revents & (POLLHUP | POLLERR))) {
             NoteLost();
             return false;
         }
-        if (r == 0 && m_script) {
+        if (r == 0 && m_script && !sourceDue) {
             std::fprintf(stderr, "X11: a scripted message loop waits for input and none is scripted; ending it\n");
             return false;
         }
         return true;
     }
+
+    void SetWaitSource(WaitSource* source) override { m_waitSource = source; }
+    int PixelScale() const override { return m_scale.Factor(); }
 
     bool Settle() override {
         if (m_lost) return false;
@@ -450,6 +458,8 @@ private:
     std::unique_ptr<ScriptState> m_script;
     std::unique_ptr<X11Selections> m_selections;
     std::unique_ptr<X11TextInput> m_textInput;
+    WaitSource* m_waitSource = nullptr;
+    std::vector<pollfd> m_pollFds;
     Time m_lastTime = CurrentTime;  // of the user's last key or button
     ::Window m_wantFocus = 0;       // the window the program made active
     bool m_lost = false;
