@@ -468,6 +468,18 @@ bool AccessValueOf(const AccessNode& node, AccessValue* value) {
     }
 }
 
+bool SetAccessValue(const AccessNode& node, int value) {
+    AccessValue range;
+    if (KindOf(node.hwnd) != WindowKind::Trackbar || !AccessValueOf(node, &range) || !IsWindowEnabled(node.hwnd)) return false;
+    value = std::clamp(value, range.minimum, range.maximum);
+    const Hwnd h = node.hwnd;
+    const Hwnd parent = GetParent(h);
+    const uint32_t scroll = (GetWindowStyle(h) & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
+    const LParam from = static_cast<LParam>(h.value);
+    return PostMessage(h, TBM_SETPOS, 1, value) && PostMessage(parent, scroll, MakeWParam(TB_THUMBPOSITION, value), from) &&
+           PostMessage(parent, scroll, MakeWParam(TB_ENDTRACK, 0), from);
+}
+
 int AccessSelectedChildOf(const AccessNode& node) {
     if (!AccessExists(node)) return -1;
     const int selected = SelectedItem(node.hwnd);

@@ -73,6 +73,10 @@ struct AccessValue {
     int step = 1;
 };
 bool AccessValueOf(const AccessNode& node, AccessValue* value);
+// Queues moving a trackbar to value (kept inside its range) as its thumb
+// would, the parent told. An up-down's value is not set from outside: its
+// parent may refuse a change, which only its own buttons ask.
+bool SetAccessValue(const AccessNode& node, int value);
 
 // Lists, combo boxes and tab controls: the index among AccessChildren of
 // the selected child; -1 for none.

@@ -169,7 +169,8 @@ struct Bridge {
 };
 
 std::unique_ptr<Bridge> g_bridge;
-std::string g_toolkitName = "Quilmo";
+// The program draws its own controls: it is its own toolkit.
+std::string g_toolkitName;
 
 AtkObject* GetRoot() { return atk::RootObject(); }
 const gchar* GetToolkitName() { return g_toolkitName.c_str(); }
@@ -192,6 +193,7 @@ void Silent(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 void StartAccessibility(const std::string& programName) {
     if (g_bridge || !IsUiStarted() || IsHeadless() || !BridgeWanted()) return;
     atk::SetProgramName(programName);
+    g_toolkitName = programName;
     auto* util = ATK_UTIL_CLASS(g_type_class_ref(ATK_TYPE_UTIL));
     util->get_root = GetRoot;
     util->get_toolkit_name = GetToolkitName;

@@ -1,6 +1,7 @@
 // The ATK interfaces of the accessible nodes: component (where a node is),
 // action, text, value and selection, each read from the accessible model.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/access/AccessModel.h"
@@ -131,11 +132,13 @@ gchar* PieceAt(const std::string& s, gint offset, AtkTextGranularity granularity
     } else if (granularity == ATK_TEXT_GRANULARITY_WORD) {
         std::u32string chars;
         for (const gchar* p = s.c_str(); *p; p = g_utf8_next_char(p)) chars += static_cast<char32_t>(g_utf8_get_char(p));
+        auto space = [&](gint i) { return IsSpace(chars[static_cast<size_t>(i)]); };
+        auto startsWord = [&](gint i) { return i == 0 || (i < count && space(i - 1) && !space(i)); };
         from = offset;
-        while (from > 0 && !(IsSpace(chars[static_cast<size_t>(from - 1)]) && !IsSpace(chars[static_cast<size_t>(from)]))) --from;
+        while (!startsWord(from)) --from;
         to = offset;
-        while (to < count && !IsSpace(chars[static_cast<size_t>(to)])) ++to;
-        while (to < count && IsSpace(chars[static_cast<size_t>(to)])) ++to;
+        while (to < count && !space(to)) ++to;
+        while (to < count && space(to)) ++to;
     }
     if (start) *start = from;
     if (end) *end = to;
@@ -285,6 +288,16 @@ gdouble GetIncrement(AtkValue* object) {
     return ValueOf(object, &v) ? v.step : 1.0;
 }
 
+gboolean SetCurrentValue(AtkValue* object, const GValue* value) {
+    const AccessNode* node = NodeOf(object);
+    if (!node || !G_VALUE_HOLDS_DOUBLE(value)) return FALSE;
+    return SetAccessValue(*node, static_cast<int>(std::lround(g_value_get_double(value))));
+}
+
+void SetValue(AtkValue* object, gdouble value) {
+    if (const AccessNode* node = NodeOf(object)) SetAccessValue(*node, static_cast<int>(std::lround(value)));
+}
+
 // ---- Selection: of a combo box, its list's.
 
 AccessNode SelectionNode(gpointer object) {
@@ -367,6 +380,8 @@ void InitValue(AtkValueIface* iface) {
     iface->get_value_and_text = GetValueAndText;
     iface->get_range = GetRange;
     iface->get_increment = GetIncrement;
+    iface->set_current_value = SetCurrentValue;
+    iface->set_value = SetValue;
 }
 
 void InitSelection(AtkSelectionIface* iface) {

@@ -185,14 +185,6 @@ AtkRelationSet* RefRelationSet(AtkObject* object) {
     return set;
 }
 
-AtkAttributeSet* GetAttributes(AtkObject* object) {
-    (void)object;
-    auto* attribute = static_cast<AtkAttribute*>(g_malloc(sizeof(AtkAttribute)));
-    attribute->name = g_strdup("toolkit");
-    attribute->value = g_strdup("Quilmo");
-    return g_slist_append(nullptr, attribute);
-}
-
 void InstanceInit(GTypeInstance* instance, gpointer) { reinterpret_cast<NodeObject*>(instance)->data = new NodeData; }
 
 void Finalize(GObject* object) {
@@ -215,7 +207,6 @@ void ClassInit(gpointer klass, gpointer) {
     atk->get_role = GetRole;
     atk->ref_state_set = RefStateSet;
     atk->ref_relation_set = RefRelationSet;
-    atk->get_attributes = GetAttributes;
 }
 
 GType BaseType() {
@@ -225,7 +216,7 @@ GType BaseType() {
         info.class_init = ClassInit;
         info.instance_size = sizeof(NodeObject);
         info.instance_init = InstanceInit;
-        g_baseType = g_type_register_static(ATK_TYPE_OBJECT, "QuilmoAccessible", &info, GTypeFlags(0));
+        g_baseType = g_type_register_static(ATK_TYPE_OBJECT, "PlatformAccessible", &info, GTypeFlags(0));
     }
     return g_baseType;
 }
@@ -245,7 +236,7 @@ GType TypeFor(unsigned set) {
     GTypeInfo info{};
     info.class_size = sizeof(AtkObjectClass);
     info.instance_size = sizeof(NodeObject);
-    const std::string name = "QuilmoAccessible" + std::to_string(set);
+    const std::string name = "PlatformAccessible" + std::to_string(set);
     GType type = g_type_register_static(BaseType(), name.c_str(), &info, GTypeFlags(0));
     AddInterface<AtkComponentIface>(type, ATK_TYPE_COMPONENT, InitComponent);
     if (set & kAction) AddInterface<AtkActionIface>(type, ATK_TYPE_ACTION, InitAction);

@@ -3,33 +3,10 @@
 #include "platform/access/VirtualChildren.h"
 
 #include "tests/platform/access/AccessFixture.h"
+#include "tests/support/AccessRecorder.h"
 
 namespace platform::test {
 namespace {
-
-class Recorder : public AccessObserver {
-public:
-    Recorder() { AddAccessObserver(this); }
-    ~Recorder() override { RemoveAccessObserver(this); }
-    void OnAccessEvent(const AccessEvent& event) override { events.push_back(event); }
-
-    std::vector<AccessEvent> Of(AccessEventKind kind) const {
-        std::vector<AccessEvent> out;
-        for (const AccessEvent& e : events) {
-            if (e.kind == kind) out.push_back(e);
-        }
-        return out;
-    }
-    std::vector<AccessEvent> StateChanges(AccessState state) const {
-        std::vector<AccessEvent> out;
-        for (const AccessEvent& e : Of(AccessEventKind::StateChanged)) {
-            if (e.state == state) out.push_back(e);
-        }
-        return out;
-    }
-
-    std::vector<AccessEvent> events;
-};
 
 class AccessEventsTest : public AccessTest {
 protected:
@@ -40,7 +17,7 @@ protected:
         recorder.events.clear();
     }
 
-    Recorder recorder;
+    AccessRecorder recorder;
 };
 
 TEST_F(AccessEventsTest, CheckedAndEnabledChangesAreToldOnce) {

@@ -19,6 +19,9 @@ enum AccessTestIds {
     kPinEdit = 208,
     kLevel = 209,
     kOtherRadio = 210,
+    kKindLabel = 211,
+    kKindCombo = 212,
+    kTabs = 213,
 };
 
 inline DialogTemplate AccessTemplate() {
@@ -34,6 +37,9 @@ inline DialogTemplate AccessTemplate() {
         MakeDialogItem(ControlKind::ListBox, kList, "", WS_BORDER | WS_TABSTOP | LBS_NOTIFY, 50, 80, 80, 40),
         MakeDialogItem(ControlKind::Edit, kPinEdit, "", WS_BORDER | WS_TABSTOP | ES_PASSWORD, 5, 125, 60, 12),
         MakeDialogItem(ControlKind::Trackbar, kLevel, "", WS_TABSTOP, 5, 140, 100, 15),
+        MakeDialogItem(ControlKind::Static, kKindLabel, "種別(&K)", SS_LEFT, 110, 125, 30, 10),
+        MakeDialogItem(ControlKind::ComboBox, kKindCombo, "", CBS_DROPDOWNLIST | WS_TABSTOP, 140, 125, 50, 60),
+        MakeDialogItem(ControlKind::TabControl, kTabs, "", WS_TABSTOP, 110, 140, 80, 20),
         MakeDialogItem(ControlKind::Button, IDOK, "OK", BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 10, 170, 40, 14),
         MakeDialogItem(ControlKind::Button, IDCANCEL, "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, 55, 170, 40, 14),
     });
@@ -50,6 +56,15 @@ protected:
         ASSERT_TRUE(dialog.CreateIndirect(tmpl, owner.Handle()));
         for (const char* item : {"一", "二", "三"}) {
             SendMessage(Item(kList), LB_ADDSTRING, 0, reinterpret_cast<LParam>(Utf8ToCp932(item).c_str()));
+        }
+        for (const char* item : {"電話", "FAX"}) {
+            SendMessage(Item(kKindCombo), CB_ADDSTRING, 0, reinterpret_cast<LParam>(Utf8ToCp932(item).c_str()));
+        }
+        for (const char* tab : {"TEL1", "TEL2"}) {
+            TcItem item;
+            item.mask = TCIF_TEXT;
+            item.text = tab;
+            SendMessage(Item(kTabs), TCM_INSERTITEM, 9, reinterpret_cast<LParam>(&item));
         }
         headless::RunUntilIdle();
     }

@@ -20,6 +20,8 @@ TEST_F(AccessTest, ControlsHaveTheirRoleAndName) {
         {kList, AccessRole::List, "一覧"},
         {kPinEdit, AccessRole::PasswordText, ""},
         {kLevel, AccessRole::Slider, ""},
+        {kKindCombo, AccessRole::ComboBox, "種別(K)"},
+        {kTabs, AccessRole::PageTabList, ""},
         {IDOK, AccessRole::PushButton, "OK"},
     };
     for (const Case& c : cases) {
@@ -155,24 +157,73 @@ TEST_F(AccessTest, TextAndValue) {
     EXPECT_FALSE(AccessValueOf(Node(kNameEdit), &value));
 }
 
+TEST_F(AccessTest, ComboBoxesAndTabsHoldTheirItems) {
+    SendMessage(Item(kKindCombo), CB_SETCURSEL, 1);
+    std::vector<AccessNode> combo = AccessChildren(Node(kKindCombo));
+    ASSERT_EQ(combo.size(), 1u);
+    EXPECT_EQ(AccessRoleOf(combo[0]), AccessRole::List);
+    EXPECT_EQ(AccessNameOf(combo[0]), "種別(K)");
+    EXPECT_FALSE(AccessStatesOf(combo[0]) & kStateShowing);  // closed
+    std::vector<AccessNode> kinds = AccessChildren(combo[0]);
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(AccessNameOf(kinds[1]), "FAX");
+    EXPECT_EQ(AccessParent(kinds[1]), combo[0]);
+    EXPECT_EQ(AccessSelectedChildOf(combo[0]), 1);
+    EXPECT_EQ(AccessKeyBindingOf(Node(kKindCombo)), "<Alt>k");
+
+    std::vector<AccessNode> tabs = AccessChildren(Node(kTabs));
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_EQ(AccessRoleOf(tabs[1]), AccessRole::PageTab);
+    EXPECT_EQ(AccessNameOf(tabs[1]), "TEL2");
+    EXPECT_EQ(AccessSelectedChildOf(Node(kTabs)), 0);
+    EXPECT_EQ(AccessActionOf(tabs[1]), "switch");
+}
+
 TEST_F(AccessTest, ActionsAreQueuedNotRun) {
     int clicks = 0;
     dialog.OnClicked(kEnableCheck, [&] { ++clicks; });
     int changes = 0;
     dialog.OnCommand(kList, LBN_SELCHANGE, [&] { ++changes; });
+    dialog.OnCommand(kKindCombo, CBN_SELCHANGE, [&] { ++changes; });
+    int switches = 0;
+    dialog.OnNotify(kTabs, TCN_SELCHANGE, [&](NmHdr&) {
+        ++switches;
+        return LResult{0};
+    });
 
     EXPECT_EQ(AccessActionOf(Node(kEnableCheck)), "click");
     ASSERT_TRUE(DoAccessAction(Node(kEnableCheck)));
     ASSERT_TRUE(SelectAccessChild(Node(kList), 1));
+    ASSERT_TRUE(SelectAccessChild(AccessChildren(Node(kKindCombo))[0], 0));
+    ASSERT_TRUE(DoAccessAction(AccessChildren(Node(kTabs))[1]));
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(changes, 0);
+    EXPECT_EQ(switches, 0);
     EXPECT_EQ(dialog.IsDlgButtonChecked(kEnableCheck), BST_UNCHECKED);
 
     headless::RunUntilIdle();
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(SendMessage(Item(kKindCombo), CB_GETCURSEL), 0);
+    EXPECT_EQ(SendMessage(Item(kTabs), TCM_GETCURSEL), 1);
     EXPECT_EQ(dialog.IsDlgButtonChecked(kEnableCheck), BST_CHECKED);
     EXPECT_EQ(SendMessage(Item(kList), LB_GETCURSEL), 1);
+
+    // A trackbar moves as its thumb would, kept in its range.
+    std::vector<int> thumb;
+    dialog.OnMessage(WM_HSCROLL, [&](WParam wParam, LParam) {
+        if (LoWord(wParam) == TB_THUMBPOSITION) thumb.push_back(HiWord(wParam));
+        return LResult{0};
+    });
+    SendMessage(Item(kLevel), TBM_SETRANGE, 0, MakeLParam(1, 8));
+    SendMessage(Item(kLevel), TBM_SETPOS, 1, 2);
+    ASSERT_TRUE(SetAccessValue(Node(kLevel), 50));
+    EXPECT_EQ(SendMessage(Item(kLevel), TBM_GETPOS), 2);
+    headless::RunUntilIdle();
+    EXPECT_EQ(SendMessage(Item(kLevel), TBM_GETPOS), 8);
+    EXPECT_EQ(thumb, std::vector<int>{8});
+    EXPECT_FALSE(SetAccessValue(Node(kNameEdit), 1));
 
     // A disabled control does nothing.
     EnableWindow(Item(kEnableCheck), false);
