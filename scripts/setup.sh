@@ -22,6 +22,8 @@ test_packages=(
   desktop-file-utils appstream man-db lintian
   # The desktop clipboard and typed Japanese through an X input method.
   xclip uim-xim uim-anthy
+  # The program read through the accessibility bus, and the Orca screen reader.
+  dbus at-spi2-core libatspi2.0-dev orca
 )
 
 packages=("${build_packages[@]}")

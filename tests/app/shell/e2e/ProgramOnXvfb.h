@@ -131,10 +131,12 @@ protected:
     // Starts the program against tasim and waits until its screen takes
     // clicks: detection ends with the full read under the status popup
     // (which shares the main window's title), and the screen is ready once
-    // the popup has come and gone. The main window, or empty with a failure.
-    std::string StartProgram() {
+    // the popup has come and gone. env: NAME=value entries added to the
+    // program's environment. The main window, or empty with a failure.
+    std::string StartProgram(const std::vector<std::string>& env = {}) {
         testsupport::ChildOptions options = m_x.On();
         options.env.push_back("QUILMO_COM1=" + m_tasim.Device());
+        options.env.insert(options.env.end(), env.begin(), env.end());
         if (!m_quilmo.Start({m_folder + "/quilmo"}, options)) {
             ADD_FAILURE() << "the program did not start";
             return {};
