@@ -26,7 +26,7 @@ std::string_view WithoutSuffix(std::string_view s, std::string_view suffix) {
 std::string SpotName(int nScreen, int nSpot) {
     const ScreenRow& screen = ScreenOf(nScreen);
     if (nSpot < 0 || nSpot >= screen.Count()) return {};
-    const std::string heading = Cp932ToUtf8(screen.help[nSpot].line[0]);
+    const std::string heading = Cp932ToUtf8(screen.spots[nSpot].help.Text().line[0]);
     std::string_view name = WithoutPrefix(heading, "●");
     if (name.substr(0, std::string_view("＜").size()) == "＜") name = WithoutSuffix(WithoutPrefix(name, "＜"), "＞");
     if (name.empty() && nScreen != SCREEN_TOP && nSpot == screen.Count() - 1) return "戻る";
