@@ -30,6 +30,13 @@ TaResult CAdapterSession::SendTaCommand(int nTransaction, const char* text) {
     return RunTaCommand(m_link, nTransaction, text);
 }
 
+WaitReplyResult CAdapterSession::SendTypedLine(const char* text) {
+    if (m_bBusy) return REPLY_TIMEOUT;
+    BusyScope busy(m_bBusy);
+    m_link.SendLine(text);
+    return m_link.WaitReply("OK");
+}
+
 ToggleResult CAdapterSession::Toggle(int nToggle) {
     if (m_bBusy) {
         // Nothing changed and nothing sent: the press is passed over.

@@ -46,6 +46,9 @@ public:
 
     // One transaction (TaTransaction): what the adapter answered.
     TaResult SendTaCommand(int nTransaction, const char* text) override;
+    // A line the user typed, sent as it is (quilmo-cli's send): what the
+    // link's wait for "OK" ended with.
+    WaitReplyResult SendTypedLine(const char* text);
     // A main-screen toggle (ToggleNumber), its lamps shown to the observer.
     ToggleResult Toggle(int nToggle);
 

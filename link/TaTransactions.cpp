@@ -82,7 +82,7 @@ ToggleResult ApplyToggle(CComLink& link, CSessionObserver* display, const Toggle
     result.failures = write.Failures();
     result.result.answer = result.failures.front().answer;
     result.bStopped = write.Stopped();
-    result.bReadBack = !write.Stopped() && ReadSettingsDump(link) == TaAnswer::Ok;
+    result.bReadBack = !write.Stopped() && !write.ReadBackFailed();
     if (!result.bReadBack) {
         for (const TaFailure& failure : result.failures) {
             records[failure.nPort - 1].*toggle.field = previous[failure.nPort - 1];

@@ -51,6 +51,18 @@ TaAnswer CBulkWrite::Send(const TaFailure& what, const char* command) {
     return answer;
 }
 
+bool CBulkWrite::ReadBackFailed() {
+    if (AllOk() || m_bStopped) return false;
+    const auto failed = [this](int TaFailure::*field) {
+        for (const TaFailure& failure : m_failures) {
+            if (failure.*field >= 0) return true;
+        }
+        return false;
+    };
+    if (failed(&TaFailure::nSetting) && !m_sender.SendTaCommand(TA_READ_SETTINGS, "").Ok()) return true;
+    return failed(&TaFailure::nSlot) && !m_sender.SendTaCommand(TA_READ_SPEEDDIAL, "").Ok();
+}
+
 std::string TaFailureSubject(const TaFailure& failure) {
     std::string text = "TEL" + std::to_string(failure.nPort);
     if (failure.nSetting >= 0) {

@@ -1,10 +1,12 @@
 #pragma once
-// A write of many commands in a row: a settings or speed-dial file load,
-// the factory values, the forwarding block, the wizard's finish, the OK of
-// the speed-dial dialogs. It sends each command through the sender, keeps
-// every command the adapter did not answer with "OK", and stops for good
-// after two commands in a row without an answer, once the device has gone,
-// or at once when no adapter is there.
+// The one way settings and speed-dial slots are written to the adapter: a
+// page visit, a dialog's OK, a toggle, a settings or speed-dial file load,
+// the factory values, the forwarding block, the wizard's finish, a restore,
+// quilmo-cli's set. It sends each command through the sender, keeps every
+// command the adapter did not answer with "OK", and stops for good after two
+// commands in a row without an answer, once the device has gone, or at once
+// when no adapter is there. ReadBack then reads again what failed, and
+// BulkWriteReport says what did not go through.
 #include <string>
 #include <vector>
 
@@ -38,6 +40,13 @@ public:
     // Every command asked for, the ones not sent after a stop included.
     int AskedCount() const { return m_nAsked; }
     const std::vector<TaFailure>& Failures() const { return m_failures; }
+
+    // After a write that did not all go through and did not stop: reads
+    // every setting when a setting failed, then both speed-dial lists when
+    // a slot failed, so that the records hold what the adapter holds. A
+    // stopped write is not read: the adapter is not asked again. Returns
+    // true when a read was tried and failed.
+    bool ReadBackFailed();
 
 private:
     CTaCommandSender& m_sender;

@@ -11,17 +11,12 @@ TaAnswer CAdapterWrite::SendSetting(CAnaSetting& record, int nSetting) {
     record.FormatCommand(nSetting, command);
     if (command[0] == '\0') return m_session.SendTaCommand(TA_SEND, command).answer;
     const TaAnswer answer = NoteOffline(m_write.Send({record.m_nPort, nSetting, -1, TaAnswer::Error}, command));
-    if (answer != TaAnswer::Ok && !m_bOffline) {
-        m_bSettingFailed = true;
-        RestoreSetting(record, nSetting);
-    }
+    if (answer != TaAnswer::Ok && !m_bOffline) RestoreSetting(record, nSetting);
     return answer;
 }
 
 TaAnswer CAdapterWrite::SendSlot(int nPort, int nSlot, const std::string& command) {
-    const TaAnswer answer = NoteOffline(m_write.Send({nPort, -1, nSlot, TaAnswer::Error}, command.c_str()));
-    if (answer != TaAnswer::Ok && !m_bOffline) m_bSlotFailed = true;
-    return answer;
+    return NoteOffline(m_write.Send({nPort, -1, nSlot, TaAnswer::Error}, command.c_str()));
 }
 
 // No adapter at the first command: the program works offline.
@@ -58,14 +53,7 @@ void SayWriteFailures(platform::Hwnd window, const std::string& report, bool bRe
 // and the report says the screen may differ.
 bool CAdapterWrite::Finish() {
     if (m_bOffline || m_write.AllOk()) return true;
-    const bool readBackFailed = !m_write.Stopped() && ReadBackFailed();
+    const bool readBackFailed = m_write.ReadBackFailed();
     SayWriteFailures(m_window, BulkWriteReport(m_write, m_write.AskedCount()), readBackFailed);
     return false;
-}
-
-bool CAdapterWrite::ReadBackFailed() {
-    bool failed = false;
-    if (m_bSettingFailed) failed = !m_session.SendTaCommand(TA_READ_SETTINGS, "").Ok();
-    if (m_bSlotFailed && !failed) failed = !m_session.SendTaCommand(TA_READ_SPEEDDIAL, "").Ok();
-    return failed;
 }

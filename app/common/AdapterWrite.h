@@ -1,7 +1,8 @@
 #pragma once
 // The writes that one action of the user makes to the adapter from a window:
 // a sub-screen visit's page stores, a dialog's OK or set/release button, a
-// switch. Every command goes through the adapter session. A setting the adapter
+// switch. Every command goes through one CBulkWrite on the adapter session;
+// this adds what a window needs around it. A setting the adapter
 // does not take (refused, unanswered, or not sent because the write stopped)
 // gets its record field back as it was before the action. Finish then says
 // in one message box what did not go through and reads the records back, so
@@ -46,13 +47,10 @@ public:
 private:
     TaAnswer NoteOffline(TaAnswer answer);
     void RestoreSetting(CAnaSetting& record, int nSetting);
-    bool ReadBackFailed();
 
     platform::Hwnd m_window;
     CAdapterSession& m_session;
     CBulkWrite m_write;
     CAnaSetting m_before[2];
     bool m_bOffline = false;
-    bool m_bSettingFailed = false;
-    bool m_bSlotFailed = false;
 };

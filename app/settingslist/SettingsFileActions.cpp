@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "model/FileToLoad.h"
 #include "model/SettingsFiles.h"
 #include "model/TaCommandSender.h"
 #include "platform/dialog/FileDialogModel.h"
@@ -90,29 +91,19 @@ bool SaveBoth(platform::Hwnd owner, CAdapterSession& session, const std::string&
     return false;
 }
 
-// The file is read before the backup is made: the backup may remove an old
-// one, which may be the file being loaded.
-bool LoadBoth(platform::Hwnd owner, CAdapterSession& session, const std::string& path, FileKind kind,
-              int nReadTransaction) {
-    CAnaSetting (&records)[2] = session.Records();
-    CTaCommandSender& sender = session;
-    platform::ProfileDocument doc;
-    const FileCheck check = ReadLoadFile(path, kind, &doc);
-    if (!check.Ok()) {
-        Report(owner, RefusalMessage(path, check, kind));
+bool LoadOfBoth(platform::Hwnd owner, CAdapterSession& session, const std::string& path, FileKind kind) {
+    const FileToLoad file = ReadFileToLoad(path, kind);
+    if (!file.check.Ok()) {
+        Report(owner, RefusalMessage(path, file.check, kind));
         return false;
     }
-    const std::string loadedBackup = BackupNameOfFile(session.BackupFolder(), path);
-    if (!MayWriteAfter(owner, MakeBackup(sender, records, session.BackupFolder(), loadedBackup))) return false;
-    CBulkWrite write(sender);
-    const FileLoadResult result = LoadDocument(records, doc, kind, write);
-    bool rereadFailed = false;
-    const bool offline = !write.Failures().empty() && write.Failures().back().answer == TaAnswer::NoAdapter;
-    // An adapter that stopped the write is not asked again: the report
-    // says the screen may differ.
-    if (!write.AllOk() && !offline && !write.Stopped()) {
-        rereadFailed = !sender.SendTaCommand(nReadTransaction, "").Ok();
+    CBulkWrite write(session);
+    FileLoadResult result;
+    const auto mayWrite = [owner](const BackupResult& backup) { return MayWriteAfter(owner, backup); };
+    if (!LoadCheckedFile(file, session, session.Records(), session.BackupFolder(), mayWrite, write, &result)) {
+        return false;
     }
+    const bool rereadFailed = write.ReadBackFailed();
     const std::string report = LoadReportMessage(path, write, result, rereadFailed);
     if (!report.empty()) ShowMessage(owner, Msg::FileLoadReport, {report});
     return true;
@@ -180,9 +171,9 @@ bool SaveSpeedDialOfBoth(platform::Hwnd owner, CAdapterSession& session, const s
 }
 
 bool LoadSettingsOfBoth(platform::Hwnd owner, CAdapterSession& session, const std::string& path) {
-    return LoadBoth(owner, session, path, FileKind::Settings, TA_READ_SETTINGS);
+    return LoadOfBoth(owner, session, path, FileKind::Settings);
 }
 
 bool LoadSpeedDialOfBoth(platform::Hwnd owner, CAdapterSession& session, const std::string& path) {
-    return LoadBoth(owner, session, path, FileKind::SpeedDial, TA_READ_SPEEDDIAL);
+    return LoadOfBoth(owner, session, path, FileKind::SpeedDial);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -8,6 +9,8 @@
 
 #include "model/AnaSetting.h"
 #include "model/Backups.h"
+#include "model/BulkWrite.h"
+#include "model/FileToLoad.h"
 #include "model/SettingsFiles.h"
 #include "platform/system/LocalTime.h"
 #include "tests/model/ScriptedSender.h"
@@ -270,4 +273,42 @@ TEST_F(Backups, AFileIsNamedAsABackupOnlyInTheBackupFolder) {
     EXPECT_EQ(BackupNameOfFile(backups, folder.Path() + "/" + name + ".apd"), "");
     EXPECT_EQ(BackupNameOfFile(backups, backups + "mine.apd"), "");
     EXPECT_EQ(BackupNameOfFile("", backups + name + ".apd"), "");
+}
+
+// A load writes the document its check read, after the backup, and only
+// when the backup's outcome lets it go on; a refused file sends nothing.
+TEST_F(Backups, ALoadWritesTheDocumentReadOnceAfterItsBackup) {
+    const std::string path = folder.Path() + "/load.apd";
+    ASSERT_TRUE(SaveSettingsFile(records, path));
+    const FileToLoad file = ReadFileToLoad(path, FileKind::Settings);
+    ASSERT_TRUE(file.check.Ok());
+    ASSERT_TRUE(fs::remove(path));  // what is written is what was read
+    for (const bool mayGoOn : {true, false}) {
+        ScriptedSender sender;
+        CBulkWrite write(sender);
+        std::vector<BackupStatus> asked;
+        const auto mayWrite = [&](const BackupResult& backup) {
+            asked.push_back(backup.status);
+            return mayGoOn;
+        };
+        FileLoadResult result;
+        EXPECT_EQ(LoadCheckedFile(file, sender, records, backups, mayWrite, write, &result), mayGoOn);
+        EXPECT_EQ(asked, std::vector<BackupStatus>{BackupStatus::Written});
+        const int sends = static_cast<int>(std::count(sender.transactions.begin(), sender.transactions.end(), TA_SEND));
+        EXPECT_EQ(sends, mayGoOn ? result.nPlanned : 0);
+        if (mayGoOn) {
+            EXPECT_GT(result.nPlanned, 0);
+        }
+    }
+
+    ScriptedSender sender;
+    CBulkWrite write(sender);
+    FileLoadResult result;
+    bool asked = false;
+    const FileToLoad gone = ReadFileToLoad(path, FileKind::Settings);
+    EXPECT_FALSE(LoadCheckedFile(gone, sender, records, backups, [&](const BackupResult&) { return asked = true; },
+                                 write, &result));
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(sender.sent.empty());
+    EXPECT_EQ(result.check.refusal, FileRefusal::Unreadable);
 }

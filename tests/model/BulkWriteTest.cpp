@@ -86,3 +86,38 @@ TEST(BulkWrite, CountsWhatWentOutAndWhatWasAskedFor) {
     EXPECT_EQ(write.AskedCount(), 10);
     EXPECT_NE(platform::Cp932ToUtf8(BulkWriteReport(write, 10)).find("10件のうち1件"), std::string::npos);
 }
+
+// What failed is read again (every setting, then both speed-dial lists),
+// unless the adapter stopped the write; a failed read of the settings leaves
+// the lists unread.
+TEST(BulkWrite, ReadsBackWhatFailedUnlessItStopped) {
+    using A = TaAnswer;
+    struct Case {
+        const char* name;
+        std::deque<TaAnswer> script;  // the two writes, then the reads
+        bool slotSecond;              // the second write is a slot's
+        std::vector<int> reads;
+        bool readBackFailed;
+    } cases[] = {
+        {"all ok", {}, true, {}, false},
+        {"setting refused", {A::Error}, false, {TA_READ_SETTINGS}, false},
+        {"slot refused", {A::Ok, A::Error}, true, {TA_READ_SPEEDDIAL}, false},
+        {"both refused", {A::Error, A::Error}, true, {TA_READ_SETTINGS, TA_READ_SPEEDDIAL}, false},
+        {"settings read fails", {A::Error, A::Error, A::NoAnswer}, true, {TA_READ_SETTINGS}, true},
+        {"lists read fails", {A::Ok, A::NoCarrier, A::Error}, true, {TA_READ_SPEEDDIAL}, true},
+        {"stopped", {A::NoAnswer, A::NoAnswer}, true, {}, false},
+        {"device gone", {A::DeviceGone}, false, {}, false},
+    };
+    for (const Case& c : cases) {
+        ScriptedSender sender(c.script);
+        CBulkWrite write(sender);
+        CAnaSetting record;
+        write.SendSetting(record, 8);
+        if (c.slotSecond) write.SendSlot(record, 3);
+        else write.SendSetting(record, 9);
+        const size_t writes = sender.transactions.size();
+        EXPECT_EQ(write.ReadBackFailed(), c.readBackFailed) << c.name;
+        const std::vector<int> reads(sender.transactions.begin() + static_cast<long>(writes), sender.transactions.end());
+        EXPECT_EQ(reads, c.reads) << c.name;
+    }
+}

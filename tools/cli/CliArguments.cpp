@@ -65,10 +65,10 @@ bool ParseOption(const std::string& name, const std::string& value, CliArguments
 }
 
 // A file to load: a readable regular file holding values of its kind.
-bool CheckLoadFile(const std::string& path, FileKind kind, std::string* error) {
-    const FileCheck check = ExamineLoadFile(path, kind);
-    if (check.Ok()) return true;
-    *error = FileRefusalText(path, check, kind) + "; nothing sent";
+bool CheckLoadFile(const std::string& path, FileKind kind, FileToLoad* file, std::string* error) {
+    *file = ReadFileToLoad(path, kind);
+    if (file->check.Ok()) return true;
+    *error = FileRefusalText(path, file->check, kind) + "; nothing sent";
     return false;
 }
 
@@ -189,7 +189,7 @@ bool CheckSendText(const std::string& text, std::string* error) {
 }
 
 bool CheckCommand(const std::vector<std::string>& words, const std::string& programDir,
-                  const std::string& backupFolder, std::string* error) {
+                  const std::string& backupFolder, CheckedFiles* files, std::string* error) {
     const std::string& command = words[0];
     if (command == "set") {
         SetRequest request;
@@ -202,13 +202,15 @@ bool CheckCommand(const std::vector<std::string>& words, const std::string& prog
     if (command == "send") return CheckSendText(words[1], error);
     if (command == "restore") {
         RestoreRequest request;
-        BackupEntry entry;
-        BackupContents contents;
         return ParseRestoreRequest({words.begin() + 1, words.end()}, &request, error) &&
-               ReadBackupToRestore(backupFolder, request, &entry, &contents, error);
+               ReadBackupToRestore(backupFolder, request, &files->backup, &files->backupContents, error);
     }
-    if (command == "load-settings" || command == "diff") return CheckLoadFile(words[1], FileKind::Settings, error);
-    if (command == "load-speeddial") return CheckLoadFile(words[1], FileKind::SpeedDial, error);
-    if (command == "factory") return CheckLoadFile(programDir + "default.apd", FileKind::Settings, error);
+    if (command == "load-settings" || command == "diff") {
+        return CheckLoadFile(words[1], FileKind::Settings, &files->file, error);
+    }
+    if (command == "load-speeddial") return CheckLoadFile(words[1], FileKind::SpeedDial, &files->file, error);
+    if (command == "factory") {
+        return CheckLoadFile(programDir + "default.apd", FileKind::Settings, &files->file, error);
+    }
     return true;
 }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "model/Backups.h"
+#include "model/FileToLoad.h"
+
 enum class CliAction { Run, Help, Version, Refuse };
 
 struct CliArguments {
@@ -42,10 +45,18 @@ bool ParseRestoreRequest(const std::vector<std::string>& words, RestoreRequest* 
 // Checks the text of `send`; false with the reason in `error`.
 bool CheckSendText(const std::string& text, std::string* error);
 
+// The files a command works on, read once by its check: the file to load
+// or compare, the backup to restore.
+struct CheckedFiles {
+    FileToLoad file;
+    BackupEntry backup;
+    BackupContents backupContents;
+};
+
 // Checks the command's words and files as far as possible without the
 // adapter; false with the reason in `error`. `programDir` locates
-// default.apd.
+// default.apd. The files read are kept in `files` for the command.
 bool CheckCommand(const std::vector<std::string>& words, const std::string& programDir,
-                  const std::string& backupFolder, std::string* error);
+                  const std::string& backupFolder, CheckedFiles* files, std::string* error);
 
 extern const char kCliUsage[];

@@ -59,24 +59,6 @@ int SaveBoth(CliContext& ctx, const std::string& path, TaAnswer read, const char
     return 0;
 }
 
-// The file is read before the backup is made: the backup may remove an old
-// one, which may be the file being loaded.
-int LoadBoth(CliContext& ctx, const std::string& path, FileKind kind) {
-    platform::ProfileDocument doc;
-    const FileCheck check = ReadLoadFile(path, kind, &doc);
-    if (!check.Ok()) {  // changed since it was checked
-        std::fprintf(stderr, "quilmo-cli: %s; nothing sent\n", FileRefusalText(path, check, kind).c_str());
-        return 2;
-    }
-    if (!BackUpBeforeLoad(ctx, BackupNameOfFile(ctx.session.BackupFolder(), path))) return 1;
-    CReportingSender sender(ctx.session);
-    CBulkWrite write(sender);
-    const FileLoadResult result = LoadDocument(ctx.session.Records(), doc, kind, write);
-    const int code = ReportLoad(path, write, sender, result);
-    if (code == 0) std::printf("loaded %s\n", path.c_str());
-    return code;
-}
-
 }  // namespace
 
 void PrintLine(const char* cp932) { std::printf("%s\n", platform::Cp932ToUtf8(cp932).c_str()); }
@@ -106,7 +88,8 @@ int CmdSet(CliContext& ctx, const std::vector<std::string>& args) {
     char command[kTextBufferSize];
     record.FormatCommand(request.setting, command);
     PrintLine(command);
-    const TaAnswer answer = SendAndWait(ctx.link, command);
+    CBulkWrite write(ctx.session);
+    const TaAnswer answer = write.SendSetting(record, request.setting);
     if (answer == TaAnswer::Ok) return 0;
     ReportAnswer(answer, command, TaFailureSubject({request.port, request.setting, -1, answer}));
     return 1;
@@ -156,15 +139,21 @@ int CmdSaveSettings(CliContext& ctx, const std::string& path) {
     return SaveBoth(ctx, path, ctx.session.SendTaCommand(TA_READ_SETTINGS, "").answer, "AT\\T", SaveSettingsFile);
 }
 
-int CmdLoadSettings(CliContext& ctx, const std::string& path) { return LoadBoth(ctx, path, FileKind::Settings); }
-
-int CmdFactory(CliContext& ctx) { return LoadBoth(ctx, ctx.programDir + "default.apd", FileKind::Settings); }
-
 int CmdSaveSpeedDial(CliContext& ctx, const std::string& path) {
     return SaveBoth(ctx, path, ctx.session.SendTaCommand(TA_READ_SPEEDDIAL, "").answer, "AT\\T1, AT\\T2", SaveSpeedDialFile);
 }
 
-int CmdLoadSpeedDial(CliContext& ctx, const std::string& path) { return LoadBoth(ctx, path, FileKind::SpeedDial); }
+int CmdLoad(CliContext& ctx, const FileToLoad& file) {
+    CReportingSender sender(ctx.session);
+    CBulkWrite write(sender);
+    FileLoadResult result;
+    const std::string& folder = ctx.session.BackupFolder();
+    const auto mayWrite = [&folder](const BackupResult& backup) { return TellBackup(folder, backup); };
+    if (!LoadCheckedFile(file, ctx.session, ctx.session.Records(), folder, mayWrite, write, &result)) return 1;
+    const int code = ReportLoad(file.path, write, sender, result);
+    if (code == 0) std::printf("loaded %s\n", file.path.c_str());
+    return code;
+}
 
 int CmdSend(CliContext& ctx, const std::string& text) {
     std::string error;
@@ -176,8 +165,7 @@ int CmdSend(CliContext& ctx, const std::string& text) {
     CSessionObserver* previous = ctx.session.Observer();
     CCollectingLog log(previous);
     ctx.session.SetObserver(&log);
-    ctx.link.SendLine(command.c_str());
-    const WaitReplyResult result = ctx.link.WaitReply("OK");
+    const WaitReplyResult result = ctx.session.SendTypedLine(command.c_str());
     ctx.session.SetObserver(previous);
     for (const std::string& line : log.lines) PrintLine(line.c_str());
     std::printf("%d\n", result);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "link/AdapterSession.h"
+#include "model/FileToLoad.h"
 #include "model/TaCommandSender.h"
 
 struct CliContext {
@@ -21,10 +22,9 @@ int CmdSet(CliContext& ctx, const std::vector<std::string>& args);
 int CmdToggle(CliContext& ctx, const std::string& which);
 int CmdSpeedDial(CliContext& ctx);
 int CmdSaveSettings(CliContext& ctx, const std::string& path);
-int CmdLoadSettings(CliContext& ctx, const std::string& path);
-int CmdFactory(CliContext& ctx);
 int CmdSaveSpeedDial(CliContext& ctx, const std::string& path);
-int CmdLoadSpeedDial(CliContext& ctx, const std::string& path);
+// load-settings, load-speeddial, factory: the file their check read.
+int CmdLoad(CliContext& ctx, const FileToLoad& file);
 int CmdSend(CliContext& ctx, const std::string& text);
 
 // Prints a CP932 text as UTF-8, with a line end.

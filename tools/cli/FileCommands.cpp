@@ -183,9 +183,7 @@ bool ReadBackupToRestore(const std::string& folder, const RestoreRequest& reques
     return false;
 }
 
-bool BackUpBeforeLoad(CliContext& ctx, const std::string& keep) {
-    const std::string& folder = ctx.session.BackupFolder();
-    const BackupResult backup = MakeBackup(ctx.session, ctx.session.Records(), folder, keep);
+bool TellBackup(const std::string& folder, const BackupResult& backup) {
     switch (backup.status) {
         case BackupStatus::Written:
             if (backup.existing) {
@@ -223,13 +221,8 @@ int ReportLoad(const std::string& path, const CBulkWrite& write, const CReportin
     return failed == 0 && result.notTaken.empty() && result.absent.empty() ? 0 : 1;
 }
 
-int CmdDiff(CliContext& ctx, const std::string& path) {
-    platform::ProfileDocument doc;
-    const FileCheck check = ReadLoadFile(path, FileKind::Settings, &doc);
-    if (!check.Ok()) {
-        Complain(FileRefusalText(path, check, FileKind::Settings));
-        return 2;
-    }
+int CmdDiff(CliContext& ctx, const FileToLoad& file) {
+    const platform::ProfileDocument& doc = file.doc;
     const TaAnswer read = ctx.session.SendTaCommand(TA_READ_SETTINGS, "").answer;
     if (read != TaAnswer::Ok) {
         Complain(std::string("the adapter's settings could not be read: ") + Utf8(TaAnswerText(read)));
@@ -257,15 +250,9 @@ int CmdDiff(CliContext& ctx, const std::string& path) {
     return differing == 0 ? 0 : 1;
 }
 
-int CmdRestore(CliContext& ctx, const RestoreRequest& request) {
-    BackupEntry entry;
-    BackupContents contents;
-    std::string error;
-    if (!ReadBackupToRestore(ctx.session.BackupFolder(), request, &entry, &contents, &error)) {
-        Complain(error);
-        return 2;
-    }
-    if (!BackUpBeforeLoad(ctx, entry.name)) return 1;
+int CmdRestore(CliContext& ctx, const BackupEntry& entry, const BackupContents& contents) {
+    const std::string& folder = ctx.session.BackupFolder();
+    if (!TellBackup(folder, MakeBackup(ctx.session, ctx.session.Records(), folder, entry.name))) return 1;
     CReportingSender sender(ctx.session);
     CBulkWrite write(sender);
     std::printf("restoring %s%s\n", NameAndTime(entry.name).c_str(),

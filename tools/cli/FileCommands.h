@@ -9,6 +9,7 @@
 #include "tools/cli/CliCommands.h"
 
 #include "model/FileLoad.h"
+#include "model/FileToLoad.h"
 
 class CBulkWrite;
 class CReportingSender;
@@ -30,12 +31,13 @@ bool ReadBackupToRestore(const std::string& folder, const RestoreRequest& reques
                          BackupContents* contents, std::string* error);
 
 // With the adapter.
-int CmdDiff(CliContext& ctx, const std::string& path);
-int CmdRestore(CliContext& ctx, const RestoreRequest& request);
+int CmdDiff(CliContext& ctx, const FileToLoad& file);
+int CmdRestore(CliContext& ctx, const BackupEntry& entry, const BackupContents& contents);
 
-// Makes the backup before a load, never removing the backup named `keep`;
-// false, after saying why on standard error, when the load must not go on.
-bool BackUpBeforeLoad(CliContext& ctx, const std::string& keep);
+// Says on standard output which backup in `folder` holds what the adapter
+// held before a load; false, after saying why on standard error, when the
+// load must not go on.
+bool TellBackup(const std::string& folder, const BackupResult& backup);
 
 // The lines on standard error after a load: failures, values not taken,
 // keys absent. Returns the exit code: 0 when all went through.

@@ -26,24 +26,17 @@ public:
     }
 };
 
-int Run(CliContext& ctx, const std::vector<std::string>& w) {
+int Run(CliContext& ctx, const std::vector<std::string>& w, const CheckedFiles& files) {
     const std::string& c = w[0];
     if (c == "list") return CmdList(ctx);
     if (c == "set") return CmdSet(ctx, {w.begin() + 1, w.end()});
     if (c == "toggle") return CmdToggle(ctx, w[1]);
     if (c == "speeddial") return CmdSpeedDial(ctx);
     if (c == "save-settings") return CmdSaveSettings(ctx, w[1]);
-    if (c == "load-settings") return CmdLoadSettings(ctx, w[1]);
-    if (c == "factory") return CmdFactory(ctx);
+    if (c == "load-settings" || c == "factory" || c == "load-speeddial") return CmdLoad(ctx, files.file);
     if (c == "save-speeddial") return CmdSaveSpeedDial(ctx, w[1]);
-    if (c == "load-speeddial") return CmdLoadSpeedDial(ctx, w[1]);
-    if (c == "diff") return CmdDiff(ctx, w[1]);
-    if (c == "restore") {
-        RestoreRequest request;
-        std::string error;
-        ParseRestoreRequest({w.begin() + 1, w.end()}, &request, &error);  // checked before
-        return CmdRestore(ctx, request);
-    }
+    if (c == "diff") return CmdDiff(ctx, files.file);
+    if (c == "restore") return CmdRestore(ctx, files.backup, files.backupContents);
     return CmdSend(ctx, w[1]);
 }
 
@@ -68,7 +61,8 @@ int main(int argc, char** argv) {
     // These need no adapter.
     if (args.words[0] == "show") return CmdShow(args.words[1]);
     if (args.words[0] == "backups") return CmdBackups(session.BackupFolder());
-    if (!CheckCommand(args.words, programDir, session.BackupFolder(), &error)) {
+    CheckedFiles checked;
+    if (!CheckCommand(args.words, programDir, session.BackupFolder(), &checked, &error)) {
         std::fprintf(stderr, "quilmo-cli: %s\n", error.c_str());
         return 2;
     }
@@ -92,7 +86,7 @@ int main(int argc, char** argv) {
         code = args.words[0] == "diff" ? 2 : 1;
     }
     if (args.words[0] == "detect") PrintLine(found.message.c_str());
-    else code = std::max(code, Run(ctx, args.words));
+    else code = std::max(code, Run(ctx, args.words, checked));
     link.ReleaseLink();
     return code;
 }
