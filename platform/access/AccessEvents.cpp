@@ -89,7 +89,8 @@ Seen Look(Hwnd h) {
     s.role = WindowRoleOf(h);
     s.states = AccessStatesOf(node) & kToldStates;
     s.topLevel = !ContainerOf(h);
-    if (NamedByOwnText(s.role)) s.name = AccessNameOf(node);
+    // A row of tabs may go by its selected tab.
+    if (NamedByOwnText(s.role) || s.role == AccessRole::PageTabList) s.name = AccessNameOf(node);
     const WindowKind kind = KindOf(h);
     if (kind == WindowKind::Edit) {
         s.text = AccessTextOf(node);

@@ -95,8 +95,7 @@ TEST_F(OrcaOverTheProgram, SaysTheSpotsAndTheSettingsList) {
     EXPECT_TRUE(Said("設定の一覧表示 push button", closing)) << Speech();
 }
 
-// Disabled until Tab on a sub-screen reaches the controls of the page shown.
-TEST_F(OrcaOverTheProgram, DISABLED_SaysTheControlsOfASettingPage) {
+TEST_F(OrcaOverTheProgram, SaysTheControlsOfASettingPage) {
     ASSERT_TRUE(TabTo("もっと設定"));
     EXPECT_TRUE(Said("もっと設定 push button")) << Speech();
     Keys("Return");
