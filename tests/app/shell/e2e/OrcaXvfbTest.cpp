@@ -86,9 +86,12 @@ protected:
 TEST_F(OrcaOverTheProgram, SaysTheSpotsAndTheSettingsList) {
     ASSERT_TRUE(TabTo("設定の一覧表示"));
     EXPECT_TRUE(Said("設定の一覧表示 push button")) << Speech();
+    const size_t opening = Log().size();
     Keys("Return");
     ASSERT_TRUE(WaitForWindow(ATSPI_ROLE_DIALOG, "設定値の一覧表示"));
-    EXPECT_TRUE(Said("設定値の一覧表示 dialog")) << Speech();
+    EXPECT_TRUE(Said("設定値の一覧表示 dialog", opening)) << Speech();
+    // The control the dialog gives the focus to, said after its title.
+    EXPECT_TRUE(Said("OK push button", opening)) << Speech();
     const size_t closing = Log().size();
     Keys("Escape");
     ASSERT_TRUE(WaitForNoWindow("設定値の一覧表示"));
