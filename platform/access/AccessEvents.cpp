@@ -62,6 +62,13 @@ int MarkedVirtual(Hwnd h) {
     return -1;
 }
 
+bool IsInside(Hwnd h, Hwnd top) {
+    for (; h; h = ContainerOf(h)) {
+        if (h == top) return true;
+    }
+    return false;
+}
+
 bool NamedByOwnText(AccessRole role) {
     switch (role) {
     case AccessRole::PushButton:
@@ -89,7 +96,8 @@ Seen Look(Hwnd h) {
     s.role = WindowRoleOf(h);
     s.states = AccessStatesOf(node) & kToldStates;
     s.topLevel = !ContainerOf(h);
-    if (NamedByOwnText(s.role)) s.name = AccessNameOf(node);
+    // A row of tabs may go by its selected tab.
+    if (NamedByOwnText(s.role) || s.role == AccessRole::PageTabList) s.name = AccessNameOf(node);
     const WindowKind kind = KindOf(h);
     if (kind == WindowKind::Edit) {
         s.text = AccessTextOf(node);
@@ -126,6 +134,10 @@ public:
             if (m_active && m_active != h) Emit(Event(AccessEventKind::Deactivated, WindowNode(m_active)));
             m_active = h;
             Emit(Event(AccessEventKind::Activated, WindowNode(h)));
+            // A dialog gives its first control the focus before it is
+            // activated, and a screen reader takes the focus only inside
+            // the active window: it is told again.
+            if (IsInside(GetFocus(), h)) Focus(GetFocus());
             break;
         case WindowEvent::Deactivate: Deactivate(h); break;
         case WindowEvent::Shown:

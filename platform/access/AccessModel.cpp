@@ -116,6 +116,27 @@ bool PostClickAt(Hwnd h, Rect client) {
     return PostMessage(h, WM_LBUTTONDOWN, MK_LBUTTON, at) && PostMessage(h, WM_LBUTTONUP, 0, at);
 }
 
+// The names of the windows that label h, in reading order.
+std::string LabelsName(Hwnd h) {
+    std::string out;
+    for (Hwnd label : LabelsOf(h)) {
+        const std::string name = AccessNameOf(WindowNode(label));
+        if (name.empty()) continue;
+        if (!out.empty()) out += ' ';
+        out += name;
+    }
+    return out;
+}
+
+// A row of tabs without a static of its own goes by its selected tab: what
+// Left and Right change, while the dialog's title was said on opening.
+AccessNode SelectedTabOf(Hwnd tabs) {
+    if (KindOf(tabs) != WindowKind::TabControl || !LabelsOf(tabs).empty()) return {};
+    const int selected = SelectedItem(tabs);
+    if (selected < 0 || selected >= ItemCount(tabs)) return {};
+    return {tabs, AccessPart::Item, selected};
+}
+
 }  // namespace
 
 int Cp932CharCount(std::string_view cp932, size_t bytes) {
@@ -206,9 +227,11 @@ std::string AccessNameOf(const AccessNode& node) {
     }
     const Hwnd h = node.hwnd;
     switch (WindowRoleOf(h)) {
+    case AccessRole::RadioButton:
+        if (GetWindowText(h).empty()) return LabelsName(h);
+        [[fallthrough]];
     case AccessRole::PushButton:
     case AccessRole::CheckBox:
-    case AccessRole::RadioButton:
     case AccessRole::Grouping: return StripMnemonic(Cp932ToUtf8(GetWindowText(h))).text;
     case AccessRole::Label:
         if (GetWindowStyle(h) & SS_NOPREFIX) return Cp932ToUtf8(GetWindowText(h));
@@ -222,11 +245,11 @@ std::string AccessNameOf(const AccessNode& node) {
         [[fallthrough]];
     case AccessRole::List:
     case AccessRole::ComboBox:
-    case AccessRole::PageTabList:
     case AccessRole::SpinButton:
-    case AccessRole::Slider: {
-        Hwnd label = LabelOf(h);
-        return label ? AccessNameOf(WindowNode(label)) : std::string();
+    case AccessRole::Slider: return LabelsName(h);
+    case AccessRole::PageTabList: {
+        const AccessNode tab = SelectedTabOf(h);
+        return tab ? AccessNameOf(tab) : LabelsName(h);
     }
     default: return Cp932ToUtf8(GetWindowText(h));
     }
@@ -332,8 +355,9 @@ std::string AccessKeyBindingOf(const AccessNode& node) {
     case AccessRole::PageTabList:
     case AccessRole::SpinButton:
     case AccessRole::Slider:
-        source = LabelOf(node.hwnd);
-        if (!source || (GetWindowStyle(source) & SS_NOPREFIX)) return {};
+        if (LabelsOf(node.hwnd).size() != 1) return {};
+        source = LabelsOf(node.hwnd).front();
+        if (KindOf(source) != WindowKind::Static || (GetWindowStyle(source) & SS_NOPREFIX)) return {};
         break;
     default: return {};
     }
@@ -350,9 +374,11 @@ std::string AccessKeyBindingOf(const AccessNode& node) {
 
 AccessRelations AccessRelationsOf(const AccessNode& node) {
     AccessRelations r;
+    if (node.part == AccessPart::Item && SelectedTabOf(node.hwnd) == node) r.labelFor.push_back(WindowNode(node.hwnd));
     if (node.part != AccessPart::Window || !IsWindow(node.hwnd)) return r;
     const Hwnd h = node.hwnd;
-    if (Hwnd label = LabelOf(h)) r.labelledBy.push_back(WindowNode(label));
+    for (Hwnd label : LabelsOf(h)) r.labelledBy.push_back(WindowNode(label));
+    if (const AccessNode tab = SelectedTabOf(h)) r.labelledBy.push_back(tab);
     for (Hwnd labelled : LabelledBy(h)) r.labelFor.push_back(WindowNode(labelled));
     if (IsRadioButton(h)) {
         for (Hwnd radio : RadioGroupOf(h)) r.memberOf.push_back(WindowNode(radio));

@@ -97,6 +97,107 @@ Hwnd GroupBoxAround(Hwnd radio) {
     return kNoWindow;
 }
 
+
+bool IsShown(Hwnd h) { return (GetWindowStyle(h) & WS_VISIBLE) != 0; }
+
+// A text a sighted user reads as the name of what stands beside it.
+bool IsShownText(Hwnd h) {
+    if (!IsShown(h)) return false;
+    if (IsTextLabel(h)) return true;
+    const AccessRole role = WindowRoleOf(h);
+    return (role == AccessRole::RadioButton || role == AccessRole::CheckBox) && !GetWindowText(h).empty();
+}
+
+// One of them lies beside the other: the middle of one is within the
+// other's height.
+bool OnSameRow(const Rect& a, const Rect& b) {
+    const int aMiddle = (a.top + a.bottom) / 2;
+    const int bMiddle = (b.top + b.bottom) / 2;
+    return (aMiddle >= b.top && aMiddle < b.bottom) || (bMiddle >= a.top && bMiddle < a.bottom);
+}
+
+bool InSameColumn(const Rect& a, const Rect& b) { return a.left < b.right && b.left < a.right; }
+
+// Rounding of dialog units may let neighbours touch by a pixel or two.
+constexpr int kTouch = 2;
+
+// The nearest static ending left of the control on its row.
+Hwnd StaticToTheLeft(Hwnd h) {
+    const Rect at = GetWindowRect(h);
+    Hwnd best = kNoWindow;
+    int bestRight = 0;
+    for (Hwnd s : GetChildren(GetParent(h))) {
+        if (s == h || !IsShown(s) || !IsTextLabel(s)) continue;
+        const Rect r = GetWindowRect(s);
+        if (r.left >= at.left || (r.left + r.right) / 2 >= at.left || !OnSameRow(r, at)) continue;
+        if (!best || r.right > bestRight) best = s, bestRight = r.right;
+    }
+    return best;
+}
+
+// The unit right after a field in tab order and on the screen ("年" after
+// the year), past the up-down that may sit between them.
+Hwnd UnitAfter(Hwnd h) {
+    const Rect at = GetWindowRect(h);
+    int edge = at.right;
+    std::vector<Hwnd> siblings = GetChildren(GetParent(h));
+    auto it = std::find(siblings.begin(), siblings.end(), h);
+    if (it == siblings.end()) return kNoWindow;
+    for (++it; it != siblings.end() && KindOf(*it) == WindowKind::UpDown; ++it) edge = std::max(edge, GetWindowRect(*it).right);
+    if (it == siblings.end() || !IsShown(*it) || !IsTextLabel(*it)) return kNoWindow;
+    const Rect r = GetWindowRect(*it);
+    return OnSameRow(r, at) && r.left >= at.right - kTouch && r.left <= edge + kTouch ? *it : kNoWindow;
+}
+
+bool IsUnitOfPrevious(Hwnd label) {
+    Hwnd field = PreviousSibling(label);
+    while (KindOf(field) == WindowKind::UpDown) field = PreviousSibling(field);
+    return KindOf(field) == WindowKind::Edit && UnitAfter(field) == label;
+}
+
+// The nearest static above the control over its column; with nearOnly,
+// only one no farther above than its own height (a caption of the
+// control, not of something between).
+Hwnd StaticAbove(Hwnd h, bool nearOnly) {
+    const Rect at = GetWindowRect(h);
+    Hwnd best = kNoWindow;
+    int bestGap = 0;
+    for (Hwnd s : GetChildren(GetParent(h))) {
+        if (s == h || !IsShown(s) || !IsTextLabel(s)) continue;
+        const Rect r = GetWindowRect(s);
+        if (r.bottom > at.top + kTouch || !InSameColumn(r, at)) continue;
+        const int gap = at.top - r.bottom;
+        if (nearOnly && gap > r.Height()) continue;
+        if (!best || gap < bestGap) best = s, bestGap = gap;
+    }
+    return best;
+}
+
+// The nearest text starting right of the control on its row.
+Hwnd TextToTheRight(Hwnd h) {
+    const Rect at = GetWindowRect(h);
+    Hwnd best = kNoWindow;
+    int bestLeft = 0;
+    for (Hwnd s : GetChildren(GetParent(h))) {
+        if (s == h || !IsShownText(s)) continue;
+        const Rect r = GetWindowRect(s);
+        if (r.left < at.right - kTouch || !OnSameRow(r, at)) continue;
+        if (!best || r.left < bestLeft) best = s, bestLeft = r.left;
+    }
+    return best;
+}
+
+std::vector<Hwnd> LabelsOfTextlessRadio(Hwnd radio) {
+    const Hwnd row = TextToTheRight(radio);
+    const Hwnd head = StaticAbove(radio, false);
+    std::vector<Hwnd> out;
+    if (row) out.push_back(row);
+    if (head) out.push_back(head);
+    if (out.empty()) {
+        if (Hwnd group = GroupBoxAround(radio)) out.push_back(group);
+    }
+    return out;
+}
 }  // namespace
 
 WindowKind KindOf(Hwnd h) {
@@ -133,23 +234,30 @@ AccessRole WindowRoleOf(Hwnd h) {
     return AccessRole::Unknown;
 }
 
-Hwnd LabelOf(Hwnd h) {
-    if (IsRadioButton(h)) return GroupBoxAround(h);
-    if (!TakesLabel(h)) return kNoWindow;
-    Hwnd before = PreviousSibling(h);
-    return IsTextLabel(before) ? before : kNoWindow;
+std::vector<Hwnd> LabelsOf(Hwnd h) {
+    if (IsRadioButton(h)) {
+        if (GetWindowText(h).empty()) return LabelsOfTextlessRadio(h);
+        const Hwnd group = GroupBoxAround(h);
+        return group ? std::vector<Hwnd>{group} : std::vector<Hwnd>{};
+    }
+    if (!TakesLabel(h)) return {};
+    // A unit follows its field; it does not name the next one.
+    const Hwnd before = PreviousSibling(h);
+    if (IsTextLabel(before) && !IsUnitOfPrevious(before)) return {before};
+    if (KindOf(h) == WindowKind::TabControl) return {};
+    Hwnd label = KindOf(h) == WindowKind::Edit ? UnitAfter(h) : kNoWindow;
+    if (!label) label = StaticToTheLeft(h);
+    if (!label) label = StaticAbove(h, true);
+    return label ? std::vector<Hwnd>{label} : std::vector<Hwnd>{};
 }
 
 std::vector<Hwnd> LabelledBy(Hwnd h) {
     std::vector<Hwnd> out;
-    if (IsTextLabel(h)) {
-        std::vector<Hwnd> siblings = GetChildren(GetParent(h));
-        auto it = std::find(siblings.begin(), siblings.end(), h);
-        if (it != siblings.end() && it + 1 != siblings.end() && LabelOf(*(it + 1)) == h) out.push_back(*(it + 1));
-    } else if (IsGroupBox(h)) {
-        for (Hwnd sibling : GetChildren(GetParent(h))) {
-            if (IsRadioButton(sibling) && LabelOf(sibling) == h) out.push_back(sibling);
-        }
+    if (!IsTextLabel(h) && !IsGroupBox(h) && !IsShownText(h)) return out;
+    for (Hwnd sibling : GetChildren(GetParent(h))) {
+        if (sibling == h) continue;
+        const std::vector<Hwnd> labels = LabelsOf(sibling);
+        if (std::find(labels.begin(), labels.end(), h) != labels.end()) out.push_back(sibling);
     }
     return out;
 }

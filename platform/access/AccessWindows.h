@@ -29,10 +29,16 @@ WindowKind KindOf(Hwnd h);
 // or not.
 Hwnd ContainerOf(Hwnd h);
 AccessRole WindowRoleOf(Hwnd h);
-// The label of a control: the static just before it in tab order for an
-// edit, list, combo box, tab control, trackbar or up-down; the group box
-// around a radio button. kNoWindow for none.
-Hwnd LabelOf(Hwnd h);
+// The windows that label a control, read as a sighted user reads the
+// dialog. First the static just before it in tab order (an edit, list,
+// combo box, tab control, trackbar or up-down) or the group box around a
+// radio button with text. Else, for those controls but a tab control: for
+// an edit, the unit right after it ("年" after the year, past an up-down);
+// the nearest static to its left on the same row; the nearest static just
+// above it. A radio button without text of its own is labelled by its row
+// (the nearest text to its right on the same row) and its column's head
+// (the nearest static above it), in that order. Empty for none.
+std::vector<Hwnd> LabelsOf(Hwnd h);
 // The controls h labels.
 std::vector<Hwnd> LabelledBy(Hwnd h);
 // The radio buttons of h's group, h among them.

@@ -1,7 +1,8 @@
 // What every dialog template of the program must satisfy, group by group:
 // unique control ids; buttons of the kinds the dialogs handle, every radio
 // button in a group that a radio button starts; every control inside its
-// template; and every text the template gives fitting its control.
+// template; every text the template gives fitting its control; and every
+// focusable control named for a screen reader.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/access/AccessModel.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/dialog/Dialog.h"
 #include "platform/text/Cp932.h"
@@ -120,6 +122,26 @@ TEST_P(EveryTemplateOnScreen, EveryTextFitsItsControl) {
     }
     const auto known = kKnownMisfits.find(t.id);
     EXPECT_EQ(misfits, known == kKnownMisfits.end() ? std::vector<std::string>{} : known->second);
+    dialog.DestroyWindow();
+}
+
+// Each focusable control a template shows has a name a screen reader can
+// say. A row of tabs goes by the tabs its dialog adds, which the template
+// has not.
+TEST_P(EveryTemplateOnScreen, EveryFocusableControlHasAName) {
+    const DialogTemplate& t = *GetParam().tmpl;
+    platform::Dialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(t, parent.Handle()));
+    std::vector<int> unnamed;
+    for (platform::Hwnd control : platform::GetChildren(dialog.Handle())) {
+        const platform::AccessNode node = platform::WindowNode(control);
+        if (platform::AccessRoleOf(node) == platform::AccessRole::PageTabList) continue;
+        const platform::AccessStates states = platform::AccessStatesOf(node);
+        if ((states & platform::kStateFocusable) && (states & platform::kStateVisible) && platform::AccessNameOf(node).empty()) {
+            unnamed.push_back(platform::GetDlgCtrlID(control));
+        }
+    }
+    EXPECT_EQ(unnamed, std::vector<int>{}) << "ids of unnamed controls";
     dialog.DestroyWindow();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/access/AccessEvents.h"
 
+#include <algorithm>
+
 #include "platform/access/VirtualChildren.h"
 
 #include "tests/platform/access/AccessFixture.h"
@@ -82,9 +84,17 @@ TEST_F(AccessEventsTest, ClosingAModalDialogGivesTheFocusBackAndTellsIt) {
     headless::RunUntilIdle();
 
     std::vector<AccessEvent> focus = recorder.Of(AccessEventKind::Focus);
-    ASSERT_EQ(focus.size(), 2u);
-    EXPECT_EQ(focus[0].node, WindowNode(inside));
-    EXPECT_EQ(focus[1].node, Node(kNameEdit));
+    ASSERT_GE(focus.size(), 2u);
+    EXPECT_EQ(focus[focus.size() - 2].node, WindowNode(inside));
+    EXPECT_EQ(focus.back().node, Node(kNameEdit));
+    // A screen reader takes the focus only inside the active window: the
+    // dialog's control is told focused after the dialog is activated.
+    const auto at = [&](AccessEventKind kind, const AccessNode& node) {
+        auto it = std::find_if(recorder.events.rbegin(), recorder.events.rend(),
+                               [&](const AccessEvent& e) { return e.kind == kind && e.node == node; });
+        return recorder.events.rend() - it;
+    };
+    EXPECT_LT(at(AccessEventKind::Activated, WindowNode(modal.Handle())), at(AccessEventKind::Focus, WindowNode(inside)));
     std::vector<AccessEvent> activated = recorder.Of(AccessEventKind::Activated);
     ASSERT_EQ(activated.size(), 2u);
     EXPECT_EQ(activated[1].node, WindowNode(dialog.Handle()));

@@ -21,7 +21,7 @@ TEST_F(AccessTest, ControlsHaveTheirRoleAndName) {
         {kPinEdit, AccessRole::PasswordText, ""},
         {kLevel, AccessRole::Slider, ""},
         {kKindCombo, AccessRole::ComboBox, "種別(K)"},
-        {kTabs, AccessRole::PageTabList, ""},
+        {kTabs, AccessRole::PageTabList, "TEL1"},  // its selected tab
         {IDOK, AccessRole::PushButton, "OK"},
     };
     for (const Case& c : cases) {
@@ -177,6 +177,13 @@ TEST_F(AccessTest, ComboBoxesAndTabsHoldTheirItems) {
     EXPECT_EQ(AccessNameOf(tabs[1]), "TEL2");
     EXPECT_EQ(AccessSelectedChildOf(Node(kTabs)), 0);
     EXPECT_EQ(AccessActionOf(tabs[1]), "switch");
+
+    // A row of tabs without a static of its own goes by its selected tab.
+    SendMessage(Item(kTabs), TCM_SETCURSEL, 1);
+    EXPECT_EQ(AccessNameOf(Node(kTabs)), "TEL2");
+    EXPECT_EQ(AccessRelationsOf(Node(kTabs)).labelledBy, std::vector<AccessNode>{tabs[1]});
+    EXPECT_EQ(AccessRelationsOf(tabs[1]).labelFor, std::vector<AccessNode>{Node(kTabs)});
+    EXPECT_TRUE(AccessRelationsOf(tabs[0]).labelFor.empty());
 }
 
 TEST_F(AccessTest, ActionsAreQueuedNotRun) {

@@ -68,8 +68,7 @@ TEST_F(AccessibleProgramTest, TheMainWindowIsAFrameOfNamedSpots) {
     }
 }
 
-// Disabled until the lists take their names from the labels above them.
-TEST_F(AccessibleProgramTest, DISABLED_TheSettingsListSpotOpensTheListThroughItsAction) {
+TEST_F(AccessibleProgramTest, TheSettingsListSpotOpensTheListThroughItsAction) {
     const Object spot = WaitForObject(MainFrame(), ATSPI_ROLE_PUSH_BUTTON, "設定の一覧表示");
     ASSERT_TRUE(spot.DoFirstAction());
     const Object list = WaitForWindow(ATSPI_ROLE_DIALOG, "設定値の一覧表示");
@@ -153,10 +152,8 @@ bool PressAndWaitForChange(const Object& button, const Object& window) {
 
 // Every window the screenshot tour shows, opened from its spot, and each
 // page of the sub-screens and of the wizard: each focusable control has a
-// name a screen reader can say. Disabled until the settings list's lists,
-// the rows of tabs, and the pages' sliders, edits and text-less radio
-// buttons (TEL1's column) have names.
-TEST_F(AccessibleProgramTest, DISABLED_EveryFocusableControlOfEveryWindowHasAName) {
+// name a screen reader can say.
+TEST_F(AccessibleProgramTest, EveryFocusableControlOfEveryWindowHasAName) {
     const Object frame = MainFrame();
     ASSERT_TRUE(frame);
     EXPECT_EQ(Joined(Unnamed(frame)), "") << "main screen";

@@ -86,17 +86,19 @@ protected:
 TEST_F(OrcaOverTheProgram, SaysTheSpotsAndTheSettingsList) {
     ASSERT_TRUE(TabTo("設定の一覧表示"));
     EXPECT_TRUE(Said("設定の一覧表示 push button")) << Speech();
+    const size_t opening = Log().size();
     Keys("Return");
     ASSERT_TRUE(WaitForWindow(ATSPI_ROLE_DIALOG, "設定値の一覧表示"));
-    EXPECT_TRUE(Said("設定値の一覧表示 dialog")) << Speech();
+    EXPECT_TRUE(Said("設定値の一覧表示 dialog", opening)) << Speech();
+    // The control the dialog gives the focus to, said after its title.
+    EXPECT_TRUE(Said("OK push button", opening)) << Speech();
     const size_t closing = Log().size();
     Keys("Escape");
     ASSERT_TRUE(WaitForNoWindow("設定値の一覧表示"));
     EXPECT_TRUE(Said("設定の一覧表示 push button", closing)) << Speech();
 }
 
-// Disabled until Tab on a sub-screen reaches the controls of the page shown.
-TEST_F(OrcaOverTheProgram, DISABLED_SaysTheControlsOfASettingPage) {
+TEST_F(OrcaOverTheProgram, SaysTheControlsOfASettingPage) {
     ASSERT_TRUE(TabTo("もっと設定"));
     EXPECT_TRUE(Said("もっと設定 push button")) << Speech();
     Keys("Return");
