@@ -84,9 +84,9 @@ TEST_F(AccessEventsTest, ClosingAModalDialogGivesTheFocusBackAndTellsIt) {
     headless::RunUntilIdle();
 
     std::vector<AccessEvent> focus = recorder.Of(AccessEventKind::Focus);
-    ASSERT_GE(focus.size(), 2u);
-    EXPECT_EQ(focus[focus.size() - 2].node, WindowNode(inside));
-    EXPECT_EQ(focus.back().node, Node(kNameEdit));
+    ASSERT_EQ(focus.size(), 2u);
+    EXPECT_EQ(focus[0].node, WindowNode(inside));
+    EXPECT_EQ(focus[1].node, Node(kNameEdit));
     // A screen reader takes the focus only inside the active window: the
     // dialog's control is told focused after the dialog is activated.
     const auto at = [&](AccessEventKind kind, const AccessNode& node) {
