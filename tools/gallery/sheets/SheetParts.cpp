@@ -27,11 +27,11 @@ void Save(SheetContext& context, Host& host, const char* name) {
     host.window->DestroyWindow();
 }
 
-Hwnd MakeControl(Hwnd parent, ControlSpec spec, const char* textUtf8) {
+Hwnd MakeControl(Hwnd parent, ControlSpec control, const char* textUtf8) {
     const std::string text = Utf8ToCp932(textUtf8);
-    spec.text = text;
-    spec.style |= WS_VISIBLE;
-    return CreateControl(parent, spec);
+    control.text = text;
+    control.style |= WS_VISIBLE;
+    return CreateControl(parent, control);
 }
 
 }  // namespace gallery

@@ -26,8 +26,8 @@ Host MakeHost(const char* title, int w, int h, GalleryWindow::Painter painter = 
 // Lets the host's windows settle, saves its picture as `name` and closes it.
 void Save(SheetContext& context, Host& host, const char* name);
 
-// A visible child control of `parent` as `spec` says, with its text given
-// in UTF-8 (the spec's own text is not used).
-platform::Hwnd MakeControl(platform::Hwnd parent, platform::ControlSpec spec, const char* textUtf8 = "");
+// A visible child control of `parent` made from `control`, with its text
+// given in UTF-8 (it replaces whatever text `control` holds).
+platform::Hwnd MakeControl(platform::Hwnd parent, platform::ControlSpec control, const char* textUtf8 = "");
 
 }  // namespace gallery
